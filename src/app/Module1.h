@@ -1,0 +1,65 @@
+#pragma once
+// The settings the windows share for the whole run. Each window reads and writes them directly; whoever
+// changes something the sheet shows asks the sheet window to refresh.
+
+#include <QImage>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+class MyOverlay1;
+
+struct SheetSettings {
+    QString MyTitle1;
+    QString MyTitle2;
+    int Title1FSize = 0;
+    int Title2FSize = 0;
+    QString Title1FB; // "True" / "False"
+    QString Title2FB;
+    QString Title1FI;
+    QString Title2FI;
+    QString Title1C; // colour name
+    QString Title2C;
+    QString Background;   // built-in background name
+    QString FreeSPicture; // free-space picture name
+    bool UseJPGFlag = false;
+
+    // Pictures are shared by value (QImage copies share pixels) and replaced, never drawn into once shared.
+    QImage P;         // scratch: the decoded user picture, then the chosen free-space picture
+    QImage P1;        // the free-space picture scaled to 45 x 45
+    QImage P2;        // the user's own picture stretched over the sheet
+    QImage MyPicture; // what the card centres show
+
+    QPointer<MyOverlay1> o; // the overlay over the sheet window
+    QString PageSetUp;      // opaque page setup for help printing, this run only
+};
+
+struct directiveClass {
+    QString name; // the key, lower-cased by the reader
+    QString text; // the value, verbatim
+};
+
+struct PrefModule {
+    int Window1Top = 0;
+    int Window1Left = 0;
+    bool RetinaDisplay = false;
+    QList<directiveClass> gDirectives;
+
+    // Defined in prefs/: the preference file reader, load and save.
+    bool extractDirectives(const QString &file); // appends the file's directives; false when it cannot be opened
+    void loadPrefs();                            // once, before the control panel opens
+    void savePrefs();                            // once, at quit
+};
+
+extern SheetSettings Module1;
+extern PrefModule prefModule;
+
+// "True" in any letter case means true; anything else, the empty text included, false.
+bool isTrueText(const QString &text);
+inline QString trueFalseText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+
+// The leading decimal number of a text (optional minus sign), 0 when there is none; clamped to 32 bits.
+int leadingInteger(const QString &text);
+
+// Returns the entry of `table` that equals `text` ignoring letter case, or an empty string.
+QString matchName(const QString &text, const QStringList &table);

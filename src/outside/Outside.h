@@ -1,0 +1,53 @@
+#pragma once
+// Everything the program asks of the world outside its own windows goes through here: modal dialogs,
+// message boxes, the print and page setup dialogs, the browser and mail program, the beep, the clock and
+// the update server's address. The program runs with QtOutside; tests install their own answers.
+
+#include <QDateTime>
+#include <QString>
+#include <QUrl>
+
+class QPrinter;
+class QWidget;
+
+class Outside
+{
+public:
+    virtual ~Outside() = default;
+
+    // An open-file dialog; the empty string when the user cancels.
+    virtual QString getOpenFileName(QWidget *parent, const QString &caption, const QString &filter) = 0;
+    // A save-file dialog; the empty string when the user cancels.
+    virtual QString getSaveFileName(QWidget *parent, const QString &caption, const QString &suggested,
+                                    const QString &filter) = 0;
+    // A whole number from the user; false when cancelled.
+    virtual bool getInteger(QWidget *parent, const QString &title, const QString &label, int value, int min,
+                            int max, int *result) = 0;
+
+    // The system print dialog on `printer`; true when the user confirms.
+    virtual bool printDialog(QPrinter &printer) = 0;
+    // The page setup dialog on `printer`; true when the user confirms.
+    virtual bool pageSetupDialog(QPrinter &printer) = 0;
+
+    // A modal message box with one OK button.
+    virtual void message(QWidget *parent, const QString &text) = 0;
+
+    enum class UpgradeAnswer { Download, Cancel, GoToWebsite };
+    // The three-button upgrade question: question icon, action button as default.
+    virtual UpgradeAnswer askUpgrade(QWidget *parent, const QString &title, const QString &message,
+                                     const QString &explanation) = 0;
+
+    // Hands an address to the web browser or mail program.
+    virtual void openUrl(const QUrl &url) = 0;
+    virtual void beep() = 0;
+    virtual QDateTime now() = 0;
+    // Holds up the user-interface thread for `ms` milliseconds, as the sheet's settle waits require.
+    virtual void wait(int ms) = 0;
+
+    virtual QUrl updateFeedUrl() = 0;
+};
+
+// The seam in use; QtOutside unless a test installed another.
+Outside &outside();
+// Installs `replacement` (not owned); nullptr restores QtOutside.
+void setOutside(Outside *replacement);

@@ -1,0 +1,100 @@
+#include "outside/QtOutside.h"
+
+#include "BuildInfo.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QThread>
+
+QString QtOutside::getOpenFileName(QWidget *parent, const QString &caption, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+}
+
+QString QtOutside::getSaveFileName(QWidget *parent, const QString &caption, const QString &suggested,
+                                   const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+}
+
+bool QtOutside::getInteger(QWidget *parent, const QString &title, const QString &label, int value, int min,
+                           int max, int *result)
+{
+    bool ok = false;
+    const int chosen = QInputDialog::getInt(parent, title, label, value, min, max, 1, &ok);
+    if (ok)
+        *result = chosen;
+    return ok;
+}
+
+bool QtOutside::printDialog(QPrinter &printer)
+{
+    QPrintDialog dialog(&printer);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtOutside::pageSetupDialog(QPrinter &printer)
+{
+    QPageSetupDialog dialog(&printer);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtOutside::message(QWidget *parent, const QString &text)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+Outside::UpgradeAnswer QtOutside::askUpgrade(QWidget *parent, const QString &title, const QString &message,
+                                             const QString &explanation)
+{
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(title);
+    box.setText(message);
+    box.setInformativeText(explanation);
+    QPushButton *download = box.addButton(QMessageBox::Ok);
+    box.addButton(QMessageBox::Cancel);
+    QPushButton *website = box.addButton(QObject::tr("Go to Website"), QMessageBox::ActionRole);
+    box.setDefaultButton(download);
+    box.exec();
+    if (box.clickedButton() == download)
+        return UpgradeAnswer::Download;
+    if (box.clickedButton() == website)
+        return UpgradeAnswer::GoToWebsite;
+    return UpgradeAnswer::Cancel;
+}
+
+void QtOutside::openUrl(const QUrl &url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+void QtOutside::beep()
+{
+    QApplication::beep();
+}
+
+QDateTime QtOutside::now()
+{
+    return QDateTime::currentDateTime();
+}
+
+void QtOutside::wait(int ms)
+{
+    QThread::msleep(ulong(ms));
+}
+
+QUrl QtOutside::updateFeedUrl()
+{
+    return QUrl(QString::fromUtf8(UpdateFeedAddress));
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "outside/Outside.h"
+
+// The real dialogs, browser, beep and clock.
+class QtOutside : public Outside
+{
+public:
+    QString getOpenFileName(QWidget *parent, const QString &caption, const QString &filter) override;
+    QString getSaveFileName(QWidget *parent, const QString &caption, const QString &suggested,
+                            const QString &filter) override;
+    bool getInteger(QWidget *parent, const QString &title, const QString &label, int value, int min, int max,
+                    int *result) override;
+    bool printDialog(QPrinter &printer) override;
+    bool pageSetupDialog(QPrinter &printer) override;
+    void message(QWidget *parent, const QString &text) override;
+    UpgradeAnswer askUpgrade(QWidget *parent, const QString &title, const QString &message,
+                             const QString &explanation) override;
+    void openUrl(const QUrl &url) override;
+    void beep() override;
+    QDateTime now() override;
+    void wait(int ms) override;
+    QUrl updateFeedUrl() override;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// The twelve built-in pictures, read from the resource folder on first use and kept for the run. A picture
+// that cannot be read comes back null and is tried again on the next call.
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+namespace Pictures {
+
+// The folder the pictures are read from; an empty path means there is none.
+void setResourceFolder(const QString &folder);
+QString resourceFolder();
+// share/quillbrook beside the executable's folder (build tree and installed tree alike); empty when absent.
+QString findResourceFolder();
+// Forgets every loaded picture, for a fresh start (tests).
+void clearCache();
+
+// Background names in list order, and free-space names in list order ("Custom" is not among them).
+const QStringList &backgroundNames();
+const QStringList &freeSpaceNames();
+
+// The picture a user-visible name stands for, matched ignoring letter case; null when the name is unknown
+// or the file cannot be read. `known` tells the two apart.
+QImage background(const QString &name, bool *known = nullptr);
+QImage freeSpace(const QString &name, bool *known = nullptr);
+
+} // namespace Pictures
+
+QImage artistic();
+QImage blue();
+QImage green();
+QImage water();
+QImage white();
+QImage baby();
+QImage birthday_cake();
+QImage diamond_ring();
+QImage flower();
+QImage toy();
+QImage wedding_cake();
+QImage cross();

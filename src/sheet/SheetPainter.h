@@ -1,0 +1,50 @@
+#pragma once
+// The one place that knows how each part of a sheet looks. The sheet window's controls paint themselves
+// with it, and the export paints whole pages with it, so the screen, the print and the PDF never drift.
+
+#include "sheet/Dealing.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+class QPainter;
+class QRect;
+class QPoint;
+
+struct TitleLook {
+    QString text;
+    int pixelSize = 40;
+    bool bold = true;
+    bool italic = false;
+    QColor color = Qt::black;
+    bool operator==(const TitleLook &) const = default;
+};
+
+// Everything on a sheet except its numbers.
+struct SheetLook {
+    QImage backdrop; // drawn at its own size from the top-left corner; null for none
+    TitleLook title1;
+    TitleLook title2;
+    QImage freeSpace; // 45 x 45; null leaves the centres empty
+};
+
+namespace SheetPainter {
+
+QFont titleFont(const TitleLook &look);
+QFont letterFont();
+QFont footerFont();
+
+void paintBackdrop(QPainter &painter, const QImage &backdrop);
+// A white cell with a one-pixel black border inside `cell`.
+void paintCell(QPainter &painter, const QRect &cell);
+void paintTitle(QPainter &painter, const QRect &box, const TitleLook &look);
+void paintFreeSpace(QPainter &painter, const QPoint &topLeft, const QImage &picture);
+// The twenty header letters, the 96 numbers of `sheet` and the footer; nothing else.
+void paintLettersAndNumbers(QPainter &painter, const BingoSheet &sheet);
+
+// The whole sheet, in sheet coordinates (575 x 748).
+void paintSheet(QPainter &painter, const SheetLook &look, const BingoSheet &sheet);
+
+} // namespace SheetPainter

@@ -1,0 +1,99 @@
+#include "FakeOutside.h"
+
+#include <QPrinter>
+#include <QThread>
+
+FakeOutside::FakeOutside()
+{
+    setOutside(this);
+}
+
+FakeOutside::~FakeOutside()
+{
+    setOutside(nullptr);
+}
+
+QString FakeOutside::getOpenFileName(QWidget *, const QString &, const QString &filter)
+{
+    calls << QStringLiteral("open-file");
+    openFileFilters << filter;
+    return openFileAnswers.isEmpty() ? QString() : openFileAnswers.takeFirst();
+}
+
+QString FakeOutside::getSaveFileName(QWidget *, const QString &, const QString &, const QString &)
+{
+    calls << QStringLiteral("save-file");
+    return saveFileAnswer;
+}
+
+bool FakeOutside::getInteger(QWidget *, const QString &, const QString &, int, int, int, int *result)
+{
+    calls << QStringLiteral("integer");
+    if (integerConfirmed)
+        *result = integerAnswer;
+    return integerConfirmed;
+}
+
+bool FakeOutside::printDialog(QPrinter &printer)
+{
+    calls << QStringLiteral("print-dialog");
+    ++printDialogs;
+    if (onPrintDialog)
+        return onPrintDialog(printer);
+    if (printToPdf.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printToPdf);
+    return true;
+}
+
+bool FakeOutside::pageSetupDialog(QPrinter &printer)
+{
+    calls << QStringLiteral("page-setup");
+    ++pageSetupDialogs;
+    return onPageSetup ? onPageSetup(printer) : false;
+}
+
+void FakeOutside::message(QWidget *, const QString &text)
+{
+    calls << QStringLiteral("message");
+    messages << text;
+    if (onMessage)
+        onMessage(text);
+}
+
+Outside::UpgradeAnswer FakeOutside::askUpgrade(QWidget *, const QString &title, const QString &message,
+                                               const QString &explanation)
+{
+    calls << QStringLiteral("ask-upgrade");
+    upgradeQuestions.append({title, message, explanation});
+    return upgradeAnswer;
+}
+
+void FakeOutside::openUrl(const QUrl &url)
+{
+    calls << QStringLiteral("open-url");
+    openedUrls << url;
+}
+
+void FakeOutside::beep()
+{
+    calls << QStringLiteral("beep");
+}
+
+QDateTime FakeOutside::now()
+{
+    return clock;
+}
+
+void FakeOutside::wait(int ms)
+{
+    waits << ms;
+    if (realWaits)
+        QThread::msleep(ulong(ms));
+}
+
+QUrl FakeOutside::updateFeedUrl()
+{
+    return feedUrl;
+}
