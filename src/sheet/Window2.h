@@ -53,6 +53,8 @@ public:
 
     void DoRefresh();
     void Timer1_Action();
+    // The program is quitting: the one way the sheet window closes.
+    void closeAtQuit();
 
     QImage backdrop() const { return backdropPicture; }
     // How the sheet looks now, numbers aside: what the export draws.
@@ -74,5 +76,5 @@ private:
 
     QImage backdropPicture;
     QPointer<QComboBox> backgroundBox;
-    bool closed = false;
+    bool quitting = false;
 };
