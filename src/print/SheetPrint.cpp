@@ -1,0 +1,55 @@
+#include "print/SheetPrint.h"
+
+#include "app/Module1.h"
+#include "outside/Outside.h"
+#include "sheet/MyOverlay1.h"
+#include "sheet/Window2.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+QImage captureSheet(Window2 &sheet, bool retina)
+{
+    const int scale = retina ? 2 : 1;
+    const QSize area = sheet.size();
+    if (area.isEmpty())
+        return QImage();
+    QImage capture(area * scale, QImage::Format_ARGB32_Premultiplied);
+    if (capture.isNull())
+        return capture;
+    capture.setDevicePixelRatio(scale);
+    capture.fill(Qt::white);
+    // Rendering rather than reading the screen: the overlay is a child of the sheet, so it comes along,
+    // and nothing that happens to cover the window ends up on paper.
+    sheet.render(&capture);
+    return capture;
+}
+
+void printSheet(bool retina)
+{
+    outside().wait(100);
+    Window2 &sheet = Window2::instance();
+    sheet.show();
+    sheet.raise();
+    sheet.activateWindow();
+    outside().wait(100);
+
+    const QImage capture = captureSheet(sheet, retina);
+    if (capture.isNull())
+        return;
+
+    // Always the default page: the help's page setup is not meant for sheets.
+    QPrinter printer(QPrinter::HighResolution);
+    if (!outside().printDialog(printer))
+        return;
+    QPainter painter;
+    // No page could be started (an unwritable file, say): keep the numbers, since this sheet was not printed.
+    if (!painter.begin(&printer))
+        return;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(0, 0, printer.width(), printer.height()), capture);
+    MyOverlay1 *overlay = Module1.o;
+    if (overlay)
+        overlay->Draw();
+    painter.end();
+}
