@@ -48,7 +48,7 @@ bool QtOutside::pageSetupDialog(QPrinter &printer)
 void QtOutside::message(QWidget *parent, const QString &text)
 {
     QMessageBox box(parent);
-    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setWindowTitle(QStringLiteral("Quillbrook"));
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QPointer>
+
+class QMenuBar;
+
+// The application object: reads the preferences as it opens, writes them as it closes, and carries the
+// menu commands that are not any one window's.
+class App : public QApplication
+{
+    Q_OBJECT
+public:
+    App(int &argc, char **argv);
+    ~App() override;
+
+    // Start-up in its fixed order, the event loop, shut-down. Returns the exit code.
+    int run();
+
+    QMenuBar *MenuBar1() const { return menuBar; }
+
+    void Event_Open();
+    void Event_Close();
+    bool _CheckforUpdateCheckNow_Action();
+    bool _HelpShow_Action();
+    bool _HelpAbout_Action();
+    bool _FilePrint_Action();
+    bool _FilePageSetup_Action();
+    bool _FileExport_Action();
+    // The standard quit command: the same way out as closing the control panel.
+    bool _FileQuit_Action();
+
+private:
+    QPointer<QMenuBar> menuBar;
+    bool closed = false;
+};

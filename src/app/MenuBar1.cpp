@@ -1,0 +1,70 @@
+#include "app/MenuBar1.h"
+
+#include "app/App.h"
+#include "app/EditCommands.h"
+
+#include <QMenuBar>
+
+namespace {
+
+QMenu *addMenu(QMenuBar *bar, const char *name, const QString &caption)
+{
+    QMenu *menu = bar->addMenu(caption);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+QAction *addItem(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut = {})
+{
+    QAction *item = menu->addAction(caption);
+    item->setObjectName(QLatin1String(name));
+    item->setShortcut(shortcut);
+    return item;
+}
+
+void addSeparator(QMenu *menu, const char *name)
+{
+    menu->addSeparator()->setObjectName(QLatin1String(name));
+}
+
+} // namespace
+
+QMenuBar *buildMenuBar1(App &app)
+{
+    auto *bar = new QMenuBar;
+    bar->setObjectName(QStringLiteral("MenuBar1"));
+
+    QMenu *file = addMenu(bar, "FileMenu", QStringLiteral("&File"));
+    QObject::connect(addItem(file, "FilePageSetup", QStringLiteral("Page Setup"), QKeySequence(QStringLiteral("Ctrl+Shift+P"))),
+                     &QAction::triggered, &app, &App::_FilePageSetup_Action);
+    QObject::connect(addItem(file, "FilePrint", QStringLiteral("Print Help"), QKeySequence(QStringLiteral("Ctrl+P"))),
+                     &QAction::triggered, &app, &App::_FilePrint_Action);
+    QObject::connect(addItem(file, "FileExport", QStringLiteral("Export Sheets..."), QKeySequence(QStringLiteral("Ctrl+E"))),
+                     &QAction::triggered, &app, &App::_FileExport_Action);
+    addSeparator(file, "FileQuitSeparator");
+    QObject::connect(addItem(file, "FileQuit", QStringLiteral("Quit"), QKeySequence(QStringLiteral("Ctrl+Q"))),
+                     &QAction::triggered, &app, &App::_FileQuit_Action);
+
+    QMenu *edit = addMenu(bar, "EditMenu", QStringLiteral("&Edit"));
+    QAction *undo = addItem(edit, "EditUndo", QStringLiteral("&Undo"), QKeySequence(QStringLiteral("Ctrl+Z")));
+    addSeparator(edit, "UntitledMenu1");
+    QAction *cut = addItem(edit, "EditCut", QStringLiteral("Cu&t"), QKeySequence(QStringLiteral("Ctrl+X")));
+    QAction *copy = addItem(edit, "EditCopy", QStringLiteral("&Copy"), QKeySequence(QStringLiteral("Ctrl+C")));
+    QAction *paste = addItem(edit, "EditPaste", QStringLiteral("&Paste"), QKeySequence(QStringLiteral("Ctrl+V")));
+    QAction *clear = addItem(edit, "EditClear", QStringLiteral("&Delete"));
+    addSeparator(edit, "UntitledMenu0");
+    QAction *selectAll = addItem(edit, "EditSelectAll", QStringLiteral("Select &All"), QKeySequence(QStringLiteral("Ctrl+A")));
+    bindEditCommands(edit, {undo, cut, copy, paste, clear, selectAll});
+
+    QMenu *check = addMenu(bar, "CheckforUpdateMenu", QStringLiteral("Check for Update"));
+    QObject::connect(addItem(check, "CheckforUpdateCheckNow", QStringLiteral("Check Now")), &QAction::triggered, &app,
+                     &App::_CheckforUpdateCheckNow_Action);
+
+    QMenu *help = addMenu(bar, "HelpMenu", QStringLiteral("Help "));
+    QObject::connect(addItem(help, "HelpShow", QStringLiteral("Show Help")), &QAction::triggered, &app,
+                     &App::_HelpShow_Action);
+    QAction *about = addItem(help, "HelpAbout", QStringLiteral("About..."));
+    about->setMenuRole(QAction::AboutRole);
+    QObject::connect(about, &QAction::triggered, &app, &App::_HelpAbout_Action);
+    return bar;
+}
