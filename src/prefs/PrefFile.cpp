@@ -1,0 +1,157 @@
+#include "prefs/Prefs.h"
+
+#include "app/Module1.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+template <QString SheetSettings::*setting>
+QString textValue()
+{
+    return Module1.*setting;
+}
+
+template <QString SheetSettings::*setting>
+void applyText(const QString &value)
+{
+    Module1.*setting = value;
+}
+
+// Leading white space of a title is not kept; trailing spaces are.
+template <QString SheetSettings::*setting>
+QString titleValue()
+{
+    const QString &title = Module1.*setting;
+    qsizetype start = 0;
+    while (start < title.size() && title[start].isSpace())
+        ++start;
+    return title.mid(start);
+}
+
+template <int SheetSettings::*setting>
+QString sizeValue()
+{
+    return QString::number(Module1.*setting);
+}
+
+template <int SheetSettings::*setting>
+void applySize(const QString &value)
+{
+    Module1.*setting = leadingInteger(value);
+}
+
+QString positionValue()
+{
+    return QString::number(prefModule.Window1Top) + u',' + QString::number(prefModule.Window1Left);
+}
+
+void applyPosition(const QString &value)
+{
+    prefModule.Window1Top = leadingInteger(value.section(u',', 0, 0));
+    prefModule.Window1Left = leadingInteger(value.section(u',', 1, 1));
+}
+
+QString retinaValue()
+{
+    return trueFalseText(prefModule.RetinaDisplay);
+}
+
+void applyRetina(const QString &value)
+{
+    prefModule.RetinaDisplay = isTrueText(value);
+}
+
+// One key of the file, in the order they are written: the value it takes when there is no file, the value
+// to write and how a value read back is applied. The defaults go through the same reading as the file.
+struct PrefKey {
+    const char *name;
+    const char *defaultValue;
+    QString (*value)();
+    void (*apply)(const QString &);
+};
+
+const PrefKey prefKeys[] = {
+    {"Window1Position", "45,10", positionValue, applyPosition},
+    {"FreeSpacePicture", "Cross", textValue<&SheetSettings::FreeSPicture>, applyText<&SheetSettings::FreeSPicture>},
+    {"Background", "Artistic", textValue<&SheetSettings::Background>, applyText<&SheetSettings::Background>},
+    {"MyTitle1", "Title 1", titleValue<&SheetSettings::MyTitle1>, applyText<&SheetSettings::MyTitle1>},
+    {"MyTitle2", "Title 2", titleValue<&SheetSettings::MyTitle2>, applyText<&SheetSettings::MyTitle2>},
+    {"Title1Color", "Black", textValue<&SheetSettings::Title1C>, applyText<&SheetSettings::Title1C>},
+    {"Title2Color", "Black", textValue<&SheetSettings::Title2C>, applyText<&SheetSettings::Title2C>},
+    {"Title1FontBold", "True", textValue<&SheetSettings::Title1FB>, applyText<&SheetSettings::Title1FB>},
+    {"Title2FontBold", "True", textValue<&SheetSettings::Title2FB>, applyText<&SheetSettings::Title2FB>},
+    {"Title1FontItalics", "False", textValue<&SheetSettings::Title1FI>, applyText<&SheetSettings::Title1FI>},
+    {"Title2FontItalics", "False", textValue<&SheetSettings::Title2FI>, applyText<&SheetSettings::Title2FI>},
+    {"Title1FontSize", "40", sizeValue<&SheetSettings::Title1FSize>, applySize<&SheetSettings::Title1FSize>},
+    {"Title2FontSize", "40", sizeValue<&SheetSettings::Title2FSize>, applySize<&SheetSettings::Title2FSize>},
+    {"RetinaDisplay", "False", retinaValue, applyRetina},
+};
+
+// The file has no escapes, so a line break in a value would start a new line; write it as a space.
+QString onOneLine(QString value)
+{
+    return value.replace(u'\r', u' ').replace(u'\n', u' ');
+}
+
+QByteArray preferenceText()
+{
+    QString text;
+    for (const PrefKey &key : prefKeys)
+        text += u'#' + QLatin1String(key.name) + u' ' + onOneLine(key.value()) + u'\n';
+    return text.toUtf8();
+}
+
+} // namespace
+
+QString preferenceFilePath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/quillbrook.txt");
+}
+
+void loadPrefsFrom(const QString &path)
+{
+    if (path.isEmpty() || !prefModule.extractDirectives(path)) {
+        for (const PrefKey &key : prefKeys)
+            key.apply(QLatin1String(key.defaultValue));
+        return;
+    }
+    // In file order, so a key given twice keeps its last value; a key not in the file keeps its value.
+    for (const directiveClass &directive : std::as_const(prefModule.gDirectives)) {
+        for (const PrefKey &key : prefKeys) {
+            if (directive.name.compare(QLatin1String(key.name), Qt::CaseInsensitive) == 0) {
+                key.apply(directive.text);
+                break;
+            }
+        }
+    }
+}
+
+bool savePrefsTo(const QString &path)
+{
+    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // Only a completely written file may replace the old one. Flush first: Qt 6.4's commit() misses a write
+    // that fails while it flushes (a full disk), and would put the cut-off file in place.
+    const QByteArray text = preferenceText();
+    if (file.write(text) != text.size() || !file.flush())
+        return false; // the unfinished file is discarded
+    return file.commit();
+}
+
+void PrefModule::loadPrefs()
+{
+    loadPrefsFrom(preferenceFilePath());
+}
+
+void PrefModule::savePrefs()
+{
+    savePrefsTo(preferenceFilePath());
+}
