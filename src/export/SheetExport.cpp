@@ -1,0 +1,138 @@
+#include "export/SheetExport.h"
+
+#include "BuildInfo.h"
+#include "app/Module1.h"
+#include "export/UniqueCards.h"
+#include "sheet/Pictures.h"
+#include "sheet/SheetGeometry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("SheetExport", text);
+}
+
+// What the user's printer paper most likely is.
+QPageSize localePaper()
+{
+    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                                 : QPageSize::A4);
+}
+
+// Sheet coordinates to the writer's printable area: as large as fits, proportions kept, centred.
+QTransform sheetPlacement(const QPdfWriter &writer)
+{
+    const qreal scale = std::min(writer.width() / qreal(Sheet::Width), writer.height() / qreal(Sheet::Height));
+    QTransform placement;
+    placement.translate((writer.width() - Sheet::Width * scale) / 2, (writer.height() - Sheet::Height * scale) / 2);
+    placement.scale(scale, scale);
+    return placement;
+}
+
+struct TitleColor {
+    const char *name;
+    QColor color;
+};
+
+const TitleColor titleColors[] = {{"Black", QColor(0, 0, 0)},     {"Red", QColor(255, 0, 0)},
+                                  {"Blue", QColor(0, 0, 255)},    {"Green", QColor(0, 255, 0)},
+                                  {"Gray", QColor(125, 125, 125)}, {"White", QColor(255, 255, 255)}};
+
+QColor titleColor(const QString &name)
+{
+    for (const TitleColor &entry : titleColors)
+        if (name.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0)
+            return entry.color;
+    return Qt::black;
+}
+
+TitleLook titleLook(const QString &text, int size, const QString &bold, const QString &italic, const QString &color)
+{
+    TitleLook look;
+    look.text = text;
+    look.pixelSize = (size == 40 || size == 36 || size == 32 || size == 28) ? size : 40;
+    look.bold = isTrueText(bold);
+    look.italic = isTrueText(italic);
+    look.color = titleColor(color);
+    return look;
+}
+
+// The card centres as the sheet window shows them: the named picture squeezed to 45 x 45, or white.
+QImage freeSpaceLook(const QString &name)
+{
+    QImage centre(Sheet::FreeSpaceSize, Sheet::FreeSpaceSize, QImage::Format_ARGB32_Premultiplied);
+    centre.fill(Qt::white);
+    const QImage chosen = Pictures::freeSpace(name);
+    if (!chosen.isNull()) {
+        QPainter painter(&centre);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(centre.rect(), chosen);
+    }
+    return centre;
+}
+
+} // namespace
+
+bool exportSheets(const QString &file, int sheets, const SheetLook &look, RandomSource &random,
+                  const std::function<bool(int done)> &progress, QString *error)
+{
+    const auto fail = [&](const QString &why) {
+        if (error)
+            *error = tr("The sheets could not be written to \"%1\": %2").arg(QDir::toNativeSeparators(file), why);
+        return false;
+    };
+
+    // Written beside the target under a temporary name and renamed over it only once complete.
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return fail(out.errorString());
+
+    QPdfWriter writer(&out);
+    writer.setTitle(tr("Quillbrook bingo sheets"));
+    writer.setCreator(QStringLiteral("Quillbrook %1").arg(QLatin1String(ShortVersion)));
+    writer.setPageLayout(QPageLayout(localePaper(), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                     QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return fail(tr("the PDF could not be started."));
+    const QTransform placement = sheetPlacement(writer);
+
+    UniqueCards cards(random);
+    BingoSheet sheet;
+    for (int page = 1; page <= sheets; ++page) {
+        if (!cards.nextSheet(&sheet))
+            return fail(tr("no new cards could be dealt."));
+        if (page > 1)
+            writer.newPage();
+        painter.setTransform(placement);
+        SheetPainter::paintSheet(painter, look, sheet);
+        if (out.error() != QFileDevice::NoError)
+            return fail(out.errorString());
+        if (progress && !progress(page))
+            return fail(tr("the export was cancelled, so no file was written."));
+    }
+    painter.end();
+    if (!out.commit())
+        return fail(out.errorString());
+    return true;
+}
+
+SheetLook lookFromSettings()
+{
+    SheetLook look;
+    look.backdrop = Pictures::background(Module1.Background);
+    look.title1 = titleLook(Module1.MyTitle1, Module1.Title1FSize, Module1.Title1FB, Module1.Title1FI, Module1.Title1C);
+    look.title2 = titleLook(Module1.MyTitle2, Module1.Title2FSize, Module1.Title2FB, Module1.Title2FI, Module1.Title2C);
+    look.freeSpace = freeSpaceLook(Module1.FreeSPicture);
+    return look;
+}
