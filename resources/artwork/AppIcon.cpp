@@ -112,14 +112,12 @@ QImage draw(int size)
 
     // Everything inside the border lies on whole pixels so the grid stays sharp at every size.
     const QRect inner = card.adjusted(border, border, -border, -border);
-    p.save();
     QPainterPath innerPath;
     innerPath.addRoundedRect(QRectF(inner), radius - border, radius - border);
     p.setClipPath(innerPath);
     const int headerHeight = std::max(3, size * 18 / 100);
     p.fillRect(inner, GridLine);
     p.fillRect(QRect(inner.left(), inner.top(), inner.width(), headerHeight), Header);
-    p.restore();
 
     const int line = std::max(1, size / 64);
     const QRect grid(inner.left(), inner.top() + headerHeight + line, inner.width(),
@@ -130,9 +128,7 @@ QImage draw(int size)
             const QRect cell(QPoint(edge(grid.left(), grid.width(), col), edge(grid.top(), grid.height(), row)),
                              QPoint(edge(grid.left(), grid.width(), col + 1) - line - 1,
                                     edge(grid.top(), grid.height(), row + 1) - line - 1));
-            p.setClipPath(innerPath);
             p.fillRect(cell, Qt::white);
-            p.setClipping(false);
             const QPointF centre = QRectF(cell).center() + QPointF(0.5, 0.5);
             const qreal markRadius = std::min(cell.width(), cell.height()) * 0.36;
             if (row == 2 && col == 2) {
@@ -168,6 +164,7 @@ QImage draw(int size)
         }
     }
 
+    p.setClipping(false);
     if (withBall)
         drawBall(p, size);
     return image;

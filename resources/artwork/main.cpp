@@ -6,7 +6,7 @@
 #include "AppIcon.h"
 #include "Backgrounds.h"
 #include "FreeSpacePictures.h"
-#include "Preview.h"
+#include "Proof.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -71,7 +71,7 @@ int main(int argc, char *argv[])
         const QImage image = draw();
         ok &= save(image, out.filePath(QString::fromLatin1(name) + ".jpg"), "JPEG", JpegQuality);
         if (!proofFolder.isEmpty())
-            ok &= save(Preview::mockSheet(image, drawnPictures.at(5)),
+            ok &= save(Proof::mockSheet(image, drawnPictures.at(5)),
                        QDir(proofFolder).filePath(QStringLiteral("sheet-%1.png").arg(QLatin1String(name))), "PNG");
     }
 
@@ -82,6 +82,6 @@ int main(int argc, char *argv[])
                    out.filePath(QStringLiteral("icons/hicolor/%1x%1/apps/quillbrook.png").arg(size)), "PNG");
     }
     if (!proofFolder.isEmpty())
-        ok &= save(Preview::pictureProof(drawnPictures, icons), QDir(proofFolder).filePath("pictures.png"), "PNG");
+        ok &= save(Proof::pictureProof(drawnPictures, icons), QDir(proofFolder).filePath("pictures.png"), "PNG");
     return ok ? 0 : 1;
 }

@@ -1,11 +1,11 @@
-#include "Preview.h"
+#include "Proof.h"
 
 #include "sheet/SheetGeometry.h"
 
 #include <QFont>
 #include <QPainter>
 
-namespace Preview {
+namespace Proof {
 
 QImage mockSheet(const QImage &background, const QImage &freeSpace)
 {
@@ -80,4 +80,4 @@ QImage pictureProof(const QList<QImage> &pictures, const QList<QImage> &icons)
     return proof;
 }
 
-} // namespace Preview
+} // namespace Proof

@@ -5,9 +5,9 @@
 #include <QImage>
 #include <QString>
 
-namespace Preview {
+namespace Proof {
 
 QImage mockSheet(const QImage &background, const QImage &freeSpace);
 QImage pictureProof(const QList<QImage> &pictures, const QList<QImage> &icons);
 
-} // namespace Preview
+} // namespace Proof
