@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -16,10 +17,27 @@ public:
     static updateWindow &showWindow(); // at most one; a second call brings it forward
     static updateWindow *existing();
 
+    // The upgrade question for a feed that names another version; closes the window unless the user
+    // chose to visit the web site.
+    void askUpgrade(const QString &version, const QString &description, const QString &url, bool free);
+
     QLabel *StaticText1 = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
     QPushButton *PushButton1 = nullptr;
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     updateWindow();
+    void Event_Open();
+    void hp_Finished();
+    void hp_PageReceived(const QString &page);
+    void hp_Error(int code);
+    void PushButton1_Action();
+    void abandonRequest();
+
+    QNetworkAccessManager *hp = nullptr;
+    QPointer<QNetworkReply> reply;
 };

@@ -1,0 +1,196 @@
+#include "update/updateWindow.h"
+
+#include "BuildInfo.h"
+#include "info/InfoWindows.h"
+#include "info/SingleWindow.h"
+#include "outside/Outside.h"
+#include "panel/Window1.h"
+#include "update/Feed.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+QPointer<updateWindow> current;
+
+// The server answered with an HTTP status: its body is read whatever that status is (an error page is
+// looked through like a feed). A refused or lost connection, an unknown host or a failed TLS handshake
+// never got that far and is a communication error.
+bool serverAnswered(const QNetworkReply &reply)
+{
+    if (!reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        return false;
+    const QNetworkReply::NetworkError error = reply.error();
+    return error == QNetworkReply::NoError
+        || (error >= QNetworkReply::ContentAccessDenied && error != QNetworkReply::ProtocolFailure);
+}
+
+void closeVersionWindow()
+{
+    if (selfTest *window = selfTest::existing())
+        window->close();
+}
+
+void focusControlPanel()
+{
+    if (Window1 *panel = Window1::existing())
+        panel->activateWindow();
+}
+} // namespace
+
+updateWindow &updateWindow::showWindow()
+{
+    bool created = false;
+    updateWindow &window = showSingleWindow(current, [] { return new updateWindow; }, &created);
+    if (created)
+        window.Event_Open();
+    return window;
+}
+
+updateWindow *updateWindow::existing()
+{
+    return openWindow(current);
+}
+
+updateWindow::updateWindow()
+{
+    setFixedWindowFrame(this, QStringLiteral("Update"), 300, 120, true);
+    setWindowModality(Qt::ApplicationModal);
+
+    StaticText1 = new QLabel(QStringLiteral("Checking for update..."), this);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setGeometry(20, 19, 266, 20);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(12);
+    StaticText1->setFont(arial);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(20, 46, 260, 12);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+
+    PushButton1 = new QPushButton(QStringLiteral("Cancel"), this);
+    PushButton1->setObjectName(QStringLiteral("PushButton1"));
+    PushButton1->setGeometry(208, 80, 72, 20);
+    PushButton1->setDefault(true);
+    connect(PushButton1, &QPushButton::clicked, this, &updateWindow::PushButton1_Action);
+
+    hp = new QNetworkAccessManager(this);
+}
+
+void updateWindow::Event_Open()
+{
+    ProgressBar1->setMaximum(0);
+    reply = hp->get(QNetworkRequest(outside().updateFeedUrl()));
+    connect(reply, &QNetworkReply::finished, this, &updateWindow::hp_Finished);
+    closeVersionWindow();
+    focusControlPanel();
+}
+
+void updateWindow::hp_Finished()
+{
+    QNetworkReply *finished = reply;
+    reply = nullptr;
+    finished->deleteLater();
+    if (serverAnswered(*finished))
+        hp_PageReceived(QString::fromUtf8(finished->readAll()));
+    else
+        hp_Error(int(finished->error()));
+}
+
+void updateWindow::hp_PageReceived(const QString &page)
+{
+    if (page.isEmpty()) {
+        close();
+        return;
+    }
+    const FeedItems feed = readFeed(page);
+    ProgressBar1->hide();
+    if (!sameVersion(feed.version, MajorVersion, MinorVersion, BugVersion)) {
+        askUpgrade(feed.version, feed.description, feed.url, feed.free);
+        return;
+    }
+    StaticText1->setText(QStringLiteral("This version is current."));
+    StaticText1->repaint();
+    QPointer<updateWindow> self(this);
+    outside().message(this, QStringLiteral("You are using the current version. No update is available."));
+    if (self)
+        close();
+    closeVersionWindow();
+}
+
+void updateWindow::hp_Error(int code)
+{
+    outside().beep();
+    QPointer<updateWindow> self(this);
+    outside().message(this, QStringLiteral("There was a communication error with the website. Please try again later. (Code: ")
+                                + QString::number(code) + QLatin1Char(')'));
+    if (self)
+        close();
+    closeVersionWindow();
+    focusControlPanel();
+}
+
+void updateWindow::askUpgrade(const QString &version, const QString &description, const QString &url, bool free)
+{
+    const QString message = upgradeMessage(version, QString::fromUtf8(ShortVersion), free);
+    QPointer<updateWindow> self(this);
+    const Outside::UpgradeAnswer answer =
+        outside().askUpgrade(this, QStringLiteral("New version available!"), message, description);
+    switch (answer) {
+    case Outside::UpgradeAnswer::Download:
+        if (const QUrl address = downloadAddress(url); !address.isEmpty())
+            outside().openUrl(address);
+        else
+            outside().message(this, QStringLiteral("The update feed gave no valid download address."));
+        break;
+    case Outside::UpgradeAnswer::GoToWebsite:
+        outside().openUrl(QUrl(QString::fromUtf8(PublisherHomePage)));
+        return;
+    case Outside::UpgradeAnswer::Cancel:
+        break;
+    }
+    if (self)
+        close();
+}
+
+void updateWindow::PushButton1_Action()
+{
+    close();
+}
+
+void updateWindow::abandonRequest()
+{
+    if (!reply)
+        return;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+    reply = nullptr;
+}
+
+void updateWindow::closeEvent(QCloseEvent *event)
+{
+    abandonRequest();
+    QWidget::closeEvent(event);
+}
+
+void updateWindow::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        PushButton1->click();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
