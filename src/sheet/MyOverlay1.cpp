@@ -46,6 +46,7 @@ void MyOverlay1::AttachToWindow(QWidget *window, bool)
     setParent(window); // stays hidden until Show
     setGeometry(window->rect());
     raise();
+    windowBounds = window->geometry();
     window->installEventFilter(this);
 }
 
@@ -100,11 +101,14 @@ void MyOverlay1::showEvent(QShowEvent *event)
 
 bool MyOverlay1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (handlersInstalled && watched == parentWidget()) {
-        if (event->type() == QEvent::Resize)
-            setGeometry(parentWidget()->rect());
-        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+    const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (handlersInstalled && moved && watched == parentWidget()) {
+        setGeometry(parentWidget()->rect());
+        // Qt also reports the bounds a window already had when it first appears; only a real change counts.
+        if (parentWidget()->geometry() != windowBounds) {
+            windowBounds = parentWidget()->geometry();
             Event_WindowBoundsChanged();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

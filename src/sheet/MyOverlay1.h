@@ -35,6 +35,7 @@ protected:
 
 private:
     BingoSheet dealt;
+    QRect windowBounds; // the sheet window's last known place and size
     bool hasSheet = false;
     bool handlersInstalled = false;
     int draws = 0;
