@@ -5,6 +5,7 @@
 class QLabel;
 class QPushButton;
 class QTextEdit;
+class QKeyEvent;
 
 // Each of these windows exists at most once: showWindow() creates it on first use or brings the open one
 // forward; a closed one is discarded (WA_DeleteOnClose) and made anew next time.
@@ -33,6 +34,8 @@ public:
 
 private:
     AboutBox();
+    void PushButton1_Action();
+    void PushButton2_Action();
 };
 
 class selfTest : public QWidget
@@ -44,6 +47,10 @@ public:
     QLabel *StaticText1 = nullptr, *StaticText2 = nullptr;
     QPushButton *PushButton1 = nullptr;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override; // Return and Enter press the default button
+
 private:
     selfTest();
+    void PushButton1_Action();
 };
