@@ -8,7 +8,6 @@
 #include <QPushButton>
 
 namespace {
-QPointer<AboutBox> current;
 
 QFont boldFont(const QString &family, int pixelSize)
 {
@@ -19,16 +18,6 @@ QFont boldFont(const QString &family, int pixelSize)
     return font;
 }
 } // namespace
-
-AboutBox &AboutBox::showWindow()
-{
-    return showSingleWindow(current, [] { return new AboutBox; });
-}
-
-AboutBox *AboutBox::existing()
-{
-    return openWindow(current);
-}
 
 AboutBox::AboutBox()
 {

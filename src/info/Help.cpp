@@ -6,7 +6,6 @@
 #include <QTextEdit>
 
 namespace {
-QPointer<Help> current;
 
 const char *const paragraphs[] = {
     R"(This application was developed to make quillbrook.  Each Bingo Sheet has four Bingo Cards with unique random numbers.  You can add two Titles, select the Bingo Sheet Background and select the "Free Space" Picture.)",
@@ -35,16 +34,6 @@ QString Help::helpText()
     for (const char *paragraph : paragraphs)
         text << QString::fromUtf8(paragraph);
     return text.join(QStringLiteral("\r\r"));
-}
-
-Help &Help::showWindow()
-{
-    return showSingleWindow(current, [] { return new Help; });
-}
-
-Help *Help::existing()
-{
-    return openWindow(current);
 }
 
 Help::Help()

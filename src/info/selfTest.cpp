@@ -8,20 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-QPointer<selfTest> current;
-}
-
-selfTest &selfTest::showWindow()
-{
-    return showSingleWindow(current, [] { return new selfTest; });
-}
-
-selfTest *selfTest::existing()
-{
-    return openWindow(current);
-}
-
 selfTest::selfTest()
 {
     setFixedWindowFrame(this, QStringLiteral("Self Test"), 212, 102);
