@@ -29,10 +29,13 @@ QPageSize localePaper()
                                                                                  : QPageSize::A4);
 }
 
-// Sheet coordinates to the writer's printable area: as large as fits, proportions kept, centred.
+// Sheet coordinates to the page: inside a 10 mm margin, as large as fits, proportions kept, centred. The
+// margin is measured here rather than left to the page layout, which rounds it to whole points.
 QTransform sheetPlacement(const QPdfWriter &writer)
 {
-    const qreal scale = std::min(writer.width() / qreal(Sheet::Width), writer.height() / qreal(Sheet::Height));
+    const qreal margin = writer.resolution() * 10 / 25.4;
+    const qreal scale = std::min((writer.width() - 2 * margin) / Sheet::Width,
+                                 (writer.height() - 2 * margin) / Sheet::Height);
     QTransform placement;
     placement.translate((writer.width() - Sheet::Width * scale) / 2, (writer.height() - Sheet::Height * scale) / 2);
     placement.scale(scale, scale);
@@ -100,8 +103,7 @@ bool exportSheets(const QString &file, int sheets, const SheetLook &look, Random
     QPdfWriter writer(&out);
     writer.setTitle(tr("Quillbrook bingo sheets"));
     writer.setCreator(QStringLiteral("Quillbrook %1").arg(QLatin1String(ShortVersion)));
-    writer.setPageLayout(QPageLayout(localePaper(), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                                     QPageLayout::Millimeter));
+    writer.setPageLayout(QPageLayout(localePaper(), QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
     if (!painter.begin(&writer))
         return fail(tr("the PDF could not be started."));

@@ -62,14 +62,16 @@ QRectF expectedSheetArea(const QSizeF &page)
 
 QImage rasterise(const QString &file, int page, const QRectF &area, const QSize &size)
 {
+    // Drawn four times as fine and scaled down, so the area's edges fall within an eighth of a pixel.
+    constexpr int fine = 4;
     QTemporaryDir dir;
-    const qreal dpi = 72 * size.width() / area.width();
+    const qreal dpi = fine * 72 * size.width() / area.width();
     const QString stem = dir.filePath(QStringLiteral("page"));
     run(QStringLiteral("pdftoppm"),
         {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(page),
          QStringLiteral("-l"), QString::number(page), QStringLiteral("-r"), QString::number(dpi, 'f', 4),
          QStringLiteral("-x"), QString::number(qRound(area.x() * dpi / 72)), QStringLiteral("-y"),
-         QString::number(qRound(area.y() * dpi / 72)), QStringLiteral("-W"), QString::number(size.width()),
-         QStringLiteral("-H"), QString::number(size.height()), file, stem});
-    return QImage(stem + QStringLiteral(".png"));
+         QString::number(qRound(area.y() * dpi / 72)), QStringLiteral("-W"), QString::number(fine * size.width()),
+         QStringLiteral("-H"), QString::number(fine * size.height()), file, stem});
+    return QImage(stem + QStringLiteral(".png")).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

@@ -1,0 +1,125 @@
+#include "PdfPages.h"
+
+#include "../support/FakeOutside.h"
+#include "../support/TestEnvironment.h"
+#include "app/Module1.h"
+#include "export/SheetExport.h"
+#include "sheet/MyOverlay1.h"
+#include "sheet/Pictures.h"
+#include "sheet/SheetGeometry.h"
+#include "sheet/TitleLabel.h"
+#include "sheet/Window2.h"
+
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Mean difference of the colour channels, 0 to 255, over `area` of two pictures of the same size.
+double meanDifference(const QImage &a, const QImage &b, const QRect &area)
+{
+    const QImage left = a.convertToFormat(QImage::Format_RGB32);
+    const QImage right = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = left.pixel(x, y), q = right.pixel(x, y);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * area.width() * area.height());
+}
+
+// The worst of the mean differences over the cells, the titles and the footer: a number, letter or title
+// out of place shows in its own small region even when the page as a whole looks alike.
+double worstRegionDifference(const QImage &a, const QImage &b)
+{
+    QList<QRect> regions{Sheet::Title1Rect, Sheet::Title2Rect, QRect(150, 715, 300, 25), QRect(10, 62, 555, 36),
+                         QRect(10, 416, 555, 34)};
+    for (int card = 0; card < 4; ++card)
+        for (int row = 0; row < 5; ++row)
+            for (int column = 0; column < 5; ++column)
+                regions << Sheet::cellRect(card, row, column);
+    double worst = 0;
+    for (const QRect &region : regions)
+        worst = std::max(worst, meanDifference(a, b, region));
+    return worst;
+}
+
+QImage exportedPage(const QString &file, quint32 seed, const SheetLook &look)
+{
+    SeededRandom random(seed);
+    QString error;
+    if (!exportSheets(file, 1, look, random, {}, &error)) {
+        qWarning() << error;
+        return {};
+    }
+    const QList<PdfPage> pages = readPdfWords(file);
+    if (pages.size() != 1)
+        return {};
+    return rasterise(file, 1, expectedSheetArea(pages[0].size), QSize(Sheet::Width, Sheet::Height));
+}
+
+} // namespace
+
+class ExportMatchesWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pageLooksLikeTheSheetWindow();
+};
+
+void ExportMatchesWindowTest::pageLooksLikeTheSheetWindow()
+{
+    TestEnvironment environment;
+    FakeOutside answers;
+    QTemporaryDir dir;
+    Pictures::setResourceFolder(qEnvironmentVariable("QUILLBROOK_TEST_RESOURCES"));
+
+    Module1.FreeSPicture = QStringLiteral("Toy");
+    QComboBox backgroundBox;
+    backgroundBox.setEditable(true);
+    backgroundBox.setCurrentText(QStringLiteral("Water"));
+    Window2 &window = Window2::instance();
+    window.setBackgroundBox(&backgroundBox);
+    window.DoRefresh();
+    window.Title1->setText(QStringLiteral("Friday Bingo"));
+    window.Title2->setText(QStringLiteral("Second Half"));
+    window.Title2->setItalic(true);
+    window.Title2->setTextSize(32);
+    window.Title2->setTextColor(QColor(255, 0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.Timer1_Action();
+    QTRY_VERIFY_WITH_TIMEOUT(Module1.o && Module1.o->isVisible(), 5000);
+
+    constexpr quint32 seed = 2026;
+    SeededRandom shownRandom(seed);
+    setSheetRandom(&shownRandom);
+    Module1.o->Draw();
+    setSheetRandom(nullptr);
+    SeededRandom sameRandom(seed);
+    QCOMPARE(Module1.o->sheet(), DealSheet(sameRandom));
+    const QImage screen = window.grab().toImage();
+    QCOMPARE(screen.size(), QSize(Sheet::Width, Sheet::Height));
+
+    const SheetLook look = window.look();
+    QVERIFY(!look.backdrop.isNull() && !look.freeSpace.isNull());
+    const QImage page = exportedPage(dir.filePath(QStringLiteral("same.pdf")), seed, look);
+    QCOMPARE(page.size(), screen.size());
+    // Another deal of numbers on the same look: what the comparison must tell apart.
+    const QImage other = exportedPage(dir.filePath(QStringLiteral("other.pdf")), seed + 1, look);
+    QCOMPARE(other.size(), screen.size());
+
+    const double whole = meanDifference(screen, page, screen.rect());
+    const double worst = worstRegionDifference(screen, page);
+    const double otherWorst = worstRegionDifference(screen, other);
+    qInfo("mean difference %.2f, worst region %.2f; another deal's worst region %.2f", whole, worst, otherWorst);
+    // What is left are the glyphs' edges: the screen hints and snaps them, the PDF renderer does not.
+    QVERIFY2(whole < 6, qPrintable(QString::number(whole)));
+    QVERIFY2(worst < 15, qPrintable(QString::number(worst)));
+    QVERIFY2(otherWorst > 2 * worst, qPrintable(QString::number(otherWorst)));
+}
+
+QTEST_MAIN(ExportMatchesWindowTest)
+#include "ExportMatchesWindowTest.moc"
