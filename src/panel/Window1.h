@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QCheckBox;
@@ -63,5 +64,55 @@ protected:
 
 private:
     explicit Window1(QMenuBar *menuBar);
-    // Handlers are private slots/methods named after control and event (BCTitle1_TextChange, ...).
+    static QPointer<Window1> self;
+
+    // Building (Window1.cpp).
+    void createControls();
+    void setTabOrder();
+    void runOpenHandlers();
+    void connectHandlers();
+
+    // The window's own events (Window1.cpp).
+    void Event_Open();
+    void Event_Moved();
+    void Event_Close();
+
+    // The titles (Window1Titles.cpp).
+    void BCTitle1_Open();
+    void BCTitle2_Open();
+    void BCTitle1_TextChange();
+    void BCTitle2_TextChange();
+    void Title1FontSize_Open();
+    void Title2FontSize_Open();
+    void Title1FontSize_TextChanged();
+    void Title2FontSize_TextChanged();
+    void Title1FontSize_Change();
+    void Title2FontSize_Change();
+    void Title1Bold_Open();
+    void Title2Bold_Open();
+    void Title1Bold_Action();
+    void Title2Bold_Action();
+    void Title1Italic_Open();
+    void Title2Italic_Open();
+    void Title1Italic_Action();
+    void Title2Italic_Action();
+    void Title1Color_Open();
+    void Title2Color_Open();
+    void Title1Color_TextChanged();
+    void Title2Color_TextChanged();
+    void TitleUpdate_Action();
+
+    // The pictures, the Retina switch and printing (Window1Pictures.cpp).
+    void BCPicture_Open();
+    void BCPicture_Change();
+    void FSPicture_Open();
+    void FSPicture_TextChanged();
+    void UseJPG_Action();
+    void CheckBox1_Open();
+    void CheckBox1_Action();
+    void MyPrint_Action();
+
+    // Takes the keyboard focus away from the picker just used.
+    void moveFocus();
+    static void refreshSheet();
 };
