@@ -1,0 +1,218 @@
+#include "PdfPages.h"
+
+#include "BuildInfo.h"
+#include "export/CommandLine.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the program as a user would from a shell without a display, with its own config folder.
+Run runProgram(const QStringList &arguments, const QString &configHome)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QLatin1String(variable));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(qEnvironmentVariable("QUILLBROOK_BINARY"), arguments);
+    Run run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+// Qt's own start-up notes (such as a missing runtime folder) are not the program's messages.
+QStringList programLines(const QString &text)
+{
+    QStringList lines;
+    for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts))
+        if (!line.startsWith(QLatin1String("QStandardPaths:")))
+            lines << line;
+    return lines;
+}
+
+} // namespace
+
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void otherArgumentsStartTheWindows_data();
+    void otherArgumentsStartTheWindows();
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void usageErrorsExitWithTwo_data();
+    void usageErrorsExitWithTwo();
+    void unwritableFileExitsWithOne();
+    void exportUsesTheSavedSettingsAndLeavesThemAlone();
+    void exportWithoutPreferenceFileCreatesNone();
+
+private:
+    QTemporaryDir dir;
+    QString configHome;
+};
+
+void CommandLineTest::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    QVERIFY(QFileInfo(qEnvironmentVariable("QUILLBROOK_BINARY")).isExecutable());
+}
+
+void CommandLineTest::init()
+{
+    const QString name = QString::fromLatin1(QTest::currentTestFunction()) + QString::fromLatin1(QTest::currentDataTag());
+    QVERIFY(QDir(dir.path()).mkpath(name));
+    configHome = dir.filePath(name);
+    QDir::setCurrent(configHome); // where a relative file name would land
+}
+
+void CommandLineTest::otherArgumentsStartTheWindows_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("none") << QStringList{};
+    QTest::newRow("Qt's own options") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")};
+    QTest::newRow("ours after Qt's") << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"),
+                                                    QStringLiteral("--help")};
+}
+
+void CommandLineTest::otherArgumentsStartTheWindows()
+{
+    QFETCH(QStringList, arguments);
+    QList<QByteArray> storage{QByteArrayLiteral("quillbrook")};
+    for (const QString &argument : arguments)
+        storage << argument.toLocal8Bit();
+    std::vector<char *> argv;
+    for (QByteArray &argument : storage)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    QCOMPARE(runCommandLine(int(storage.size()), argv.data()), std::nullopt);
+}
+
+void CommandLineTest::helpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << QStringLiteral("--export FILE.pdf");
+    QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << QStringLiteral("--sheets N");
+    QTest::newRow("help wins") << QStringList{QStringLiteral("--export"), QStringLiteral("x.pdf"), QStringLiteral("--help")}
+                               << QStringLiteral("Usage: quillbrook");
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")}
+                               << QStringLiteral("quillbrook %1\n").arg(QLatin1String(ShortVersion));
+}
+
+void CommandLineTest::helpAndVersion()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    const Run run = runProgram(arguments, configHome);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains(expected), qPrintable(run.out));
+    QCOMPARE(programLines(run.err), QStringList());
+    QVERIFY(QDir(configHome).isEmpty());
+}
+
+void CommandLineTest::usageErrorsExitWithTwo_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("mentions");
+    QTest::newRow("file missing") << QStringList{QStringLiteral("--export")} << QStringLiteral("--export");
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"), QStringLiteral("--colour")}
+                                    << QStringLiteral("--colour");
+    QTest::newRow("stray argument") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"), QStringLiteral("more.pdf")}
+                                    << QStringLiteral("more.pdf");
+    QTest::newRow("no sheets") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"), QStringLiteral("--sheets"), QStringLiteral("0")}
+                               << QStringLiteral("'0'");
+    QTest::newRow("too many sheets") << QStringList{QStringLiteral("--export=s.pdf"), QStringLiteral("--sheets=10001")}
+                                     << QStringLiteral("'10001'");
+    QTest::newRow("not a number") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"), QStringLiteral("--sheets"), QStringLiteral("four")}
+                                  << QStringLiteral("'four'");
+    QTest::newRow("count without a file") << QStringList{QStringLiteral("--sheets"), QStringLiteral("4")}
+                                          << QStringLiteral("--export");
+}
+
+void CommandLineTest::usageErrorsExitWithTwo()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, mentions);
+    const Run run = runProgram(arguments, configHome);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QString());
+    const QStringList lines = programLines(run.err);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith(QLatin1String("quillbrook: ")) && lines[0].contains(mentions), qPrintable(lines[0]));
+    QVERIFY(QDir(configHome).isEmpty());
+}
+
+void CommandLineTest::unwritableFileExitsWithOne()
+{
+    const QString file = dir.filePath(QStringLiteral("no such folder/sheets.pdf"));
+    const Run run = runProgram({QStringLiteral("--export"), file}, configHome);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QString());
+    const QStringList lines = programLines(run.err);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].contains(QDir::toNativeSeparators(file)), qPrintable(lines[0]));
+    QVERIFY(!QFileInfo::exists(file));
+}
+
+void CommandLineTest::exportUsesTheSavedSettingsAndLeavesThemAlone()
+{
+    const QString preferences = QDir(configHome).filePath(QStringLiteral("quillbrook.txt"));
+    QFile saved(preferences);
+    QVERIFY(saved.open(QIODevice::WriteOnly));
+    const QByteArray content = "#MyTitle1 Saturday Social\n#MyTitle2 Mind the Gap\n#Title1FontSize 28\n";
+    saved.write(content);
+    saved.close();
+    const QDateTime written = QFileInfo(preferences).lastModified();
+
+    const QString file = dir.filePath(QStringLiteral("four.pdf"));
+    const Run run = runProgram({QStringLiteral("--export"), file, QStringLiteral("--sheets"), QStringLiteral("4")},
+                               configHome);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QStringLiteral("Wrote 4 sheets to %1\n").arg(QDir::toNativeSeparators(file)));
+    QCOMPARE(programLines(run.err), QStringList()); // no progress when standard error is not a terminal
+
+    const QList<PdfPage> pages = readPdfWords(file);
+    QCOMPARE(pages.size(), 4);
+    QStringList words;
+    for (const PdfWord &word : pages[3].words)
+        words << word.text;
+    QVERIFY2(words.join(u' ').contains(QLatin1String("Saturday Social")), qPrintable(words.join(u' ')));
+    QVERIFY(words.join(u' ').contains(QLatin1String("Mind the Gap")));
+
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), content);
+    QCOMPARE(QFileInfo(preferences).lastModified(), written);
+    QCOMPARE(QDir(configHome).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("quillbrook.txt")});
+}
+
+void CommandLineTest::exportWithoutPreferenceFileCreatesNone()
+{
+    const QString file = dir.filePath(QStringLiteral("default.pdf"));
+    const Run run = runProgram({QStringLiteral("--export"), file}, configHome);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(readPdfWords(file).size(), 10);
+    QVERIFY(QDir(configHome).isEmpty());
+}
+
+QTEST_MAIN(CommandLineTest)
+#include "CommandLineTest.moc"
