@@ -59,7 +59,6 @@ QLineEdit *titleField(QWidget *parent, const QRect &geometry)
     field->setGeometry(geometry);
     field->setMaxLength(23);
     field->setAlignment(Qt::AlignCenter);
-    field->setFrame(true);
     field->setValidator(new SingleLineValidator(field));
     makeBold(field);
     QPalette palette = field->palette();
@@ -120,7 +119,6 @@ Window1::Window1(QMenuBar *menuBar)
                            | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setWindowTitle(QStringLiteral("Quillbrook"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
 
     content = new QWidget(this);
     content->setFixedSize(ContentWidth, ContentHeight);
