@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -107,6 +108,12 @@ int exportFromCommandLine(const char *program, const Request &request)
     int qtArgc = 1;
     char *qtArgv[] = {const_cast<char *>(program), nullptr};
     QGuiApplication application(qtArgc, qtArgv);
+
+    // The PDF writer takes and frees buffers of a few hundred kilobytes for every page; left to itself, glibc
+    // maps and unmaps them (or trims the heap after them) each time, and those page faults cost more than the
+    // drawing. The process ends with the export, so they may as well stay in the heap.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
 
     Pictures::setResourceFolder(Pictures::findResourceFolder());
     prefModule.loadPrefs(); // read only: the preference file is saved by the windowed program alone
