@@ -42,6 +42,41 @@ QTransform sheetPlacement(const QPdfWriter &writer)
     return placement;
 }
 
+// Passes the PDF writer's output on to the file and notices a write that falls short. A file reports no
+// error for a short write (a disk that fills up midway), and the PDF writer silently stops writing after
+// one, so without this a cut-off file would be committed as complete.
+class CheckedOutput : public QIODevice
+{
+public:
+    explicit CheckedOutput(QFileDevice &file) : file(file) { open(QIODevice::WriteOnly); }
+    bool failed() const { return fellShort || file.error() != QFileDevice::NoError; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        for (qint64 done = 0; done < length;) {
+            const qint64 written = file.write(data + done, length - done);
+            if (written <= 0) {
+                fellShort = true;
+                return -1;
+            }
+            done += written;
+        }
+        return length;
+    }
+
+private:
+    QFileDevice &file;
+    bool fellShort = false;
+};
+
+// A failed write of a file opened fine is nearly always a full disk; the file device rarely knows more.
+QString writeFailure()
+{
+    return tr("it could not be written completely. Is the disk full?");
+}
+
 struct TitleColor {
     const char *name;
     QColor color;
@@ -100,7 +135,8 @@ bool exportSheets(const QString &file, int sheets, const SheetLook &look, Random
     if (!out.open(QIODevice::WriteOnly))
         return fail(out.errorString());
 
-    QPdfWriter writer(&out);
+    CheckedOutput checked(out);
+    QPdfWriter writer(&checked);
     writer.setTitle(tr("Quillbrook bingo sheets"));
     writer.setCreator(QStringLiteral("Quillbrook %1").arg(QLatin1String(ShortVersion)));
     writer.setPageLayout(QPageLayout(localePaper(), QPageLayout::Portrait, QMarginsF()));
@@ -118,12 +154,14 @@ bool exportSheets(const QString &file, int sheets, const SheetLook &look, Random
             writer.newPage();
         painter.setTransform(placement);
         SheetPainter::paintSheet(painter, look, sheet);
-        if (out.error() != QFileDevice::NoError)
-            return fail(out.errorString());
+        if (checked.failed())
+            return fail(writeFailure());
         if (progress && !progress(page))
             return fail(tr("the export was cancelled, so no file was written."));
     }
     painter.end();
+    if (checked.failed())
+        return fail(writeFailure());
     if (!out.commit())
         return fail(out.errorString());
     return true;

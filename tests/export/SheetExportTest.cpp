@@ -16,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 // Replays the first card's draws once after they were made, so the second card dealt repeats the first.
@@ -125,6 +128,7 @@ private slots:
     void repeatedCardIsDealtAgain();
     void sourceThatOnlyRepeatsFailsInsteadOfHanging();
     void cancelLeavesNoFileAndKeepsTheOldOne();
+    void fullDiskLeavesNoFile();
     void unwritablePlaceLeavesNoFile_data();
     void unwritablePlaceLeavesNoFile();
 
@@ -303,6 +307,27 @@ void SheetExportTest::cancelLeavesNoFileAndKeepsTheOldOne()
     QFile earlier(file);
     QVERIFY(earlier.open(QIODevice::ReadOnly));
     QCOMPARE(earlier.readAll(), QByteArray("earlier export"));
+}
+
+void SheetExportTest::fullDiskLeavesNoFile()
+{
+    // A file size limit fails writes the way a full disk does: first a short write, then an error.
+    rlimit previous{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous;
+    small.rlim_cur = 20 * 1000; // the full disk strikes in the middle of the first page's background picture
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString file = dir.filePath(QStringLiteral("full.pdf"));
+    SeededRandom random(5);
+    QString error;
+    const bool written = exportSheets(file, 100, sampleLook(), random, {}, &error);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!written);
+    QVERIFY2(error.contains(QDir::toNativeSeparators(file)), qPrintable(error));
+    QVERIFY(filesIn(dir.path()).isEmpty());
 }
 
 void SheetExportTest::unwritablePlaceLeavesNoFile_data()
