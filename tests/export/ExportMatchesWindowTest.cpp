@@ -67,16 +67,24 @@ class ExportMatchesWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void pageLooksLikeTheSheetWindow();
-};
+    void menuExportTakesTheWindowsLookWithTheUsersPicture();
 
-void ExportMatchesWindowTest::pageLooksLikeTheSheetWindow()
-{
+private:
     TestEnvironment environment;
     FakeOutside answers;
     QTemporaryDir dir;
-    Pictures::setResourceFolder(qEnvironmentVariable("QUILLBROOK_TEST_RESOURCES"));
+};
 
+void ExportMatchesWindowTest::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    Pictures::setResourceFolder(qEnvironmentVariable("QUILLBROOK_TEST_RESOURCES"));
+}
+
+void ExportMatchesWindowTest::pageLooksLikeTheSheetWindow()
+{
     Module1.FreeSPicture = QStringLiteral("Toy");
     QComboBox backgroundBox;
     backgroundBox.setEditable(true);
@@ -119,6 +127,36 @@ void ExportMatchesWindowTest::pageLooksLikeTheSheetWindow()
     QVERIFY2(whole < 6, qPrintable(QString::number(whole)));
     QVERIFY2(worst < 15, qPrintable(QString::number(worst)));
     QVERIFY2(otherWorst > 2 * worst, qPrintable(QString::number(otherWorst)));
+}
+
+void ExportMatchesWindowTest::menuExportTakesTheWindowsLookWithTheUsersPicture()
+{
+    Window2 &window = Window2::instance();
+    const QColor own(200, 40, 160);
+    QImage picture(Sheet::Width, Sheet::Height, QImage::Format_RGB32);
+    picture.fill(own);
+    Module1.P2 = picture;
+    Module1.UseJPGFlag = true;
+    window.DoRefresh();
+    window.Title1->setText(QStringLiteral("Own Picture Night"));
+    Module1.MyTitle1 = QStringLiteral("Saved Title");
+
+    answers.integerAnswer = 2;
+    answers.saveFileAnswer = dir.filePath(QStringLiteral("menu.pdf"));
+    exportFromMenu(&window);
+    QCOMPARE(answers.messages.size(), 1);
+
+    const QList<PdfPage> pages = readPdfWords(answers.saveFileAnswer);
+    QCOMPARE(pages.size(), 2);
+    QStringList words;
+    for (const PdfWord &word : pages[1].words)
+        words << word.text;
+    QVERIFY2(words.join(u' ').contains(QLatin1String("Own Picture Night")), qPrintable(words.join(u' ')));
+    const QImage page = rasterise(answers.saveFileAnswer, 2, expectedSheetArea(pages[1].size),
+                                  QSize(Sheet::Width, Sheet::Height));
+    const QColor corner = page.pixelColor(3, 3);
+    QVERIFY2(qAbs(corner.red() - own.red()) + qAbs(corner.green() - own.green()) + qAbs(corner.blue() - own.blue()) < 12,
+             qPrintable(corner.name()));
 }
 
 QTEST_MAIN(ExportMatchesWindowTest)
