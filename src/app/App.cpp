@@ -56,8 +56,6 @@ void App::Event_Close()
     if (closed)
         return; // written once per run, however the program was asked to quit
     closed = true;
-    if (Window2 *sheet = Window2::existing())
-        sheet->closeAtQuit();
     prefModule.savePrefs();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Module1.h"
 #include "outside/Outside.h"
+#include "sheet/EmptyTitle.h"
 #include "sheet/MyOverlay1.h"
 #include "sheet/Pictures.h"
 #include "sheet/SheetGeometry.h"
@@ -56,6 +57,7 @@ Window2 &Window2::instance()
         theWindow = new Window2;
         theWindow->Event_Open();
         theWindow->show();
+        showEmptyTitle(theWindow);
     }
     return *theWindow;
 }

@@ -1,0 +1,191 @@
+// The menu bar the control panel carries: its items, and where each one leads.
+
+#include "FakeOutside.h"
+#include "TestEnvironment.h"
+#include "app/App.h"
+#include "app/Module1.h"
+#include "info/InfoWindows.h"
+#include "panel/Window1.h"
+#include "sheet/Pictures.h"
+#include "sheet/Window2.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+class MenuTest : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MenuTest(App &app) : app(app) {}
+
+private slots:
+    void init();
+    void cleanup();
+    void menusStandInOrder();
+    void itemsHaveTheirCaptionsAndShortcuts_data();
+    void itemsHaveTheirCaptionsAndShortcuts();
+    void windowsOpenOnceAndComeForward_data();
+    void windowsOpenOnceAndComeForward();
+    void printingCommandsReachTheirDialogs();
+    void exportAsksForTheNumberOfSheets();
+    void selectAllThenDeleteEmptiesATitle();
+    void quitClosesThePanel();
+
+private:
+    QAction *item(const QString &name) const
+    {
+        return app.MenuBar1()->findChild<QAction *>(name);
+    }
+
+    App &app;
+    std::unique_ptr<TestEnvironment> environment;
+    std::unique_ptr<FakeOutside> world;
+};
+
+void MenuTest::init()
+{
+    environment = std::make_unique<TestEnvironment>();
+    world = std::make_unique<FakeOutside>();
+    Pictures::setResourceFolder(qEnvironmentVariable("QUILLBROOK_TEST_RESOURCES"));
+    prefModule.loadPrefs();
+    Window1::instance(app.MenuBar1());
+}
+
+void MenuTest::cleanup()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (qobject_cast<Help *>(window) || qobject_cast<AboutBox *>(window) || qobject_cast<selfTest *>(window))
+            delete window;
+    if (Window1 *panel = Window1::existing()) {
+        panel->layout()->setMenuBar(nullptr); // the menu bar outlives the panel
+        app.MenuBar1()->setParent(nullptr);
+        delete panel;
+    }
+    delete Window2::existing();
+    world.reset();
+    environment.reset();
+}
+
+void MenuTest::menusStandInOrder()
+{
+    QStringList captions;
+    for (QAction *menu : app.MenuBar1()->actions())
+        captions << menu->text();
+    QCOMPARE(captions, (QStringList{"&File", "&Edit", "Check for Update", "Help "}));
+    QCOMPARE(Window1::existing()->findChild<QMenuBar *>(), app.MenuBar1());
+}
+
+void MenuTest::itemsHaveTheirCaptionsAndShortcuts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shortcut");
+    QTest::newRow("page setup") << "FilePageSetup" << "Page Setup" << "Ctrl+Shift+P";
+    QTest::newRow("print help") << "FilePrint" << "Print Help" << "Ctrl+P";
+    QTest::newRow("export") << "FileExport" << "Export Sheets..." << "Ctrl+E";
+    QTest::newRow("quit") << "FileQuit" << "Quit" << "Ctrl+Q";
+    QTest::newRow("undo") << "EditUndo" << "&Undo" << "Ctrl+Z";
+    QTest::newRow("cut") << "EditCut" << "Cu&t" << "Ctrl+X";
+    QTest::newRow("copy") << "EditCopy" << "&Copy" << "Ctrl+C";
+    QTest::newRow("paste") << "EditPaste" << "&Paste" << "Ctrl+V";
+    QTest::newRow("delete") << "EditClear" << "&Delete" << "";
+    QTest::newRow("select all") << "EditSelectAll" << "Select &All" << "Ctrl+A";
+    QTest::newRow("check now") << "CheckforUpdateCheckNow" << "Check Now" << "";
+    QTest::newRow("show help") << "HelpShow" << "Show Help" << "";
+    QTest::newRow("about") << "HelpAbout" << "About..." << "";
+}
+
+void MenuTest::itemsHaveTheirCaptionsAndShortcuts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, shortcut);
+    QAction *action = item(name);
+    QVERIFY(action);
+    QCOMPARE(action->text(), caption);
+    QCOMPARE(action->shortcut(), QKeySequence(shortcut));
+}
+
+void MenuTest::windowsOpenOnceAndComeForward_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("check now") << "CheckforUpdateCheckNow" << "Self Test";
+    QTest::newRow("show help") << "HelpShow" << "Help";
+    QTest::newRow("about") << "HelpAbout" << "About...";
+}
+
+void MenuTest::windowsOpenOnceAndComeForward()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    auto shown = [&title] {
+        QList<QWidget *> found;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->windowTitle() == title)
+                found << window;
+        return found;
+    };
+    item(name)->trigger();
+    QCOMPARE(shown().size(), 1);
+    QWidget *first = shown().first();
+    item(name)->trigger();
+    QCOMPARE(shown(), QList<QWidget *>{first});
+    QVERIFY(world->calls.isEmpty()); // "Check Now" does not itself contact the server
+}
+
+void MenuTest::printingCommandsReachTheirDialogs()
+{
+    item(QStringLiteral("FilePageSetup"))->trigger();
+    QCOMPARE(world->pageSetupDialogs, 1);
+    item(QStringLiteral("FilePrint"))->trigger();
+    QCOMPARE(world->printDialogs, 1); // the help text, not the sheet
+    QCOMPARE(Window1::existing()->isVisible(), true);
+}
+
+void MenuTest::exportAsksForTheNumberOfSheets()
+{
+    world->integerConfirmed = false;
+    item(QStringLiteral("FileExport"))->trigger();
+    QCOMPARE(world->calls, QStringList{"integer"});
+}
+
+void MenuTest::selectAllThenDeleteEmptiesATitle()
+{
+    Window1 &panel = *Window1::existing();
+    panel.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    panel.BCTitle1->setFocus();
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), panel.BCTitle1, 1000);
+
+    QMenu *edit = app.MenuBar1()->findChild<QMenu *>(QStringLiteral("EditMenu"));
+    emit edit->aboutToShow();
+    QVERIFY(item(QStringLiteral("EditSelectAll"))->isEnabled());
+    QVERIFY(!item(QStringLiteral("EditClear"))->isEnabled()); // nothing selected yet
+    item(QStringLiteral("EditSelectAll"))->trigger();
+    emit edit->aboutToShow();
+    QVERIFY(item(QStringLiteral("EditClear"))->isEnabled());
+    item(QStringLiteral("EditClear"))->trigger();
+    QCOMPARE(panel.BCTitle1->text(), QString());
+    QCOMPARE(Module1.MyTitle1, QString());
+}
+
+void MenuTest::quitClosesThePanel()
+{
+    item(QStringLiteral("FileQuit"))->trigger();
+    QVERIFY(!Window1::existing() || !Window1::existing()->isVisible());
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    App app(argc, argv);
+    MenuTest test(app);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "MenuTest.moc"

@@ -1,0 +1,123 @@
+// Starts the built program on a private X screen, as a user would, and checks what it shows and keeps.
+
+#include "XServer.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QStringList defaultLines{
+    QStringLiteral("#Window1Position 45,10"),   QStringLiteral("#FreeSpacePicture Cross"),
+    QStringLiteral("#Background Artistic"),     QStringLiteral("#MyTitle1 Title 1"),
+    QStringLiteral("#MyTitle2 Title 2"),        QStringLiteral("#Title1Color Black"),
+    QStringLiteral("#Title2Color Black"),       QStringLiteral("#Title1FontBold True"),
+    QStringLiteral("#Title2FontBold True"),     QStringLiteral("#Title1FontItalics False"),
+    QStringLiteral("#Title2FontItalics False"), QStringLiteral("#Title1FontSize 40"),
+    QStringLiteral("#Title2FontSize 40"),       QStringLiteral("#RetinaDisplay False")};
+
+QStringList linesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class RealWindowsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void firstRunOpensBothWindowsAndSavesDefaults();
+    void storedPlaceIsRestoredAndQuitKeySaves();
+
+private:
+    bool start(const QString &configHome);
+    // The control panel and the sheet window, told apart by their titles.
+    void findWindows(QString *panel, QString *sheet);
+
+    std::unique_ptr<XServer> screen;
+    std::unique_ptr<QProcess> program;
+};
+
+void RealWindowsTest::init()
+{
+    screen = std::make_unique<XServer>();
+    if (!screen->isRunning())
+        QSKIP("Xvfb is not available");
+}
+
+bool RealWindowsTest::start(const QString &configHome)
+{
+    program = std::make_unique<QProcess>();
+    QProcessEnvironment env = screen->environment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    program->setProcessEnvironment(env);
+    program->setProcessChannelMode(QProcess::ForwardedChannels);
+    program->start(qEnvironmentVariable("QUILLBROOK_BINARY"), {});
+    return program->waitForStarted(10000);
+}
+
+void RealWindowsTest::findWindows(QString *panel, QString *sheet)
+{
+    const QStringList windows = screen->waitForWindows(QStringLiteral("quillbrook"), 2);
+    QCOMPARE(windows.size(), 2);
+    for (const QString &window : windows)
+        (screen->title(window) == QLatin1String("Quillbrook") ? *panel : *sheet) = window;
+    QVERIFY(!panel->isEmpty());
+    QVERIFY(!sheet->isEmpty());
+}
+
+void RealWindowsTest::firstRunOpensBothWindowsAndSavesDefaults()
+{
+    QTemporaryDir config;
+    QVERIFY(start(config.path()));
+    QString panel, sheet;
+    findWindows(&panel, &sheet);
+
+    const QRect panelArea = screen->geometry(panel);
+    const QRect sheetArea = screen->geometry(sheet);
+    QCOMPARE(panelArea.topLeft(), QPoint(10, 45));
+    QCOMPARE(panelArea.width(), 268);
+    QVERIFY(panelArea.height() >= 377); // the menu bar stands above the controls
+    QCOMPARE(sheetArea, QRect(288, 45, 575, 748));
+    QCOMPARE(screen->title(sheet), QString());
+
+    // Logging out sends SIGTERM: the program quits as if the panel were closed, and saves.
+    program->terminate();
+    QVERIFY(program->waitForFinished(10000));
+    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program->exitCode(), 0);
+    QCOMPARE(linesOf(config.filePath(QStringLiteral("quillbrook.txt"))), defaultLines);
+}
+
+void RealWindowsTest::storedPlaceIsRestoredAndQuitKeySaves()
+{
+    QTemporaryDir config;
+    QStringList stored = defaultLines;
+    stored[0] = QStringLiteral("#Window1Position 80,500");
+    stored[3] = QStringLiteral("#MyTitle1 Spring Fair ");
+    {
+        QFile file(config.filePath(QStringLiteral("quillbrook.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(stored.join(QLatin1Char('\n')).toUtf8() + '\n');
+    }
+    QVERIFY(start(config.path()));
+    QString panel, sheet;
+    findWindows(&panel, &sheet);
+    QCOMPARE(screen->geometry(panel).topLeft(), QPoint(500, 80));
+    QCOMPARE(screen->geometry(sheet).topLeft(), QPoint(778, 80));
+
+    screen->xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), panel});
+    screen->xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+q")});
+    QVERIFY(program->waitForFinished(10000));
+    QCOMPARE(program->exitCode(), 0);
+    QCOMPARE(linesOf(config.filePath(QStringLiteral("quillbrook.txt"))), stored);
+}
+
+QTEST_GUILESS_MAIN(RealWindowsTest)
+#include "RealWindowsTest.moc"
