@@ -2,15 +2,14 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 
 namespace {
 
-bool isBlank(const QTextBlock &block, const QTextLine &line)
+bool isBlank(const QTextBlock &paragraph, const QTextLine &line)
 {
-    return block.text().mid(line.textStart(), line.textLength()).trimmed().isEmpty();
+    return paragraph.text().mid(line.textStart(), line.textLength()).trimmed().isEmpty();
 }
 
 } // namespace
@@ -25,13 +24,14 @@ StyledTextPrinter::StyledTextPrinter(const QTextDocument &text, qreal blockWidth
     document->size(); // lays out the whole text
 
     qsizetype lastVisible = -1;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        const qreal blockTop = layout->blockBoundingRect(block).top();
-        const QTextLayout *lineLayout = block.layout();
+    for (QTextBlock paragraph = document->begin(); paragraph.isValid(); paragraph = paragraph.next()) {
+        const QPointF position = layout->blockBoundingRect(paragraph).topLeft();
+        const QTextLayout *lineLayout = paragraph.layout();
         for (int i = 0; i < lineLayout->lineCount(); ++i) {
             const QTextLine line = lineLayout->lineAt(i);
-            lines.append({blockTop + line.y(), blockTop + line.y() + line.height()});
-            if (!isBlank(block, line))
+            const qreal top = position.y() + line.y();
+            lines.append({paragraph, i, position, top, top + line.height()});
+            if (!isBlank(paragraph, line))
                 lastVisible = lines.size() - 1;
         }
     }
@@ -64,16 +64,17 @@ void StyledTextPrinter::drawBlock(QPainter &painter, const QPointF &topLeft, qre
     if (atEnd())
         return;
     const Block block = nextBlock(height);
-    // Only the block's lines show; sideways the text may reach into the margins like any overhang.
-    const QRectF shown(-topLeft.x(), block.top, document->size().width() + 2 * topLeft.x(),
-                       block.bottom - block.top);
     painter.save();
     painter.translate(topLeft.x(), topLeft.y() - block.top);
-    painter.setClipRect(shown, Qt::IntersectClip);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = shown;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    document->documentLayout()->draw(&painter, context);
+    // Only a line taller than the block reaches past it; sideways the text may overhang like on screen.
+    painter.setClipRect(QRectF(-topLeft.x(), block.top, document->size().width() + 2 * topLeft.x(),
+                               block.bottom - block.top),
+                        Qt::IntersectClip);
+    painter.setPen(Qt::black);
+    // Line by line: the document layout's own drawing would also put the line above the block into the
+    // page, hidden by the clip but still there for search and copy.
+    for (qsizetype i = next; i < next + block.lineCount; ++i)
+        lines[i].paragraph.layout()->lineAt(lines[i].index).draw(&painter, lines[i].paragraphPosition);
     painter.restore();
     next += block.lineCount;
 }

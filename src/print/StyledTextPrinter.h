@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QList>
+#include <QPointF>
+#include <QTextBlock>
 #include <memory>
 
 class QPainter;
-class QPointF;
 class QTextDocument;
 
 // Prints a styled text in blocks of a given height, page after page. The text is laid out once at the
@@ -34,6 +35,9 @@ public:
 
 private:
     struct Line {
+        QTextBlock paragraph;
+        int index; // within the paragraph's layout
+        QPointF paragraphPosition;
         qreal top;
         qreal bottom;
     };

@@ -60,6 +60,15 @@ QList<PdfWord> Pdf::words(const QString &file, int page)
     return found;
 }
 
+QString Pdf::fonts(const QString &file)
+{
+    QStringList names;
+    const QStringList lines = run(QStringLiteral("pdffonts"), {file}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines.mid(2)) // below the heading and its rule
+        names << line.section(QLatin1Char(' '), 0, 0);
+    return names.join(QLatin1Char('\n'));
+}
+
 QImage Pdf::render(const QString &file, int page, int dpi)
 {
     QTemporaryDir dir;

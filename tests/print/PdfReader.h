@@ -20,6 +20,8 @@ int pageCount(const QString &file);
 QSizeF pageSize(const QString &file, int page);
 QString text(const QString &file, int page);
 QList<PdfWord> words(const QString &file, int page);
+// The names of the fonts the file uses, one a line.
+QString fonts(const QString &file);
 // Page `page` as an image at `dpi`.
 QImage render(const QString &file, int page, int dpi);
 

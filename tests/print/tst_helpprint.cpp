@@ -1,0 +1,350 @@
+// "Print Help" and "Page Setup", printed for real to PDF files and read back: numbered pages with one
+// stamp each, blocks of whole lines at their place, the kept page setup and the help window.
+
+#include "PdfReader.h"
+
+#include "app/Module1.h"
+#include "info/InfoWindows.h"
+#include "print/HelpPrint.h"
+#include "support/FakeOutside.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+// Where a printed help page's points start, and what the printer was set to, as the dialog saw it.
+struct Printed {
+    QString file;
+    QRectF area; // the printable area, in points of the page
+    QPageLayout layout;
+};
+
+// The body lines of a page: the words "Line" and a number, top to bottom, with their boxes.
+struct BodyLine {
+    int number;
+    QRectF box;
+};
+
+QList<BodyLine> bodyLines(const QList<PdfWord> &words)
+{
+    QList<BodyLine> lines;
+    for (qsizetype i = 0; i + 1 < words.size(); ++i)
+        if (words[i].text == QLatin1String("Line"))
+            lines.append({words[i + 1].text.toInt(), words[i].box.united(words[i + 1].box)});
+    return lines;
+}
+
+QString expectedStamp(const QDateTime &when)
+{
+    const QLocale locale;
+    return locale.toString(when.time(), locale.timeFormat(QLocale::ShortFormat)) + QStringLiteral(", ") +
+           locale.toString(when.date(), QLocale::ShortFormat);
+}
+
+} // namespace
+
+class TestHelpPrint : public QObject
+{
+    Q_OBJECT
+
+    TestEnvironment environment;
+    FakeOutside fake;
+    QTemporaryDir dir;
+    int printCount = 0;
+
+    // Confirms the next print dialog into a new file.
+    Printed confirmNextPrint(int resolution = 0)
+    {
+        Printed printed;
+        printed.file = dir.filePath(QStringLiteral("help-%1.pdf").arg(++printCount));
+        fake.onPrintDialog = [this, resolution](QPrinter &printer) {
+            if (resolution)
+                printer.setResolution(resolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(dir.filePath(QStringLiteral("help-%1.pdf").arg(printCount)));
+            lastLayout = printer.pageLayout();
+            return true;
+        };
+        return printed;
+    }
+    QPageLayout lastLayout;
+
+    Printed printNow(int resolution = 0)
+    {
+        Printed printed = confirmNextPrint(resolution);
+        printHelp();
+        printed.layout = lastLayout;
+        printed.area = lastLayout.paintRectPoints();
+        return printed;
+    }
+
+    // The help window showing `lines` numbered lines in a 16-pixel serif, one paragraph each.
+    static void showNumberedLines(int lines)
+    {
+        QTextEdit *text = Help::showWindow().EditField1;
+        QFont font(QStringLiteral("DejaVu Serif"));
+        font.setPixelSize(16);
+        text->setFont(font);
+        QStringList content;
+        for (int i = 1; i <= lines; ++i)
+            content << QStringLiteral("Line %1").arg(i);
+        text->setPlainText(content.join(QLatin1Char('\n')));
+    }
+
+    static void closeHelp()
+    {
+        if (Help *help = Help::existing())
+            help->close();
+        QTRY_VERIFY(!Help::existing());
+    }
+
+    // A stored page setup made through "Page Setup": US Legal, 20 mm margins all round.
+    static void storeLegalSetup(FakeOutside &fake)
+    {
+        fake.onPageSetup = [](QPrinter &printer) {
+            printer.setPageSize(QPageSize(QPageSize::Legal));
+            printer.setPageOrientation(QPageLayout::Portrait);
+            printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+            return true;
+        };
+        runPageSetup();
+        QVERIFY(!Module1.PageSetUp.isEmpty());
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(dir.isValid()); }
+
+    void init()
+    {
+        fake.onPrintDialog = nullptr;
+        fake.onPageSetup = nullptr;
+        fake.calls.clear();
+        fake.pageSetupDialogs = 0;
+        Module1.PageSetUp.clear();
+    }
+
+    void pagesAreNumberedWithOneStamp_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("pages");
+        // 16-pixel lines are 17 to 20 points apart: 20 lines fit one 672-point block, 90 need three.
+        QTest::newRow("one page") << 20 << 1;
+        QTest::newRow("three blocks") << 90 << 3;
+    }
+    void pagesAreNumberedWithOneStamp()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, pages);
+        showNumberedLines(lines);
+        const Printed printed = printNow();
+
+        QCOMPARE(Pdf::pageCount(printed.file), pages);
+        const QString stamp = expectedStamp(fake.clock);
+        QList<int> numbers;
+        for (int page = 1; page <= pages; ++page) {
+            const QString text = Pdf::text(printed.file, page);
+            QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\bpage \\d+\\b"))), 1);
+            QVERIFY(text.contains(QStringLiteral("page %1 ").arg(page)));
+            QCOMPARE(text.count(stamp), 1);
+            for (const BodyLine &line : bodyLines(Pdf::words(printed.file, page)))
+                numbers << line.number;
+        }
+        // Every line once, in order, none cut between two pages.
+        QList<int> all;
+        for (int i = 1; i <= lines; ++i)
+            all << i;
+        QCOMPARE(numbers, all);
+    }
+
+    void blocksHoldAsManyWholeLinesAsFit_data()
+    {
+        QTest::addColumn<bool>("storedSetup");
+        QTest::addColumn<qreal>("blockHeight");
+        QTest::newRow("no page setup") << false << 672.0;
+        QTest::newRow("stored page setup") << true << 600.0;
+    }
+    void blocksHoldAsManyWholeLinesAsFit()
+    {
+        QFETCH(bool, storedSetup);
+        QFETCH(qreal, blockHeight);
+        if (storedSetup)
+            storeLegalSetup(fake);
+        showNumberedLines(90);
+        const Printed printed = printNow();
+        if (storedSetup) {
+            // The stored paper and margins were on the printer the dialog opened with.
+            QCOMPARE(printed.layout.pageSize().id(), QPageSize::Legal);
+            QCOMPARE(printed.layout.margins(QPageLayout::Millimeter), QMarginsF(20, 20, 20, 20));
+            QCOMPARE(Pdf::pageSize(printed.file, 1), QSizeF(612, 1008));
+        }
+
+        const int pages = Pdf::pageCount(printed.file);
+        QVERIFY(pages >= 3);
+        const qreal blockTop = printed.area.top() + 36;
+        const qreal blockBottom = blockTop + blockHeight;
+        for (int page = 1; page < pages; ++page) {
+            const QList<BodyLine> lines = bodyLines(Pdf::words(printed.file, page));
+            QVERIFY(lines.size() > 2);
+            const qreal pitch = lines[1].box.top() - lines[0].box.top();
+            QVERIFY(qAbs(lines.first().box.top() - blockTop) < 1);
+            QVERIFY(qAbs(lines.first().box.left() - (printed.area.left() + 36)) < 1);
+            // Full pages: the last line ends inside the block and one more would not have fitted.
+            QVERIFY(lines.last().box.bottom() <= blockBottom + 0.5);
+            QVERIFY(lines.last().box.bottom() + pitch > blockBottom);
+        }
+    }
+
+    void footerStandsAtItsPlaceWhateverTheResolution_data()
+    {
+        QTest::addColumn<int>("resolution");
+        QTest::newRow("printer's own") << 0;
+        QTest::newRow("300 dpi") << 300;
+        QTest::newRow("72 dpi") << 72;
+    }
+    void footerStandsAtItsPlaceWhateverTheResolution()
+    {
+        QFETCH(int, resolution);
+        showNumberedLines(3);
+        const Printed printed = printNow(resolution);
+        const QList<PdfWord> words = Pdf::words(printed.file, 1);
+        const auto word = [&words](const QString &text) {
+            for (const PdfWord &w : words)
+                if (w.text == text)
+                    return w.box;
+            return QRectF();
+        };
+        const QPointF origin = printed.area.topLeft();
+        const QRectF page = word(QStringLiteral("page"));
+        const QRectF stamp = word(expectedStamp(fake.clock).section(QLatin1Char(' '), 0, 0));
+        QVERIFY(!page.isNull() && !stamp.isNull());
+        QVERIFY(qAbs(page.left() - (origin.x() + 40)) < 1);
+        QVERIFY(qAbs(stamp.left() - (origin.x() + 100)) < 1);
+        // Baseline at 720: the box reaches a little below it, by the font's descent.
+        for (const QRectF &box : {page, stamp}) {
+            QVERIFY(box.top() < origin.y() + 720 - 6);
+            QVERIFY(box.bottom() > origin.y() + 720);
+            QVERIFY(box.bottom() < origin.y() + 720 + 4);
+            // 10-point type: a line box of a little more than 10 points.
+            QVERIFY(box.height() > 10 && box.height() < 13);
+        }
+        QVERIFY(Pdf::fonts(printed.file).contains(QStringLiteral("LiberationSans")));
+        QVERIFY(!Pdf::fonts(printed.file).contains(QStringLiteral("Bold")));
+    }
+
+    void emptyTextGivesOnlyTheFooter()
+    {
+        Help::showWindow().EditField1->clear();
+        const Printed printed = printNow();
+        QCOMPARE(Pdf::pageCount(printed.file), 1);
+        QCOMPARE(Pdf::text(printed.file, 1).simplified(), QStringLiteral("page 1 ") + expectedStamp(fake.clock));
+    }
+
+    void eachPrintTakesItsOwnStamp()
+    {
+        showNumberedLines(90);
+        const Printed first = printNow();
+        const QDateTime firstClock = fake.clock;
+        fake.clock = fake.clock.addDays(40).addSecs(3 * 3600 + 17 * 60);
+        const Printed second = printNow();
+        QVERIFY(expectedStamp(firstClock) != expectedStamp(fake.clock));
+        for (int page = 1; page <= 3; ++page) {
+            QVERIFY(Pdf::text(first.file, page).contains(expectedStamp(firstClock)));
+            QVERIFY(Pdf::text(second.file, page).contains(expectedStamp(fake.clock)));
+        }
+    }
+
+    void opensTheHelpWindowWhenClosed()
+    {
+        closeHelp();
+        const Printed printed = printNow();
+        Help *help = Help::existing();
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QVERIFY(Pdf::text(printed.file, 1).simplified().startsWith(
+            QStringLiteral("This application was developed to make quillbrook.")));
+    }
+
+    void wrappedParagraphsLoseAndRepeatNothing()
+    {
+        // Long paragraphs of numbered words: page breaks fall inside them, between two of their lines.
+        QTextEdit *text = Help::showWindow().EditField1;
+        QFont font(QStringLiteral("DejaVu Serif"));
+        font.setPixelSize(16);
+        text->setFont(font);
+        QStringList paragraphs;
+        int count = 0;
+        for (int paragraph = 0; paragraph < 5; ++paragraph) {
+            QStringList words;
+            for (int i = 0; i < 250; ++i)
+                words << QStringLiteral("w%1").arg(++count);
+            paragraphs << words.join(QLatin1Char(' '));
+        }
+        text->setPlainText(paragraphs.join(QLatin1Char('\n')));
+        const Printed printed = printNow();
+
+        const int pages = Pdf::pageCount(printed.file);
+        QVERIFY(pages >= 3);
+        QList<int> numbers;
+        for (int page = 1; page <= pages; ++page)
+            for (const PdfWord &word : Pdf::words(printed.file, page))
+                if (word.text.startsWith(QLatin1Char('w')))
+                    numbers << word.text.mid(1).toInt();
+        QCOMPARE(numbers.size(), count);
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(numbers[i], i + 1);
+    }
+
+    void cancelPrintsNothing()
+    {
+        closeHelp();
+        printHelp();
+        QCOMPARE(fake.calls, QStringList{QStringLiteral("print-dialog")});
+        QVERIFY(!Help::existing());
+    }
+
+    void pageSetupConfirmedIsKeptAndRestored()
+    {
+        fake.onPageSetup = [](QPrinter &printer) {
+            printer.setPageSize(QPageSize(QPageSize::A5));
+            printer.setPageOrientation(QPageLayout::Landscape);
+            printer.setPageMargins(QMarginsF(12, 8, 6, 4), QPageLayout::Millimeter);
+            return true;
+        };
+        runPageSetup();
+        const QString stored = Module1.PageSetUp;
+        QVERIFY(!stored.isEmpty());
+
+        // The next dialog opens on the confirmed layout; cancelling it keeps the stored text.
+        QPageLayout offered;
+        fake.onPageSetup = [&offered](QPrinter &printer) {
+            offered = printer.pageLayout();
+            printer.setPageOrientation(QPageLayout::Portrait);
+            return false;
+        };
+        runPageSetup();
+        QCOMPARE(Module1.PageSetUp, stored);
+        QCOMPARE(offered.pageSize().id(), QPageSize::A5);
+        QCOMPARE(offered.orientation(), QPageLayout::Landscape);
+        QCOMPARE(offered.margins(QPageLayout::Millimeter), QMarginsF(12, 8, 6, 4));
+        QCOMPARE(fake.pageSetupDialogs, 2);
+    }
+
+    void pageSetupCancelledFirstStoresNothing()
+    {
+        fake.onPageSetup = [](QPrinter &printer) {
+            printer.setPageOrientation(QPageLayout::Landscape);
+            return false;
+        };
+        runPageSetup();
+        QVERIFY(Module1.PageSetUp.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestHelpPrint)
+#include "tst_helpprint.moc"
