@@ -43,6 +43,16 @@ void makeBlack(QWidget *widget, QPalette::ColorRole role)
     widget->setPalette(palette);
 }
 
+// The captions' boxes were laid out for a narrow system font; with a wider one the text shrinks to fit its
+// box rather than being cut off.
+void fitToWidth(QLabel *label)
+{
+    QFont font = label->font();
+    while (QFontMetrics(font).horizontalAdvance(label->text()) > label->width() && font.pointSizeF() > 7)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
+}
+
 QLabel *caption(QWidget *parent, const QString &text, const QRect &geometry, Qt::Alignment alignment)
 {
     auto *label = new QLabel(text, parent);
@@ -50,6 +60,7 @@ QLabel *caption(QWidget *parent, const QString &text, const QRect &geometry, Qt:
     label->setAlignment(alignment | Qt::AlignVCenter);
     makeBold(label);
     makeBlack(label, QPalette::WindowText);
+    fitToWidth(label);
     return label;
 }
 
