@@ -9,7 +9,6 @@
 #include "support/FakeOutside.h"
 #include "support/TestEnvironment.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -18,11 +17,11 @@
 
 namespace {
 
-// Where a printed help page's points start, and what the printer was set to, as the dialog saw it.
+// One help print: its file, and the page layout the print dialog opened with.
 struct Printed {
     QString file;
-    QRectF area; // the printable area, in points of the page
     QPageLayout layout;
+    QRectF area; // the printable area, in points of the page
 };
 
 // The body lines of a page: the words "Line" and a number, top to bottom, with their boxes.
@@ -58,29 +57,22 @@ class TestHelpPrint : public QObject
     QTemporaryDir dir;
     int printCount = 0;
 
-    // Confirms the next print dialog into a new file.
-    Printed confirmNextPrint(int resolution = 0)
+    // "Print Help", confirming the print dialog into a new file (at `resolution` dots per inch if given).
+    Printed printNow(int resolution = 0)
     {
         Printed printed;
         printed.file = dir.filePath(QStringLiteral("help-%1.pdf").arg(++printCount));
-        fake.onPrintDialog = [this, resolution](QPrinter &printer) {
+        fake.onPrintDialog = [&printed, resolution](QPrinter &printer) {
             if (resolution)
                 printer.setResolution(resolution);
+            printed.layout = printer.pageLayout();
             printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(dir.filePath(QStringLiteral("help-%1.pdf").arg(printCount)));
-            lastLayout = printer.pageLayout();
+            printer.setOutputFileName(printed.file);
             return true;
         };
-        return printed;
-    }
-    QPageLayout lastLayout;
-
-    Printed printNow(int resolution = 0)
-    {
-        Printed printed = confirmNextPrint(resolution);
         printHelp();
-        printed.layout = lastLayout;
-        printed.area = lastLayout.paintRectPoints();
+        fake.onPrintDialog = nullptr;
+        printed.area = printed.layout.paintRectPoints();
         return printed;
     }
 
@@ -101,11 +93,10 @@ class TestHelpPrint : public QObject
     {
         if (Help *help = Help::existing())
             help->close();
-        QTRY_VERIFY(!Help::existing());
     }
 
-    // A stored page setup made through "Page Setup": US Legal, 20 mm margins all round.
-    static void storeLegalSetup(FakeOutside &fake)
+    // A page setup confirmed through "Page Setup": US Legal, 20 mm margins all round.
+    void storeLegalSetup()
     {
         fake.onPageSetup = [](QPrinter &printer) {
             printer.setPageSize(QPageSize(QPageSize::Legal));
@@ -114,7 +105,6 @@ class TestHelpPrint : public QObject
             return true;
         };
         runPageSetup();
-        QVERIFY(!Module1.PageSetUp.isEmpty());
     }
 
 private slots:
@@ -173,8 +163,10 @@ private slots:
     {
         QFETCH(bool, storedSetup);
         QFETCH(qreal, blockHeight);
-        if (storedSetup)
-            storeLegalSetup(fake);
+        if (storedSetup) {
+            storeLegalSetup();
+            QVERIFY(!Module1.PageSetUp.isEmpty());
+        }
         showNumberedLines(90);
         const Printed printed = printNow();
         if (storedSetup) {
@@ -262,6 +254,7 @@ private slots:
     void opensTheHelpWindowWhenClosed()
     {
         closeHelp();
+        QTRY_VERIFY(!Help::existing());
         const Printed printed = printNow();
         Help *help = Help::existing();
         QVERIFY(help);
@@ -303,6 +296,7 @@ private slots:
     void cancelPrintsNothing()
     {
         closeHelp();
+        QTRY_VERIFY(!Help::existing());
         printHelp();
         QCOMPARE(fake.calls, QStringList{QStringLiteral("print-dialog")});
         QVERIFY(!Help::existing());

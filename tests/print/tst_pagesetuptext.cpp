@@ -83,6 +83,17 @@ private slots:
         QCOMPARE(target.pageLayout().orientation(), QPageLayout::Landscape);
     }
 
+    void unknownPrinterStillGetsTheLayout()
+    {
+        // A printer named at setup time may be gone by the time of printing.
+        PageSetup setup{QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(5, 6, 7, 8),
+                                    QPageLayout::Millimeter),
+                        QStringLiteral("Printer that left the office")};
+        QPrinter printer(QPrinter::HighResolution);
+        applyPageSetupText(printer, encodePageSetup(setup));
+        QVERIFY(printer.pageLayout().isEquivalentTo(setup.layout));
+    }
+
     void foreignTextLeavesThePrinterAlone()
     {
         QPrinter printer(QPrinter::HighResolution);
