@@ -46,7 +46,6 @@ void printSheet(bool retina)
     // No page could be started (an unwritable file, say): keep the numbers, since this sheet was not printed.
     if (!painter.begin(&printer))
         return;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRect(0, 0, printer.width(), printer.height()), capture);
     MyOverlay1 *overlay = Module1.o;
     if (overlay)
