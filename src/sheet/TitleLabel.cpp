@@ -8,48 +8,20 @@ TitleLabel::TitleLabel(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void TitleLabel::change(const TitleLook &next)
+template<typename T>
+void TitleLabel::change(T TitleLook::*property, const T &value)
 {
-    if (next == current)
+    if (current.*property == value)
         return;
-    current = next;
+    current.*property = value;
     update();
 }
 
-void TitleLabel::setText(const QString &text)
-{
-    TitleLook next = current;
-    next.text = text;
-    change(next);
-}
-
-void TitleLabel::setBold(bool bold)
-{
-    TitleLook next = current;
-    next.bold = bold;
-    change(next);
-}
-
-void TitleLabel::setItalic(bool italic)
-{
-    TitleLook next = current;
-    next.italic = italic;
-    change(next);
-}
-
-void TitleLabel::setTextSize(int pixelSize)
-{
-    TitleLook next = current;
-    next.pixelSize = pixelSize;
-    change(next);
-}
-
-void TitleLabel::setTextColor(const QColor &color)
-{
-    TitleLook next = current;
-    next.color = color;
-    change(next);
-}
+void TitleLabel::setText(const QString &text) { change(&TitleLook::text, text); }
+void TitleLabel::setBold(bool bold) { change(&TitleLook::bold, bold); }
+void TitleLabel::setItalic(bool italic) { change(&TitleLook::italic, italic); }
+void TitleLabel::setTextSize(int pixelSize) { change(&TitleLook::pixelSize, pixelSize); }
+void TitleLabel::setTextColor(const QColor &color) { change(&TitleLook::color, color); }
 
 void TitleLabel::paintEvent(QPaintEvent *)
 {

@@ -29,6 +29,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void change(const TitleLook &next);
+    template<typename T>
+    void change(T TitleLook::*property, const T &value);
     TitleLook current;
 };
