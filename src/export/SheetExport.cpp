@@ -5,6 +5,7 @@
 #include "export/UniqueCards.h"
 #include "sheet/Pictures.h"
 #include "sheet/SheetGeometry.h"
+#include "sheet/TitleStyle.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,46 +78,15 @@ QString writeFailure()
     return tr("it could not be written completely. Is the disk full?");
 }
 
-struct TitleColor {
-    const char *name;
-    QColor color;
-};
-
-const TitleColor titleColors[] = {{"Black", QColor(0, 0, 0)},     {"Red", QColor(255, 0, 0)},
-                                  {"Blue", QColor(0, 0, 255)},    {"Green", QColor(0, 255, 0)},
-                                  {"Gray", QColor(125, 125, 125)}, {"White", QColor(255, 255, 255)}};
-
-QColor titleColor(const QString &name)
-{
-    for (const TitleColor &entry : titleColors)
-        if (name.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0)
-            return entry.color;
-    return Qt::black;
-}
-
 TitleLook titleLook(const QString &text, int size, const QString &bold, const QString &italic, const QString &color)
 {
     TitleLook look;
     look.text = text;
-    look.pixelSize = (size == 40 || size == 36 || size == 32 || size == 28) ? size : 40;
+    look.pixelSize = TitleStyle::size(QString::number(size)).value_or(40);
     look.bold = isTrueText(bold);
     look.italic = isTrueText(italic);
-    look.color = titleColor(color);
+    look.color = TitleStyle::color(color).value_or(QColor(Qt::black));
     return look;
-}
-
-// The card centres as the sheet window shows them: the named picture squeezed to 45 x 45, or white.
-QImage freeSpaceLook(const QString &name)
-{
-    QImage centre(Sheet::FreeSpaceSize, Sheet::FreeSpaceSize, QImage::Format_ARGB32_Premultiplied);
-    centre.fill(Qt::white);
-    const QImage chosen = Pictures::freeSpace(name);
-    if (!chosen.isNull()) {
-        QPainter painter(&centre);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(centre.rect(), chosen);
-    }
-    return centre;
 }
 
 } // namespace
@@ -173,6 +143,6 @@ SheetLook lookFromSettings()
     look.backdrop = Pictures::background(Module1.Background);
     look.title1 = titleLook(Module1.MyTitle1, Module1.Title1FSize, Module1.Title1FB, Module1.Title1FI, Module1.Title1C);
     look.title2 = titleLook(Module1.MyTitle2, Module1.Title2FSize, Module1.Title2FB, Module1.Title2FI, Module1.Title2C);
-    look.freeSpace = freeSpaceLook(Module1.FreeSPicture);
+    look.freeSpace = Pictures::squeezedFreeSpace(Pictures::freeSpace(Module1.FreeSPicture));
     return look;
 }

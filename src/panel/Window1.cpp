@@ -3,7 +3,7 @@
 #include "app/Module1.h"
 #include "panel/PickerBox.h"
 #include "panel/SingleLineValidator.h"
-#include "panel/TitleStyle.h"
+#include "sheet/TitleStyle.h"
 #include "sheet/MyOverlay1.h"
 #include "sheet/Pictures.h"
 #include "sheet/Window2.h"

@@ -4,7 +4,7 @@
 
 #include "app/Module1.h"
 #include "panel/PickerBox.h"
-#include "panel/TitleStyle.h"
+#include "sheet/TitleStyle.h"
 #include "sheet/TitleLabel.h"
 #include "sheet/Window2.h"
 

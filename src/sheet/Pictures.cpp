@@ -1,9 +1,12 @@
 #include "sheet/Pictures.h"
 
+#include "sheet/SheetGeometry.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QImageReader>
+#include <QPainter>
 
 namespace {
 
@@ -123,6 +126,22 @@ QImage background(const QString &name, bool *known)
 QImage freeSpace(const QString &name, bool *known)
 {
     return lookUp(freeSpaceTable(), name, known);
+}
+
+QImage blankFreeSpace()
+{
+    QImage picture(Sheet::FreeSpaceSize, Sheet::FreeSpaceSize, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    return picture;
+}
+
+QImage squeezedFreeSpace(const QImage &picture)
+{
+    QImage square = blankFreeSpace();
+    QPainter painter(&square);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(square.rect(), picture);
+    return square;
 }
 
 } // namespace Pictures

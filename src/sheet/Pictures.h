@@ -25,6 +25,11 @@ const QStringList &freeSpaceNames();
 QImage background(const QString &name, bool *known = nullptr);
 QImage freeSpace(const QString &name, bool *known = nullptr);
 
+// A new blank 45 x 45 free-space picture (white), and `picture` squeezed over such a blank to fill it whole,
+// proportions not kept: what the card centres show.
+QImage blankFreeSpace();
+QImage squeezedFreeSpace(const QImage &picture);
+
 } // namespace Pictures
 
 QImage artistic();

@@ -45,14 +45,28 @@ void paintBackdrop(QPainter &painter, const QImage &backdrop)
         painter.drawImage(QPoint(0, 0), backdrop);
 }
 
+void paintCells(QPainter &painter, const QList<QRect> &cells)
+{
+    // Borders as four filled strips rather than a stroked rectangle: exact pixels on screen and crisp
+    // vectors in a PDF. All fills first, then all borders, so a PDF page holds two drawing commands.
+    QList<QRect> borders;
+    borders.reserve(cells.size() * 4);
+    for (const QRect &cell : cells) {
+        borders << QRect(cell.left(), cell.top(), cell.width(), 1) << QRect(cell.left(), cell.bottom(), cell.width(), 1)
+                << QRect(cell.left(), cell.top(), 1, cell.height()) << QRect(cell.right(), cell.top(), 1, cell.height());
+    }
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRects(cells);
+    painter.setBrush(Qt::black);
+    painter.drawRects(borders);
+    painter.restore();
+}
+
 void paintCell(QPainter &painter, const QRect &cell)
 {
-    // Four filled strips rather than a stroked rectangle: exact pixels on screen and crisp vectors in a PDF.
-    painter.fillRect(cell, Qt::white);
-    painter.fillRect(QRect(cell.left(), cell.top(), cell.width(), 1), Qt::black);
-    painter.fillRect(QRect(cell.left(), cell.bottom(), cell.width(), 1), Qt::black);
-    painter.fillRect(QRect(cell.left(), cell.top(), 1, cell.height()), Qt::black);
-    painter.fillRect(QRect(cell.right(), cell.top(), 1, cell.height()), Qt::black);
+    paintCells(painter, {cell});
 }
 
 void paintTitle(QPainter &painter, const QRect &box, const TitleLook &look)
@@ -105,13 +119,15 @@ void paintSheet(QPainter &painter, const SheetLook &look, const BingoSheet &shee
     paintBackdrop(painter, look.backdrop);
     paintTitle(painter, Sheet::Title1Rect, look.title1);
     paintTitle(painter, Sheet::Title2Rect, look.title2);
-    for (int card = 0; card < 4; ++card) {
+    QList<QRect> cells;
+    for (int card = 0; card < 4; ++card)
         for (int row = 0; row < 5; ++row)
             for (int column = 0; column < 5; ++column)
                 if (row != FreeRow || column != FreeColumn)
-                    paintCell(painter, Sheet::cellRect(card, row, column));
-        paintFreeSpace(painter, Sheet::CanvasPositions[card], look.freeSpace);
-    }
+                    cells << Sheet::cellRect(card, row, column);
+    paintCells(painter, cells);
+    for (const QPoint &centre : Sheet::CanvasPositions)
+        paintFreeSpace(painter, centre, look.freeSpace);
     paintLettersAndNumbers(painter, sheet);
     painter.restore();
 }

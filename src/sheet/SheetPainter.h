@@ -7,10 +7,11 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QList>
+#include <QRect>
 #include <QString>
 
 class QPainter;
-class QRect;
 class QPoint;
 
 struct TitleLook {
@@ -37,7 +38,8 @@ QFont letterFont();
 QFont footerFont();
 
 void paintBackdrop(QPainter &painter, const QImage &backdrop);
-// A white cell with a one-pixel black border inside `cell`.
+// White cells, each with a one-pixel black border inside its rectangle.
+void paintCells(QPainter &painter, const QList<QRect> &cells);
 void paintCell(QPainter &painter, const QRect &cell);
 void paintTitle(QPainter &painter, const QRect &box, const TitleLook &look);
 void paintFreeSpace(QPainter &painter, const QPoint &topLeft, const QImage &picture);

@@ -17,14 +17,6 @@ namespace {
 
 QPointer<Window2> theWindow;
 
-// A new blank 45 x 45 picture: what the card centres show when no picture is chosen.
-QImage blankFreeSpace()
-{
-    QImage picture(Sheet::FreeSpaceSize, Sheet::FreeSpaceSize, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::white);
-    return picture;
-}
-
 } // namespace
 
 void SheetCell::paintEvent(QPaintEvent *)
@@ -177,7 +169,7 @@ void Window2::DoRefresh()
     }
     update();
 
-    Module1.P = blankFreeSpace();
+    Module1.P = Pictures::blankFreeSpace();
     bool known = false;
     const QImage chosen = Pictures::freeSpace(Module1.FreeSPicture, &known);
     if (known) {
@@ -186,13 +178,7 @@ void Window2::DoRefresh()
             return; // the centres keep their previous picture
     }
 
-    QImage scaled = blankFreeSpace();
-    {
-        QPainter painter(&scaled);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRect(0, 0, Sheet::FreeSpaceSize, Sheet::FreeSpaceSize), Module1.P);
-    }
-    Module1.P1 = scaled;
+    Module1.P1 = Pictures::squeezedFreeSpace(Module1.P);
 
     outside().wait(100); // let the sheet settle, as every refresh does
     Module1.MyPicture = Module1.P1;

@@ -3,7 +3,7 @@
 #include "PanelFixture.h"
 
 #include "app/Module1.h"
-#include "panel/TitleStyle.h"
+#include "sheet/TitleStyle.h"
 #include "panel/Window1.h"
 #include "sheet/TitleLabel.h"
 #include "sheet/Window2.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The title sizes and colours the control panel offers, and what their texts stand for.
+// The title sizes and colours a sheet can have, as the control panel offers them, and what their texts
+// stand for.
 
 #include <QColor>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "panel/TitleStyle.h"
+#include "sheet/TitleStyle.h"
 
 #include "app/Module1.h"
 
