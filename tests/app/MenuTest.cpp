@@ -1,7 +1,7 @@
 // The menu bar the control panel carries: its items, and where each one leads.
 
-#include "FakeOutside.h"
-#include "TestEnvironment.h"
+#include "support/FakeOutside.h"
+#include "support/TestEnvironment.h"
 #include "app/App.h"
 #include "app/Module1.h"
 #include "info/InfoWindows.h"

@@ -1,7 +1,7 @@
 #include "PdfPages.h"
 
-#include "../support/FakeOutside.h"
-#include "../support/TestEnvironment.h"
+#include "support/FakeOutside.h"
+#include "support/TestEnvironment.h"
 #include "app/Module1.h"
 #include "export/SheetExport.h"
 #include "sheet/MyOverlay1.h"

@@ -1,6 +1,6 @@
 // The help window, the about box and the version window: their texts, layout, buttons and single instances.
 
-#include "../support/FakeOutside.h"
+#include "support/FakeOutside.h"
 
 #include "BuildInfo.h"
 #include "info/InfoWindows.h"

@@ -1,7 +1,7 @@
 // The sheet window rendered off screen: its cells, canvases, backdrop, and the overlay above them.
 
-#include "FakeOutside.h"
-#include "TestEnvironment.h"
+#include "support/FakeOutside.h"
+#include "support/TestEnvironment.h"
 #include "app/Module1.h"
 #include "sheet/MyOverlay1.h"
 #include "sheet/Pictures.h"

@@ -1,7 +1,7 @@
 // The update window against a real HTTP server on 127.0.0.1: what the user is told, asked and shown.
 
 #include "FeedServer.h"
-#include "../support/FakeOutside.h"
+#include "support/FakeOutside.h"
 
 #include "BuildInfo.h"
 #include "info/InfoWindows.h"
