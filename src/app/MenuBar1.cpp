@@ -33,6 +33,7 @@ QMenuBar *buildMenuBar1(App &app)
 {
     auto *bar = new QMenuBar;
     bar->setObjectName(QStringLiteral("MenuBar1"));
+    bar->setNativeMenuBar(false); // always inside the control panel, even where desktops offer a global menu
 
     QMenu *file = addMenu(bar, "FileMenu", QStringLiteral("&File"));
     QObject::connect(addItem(file, "FilePageSetup", QStringLiteral("Page Setup"), QKeySequence(QStringLiteral("Ctrl+Shift+P"))),
