@@ -1,7 +1,6 @@
 #include "FakeOutside.h"
 
 #include <QPrinter>
-#include <QThread>
 
 FakeOutside::FakeOutside()
 {
@@ -88,9 +87,7 @@ QDateTime FakeOutside::now()
 
 void FakeOutside::wait(int ms)
 {
-    waits << ms;
-    if (realWaits)
-        QThread::msleep(ulong(ms));
+    waits << ms; // answered at once: tests need not sit through the settle time
 }
 
 QUrl FakeOutside::updateFeedUrl()

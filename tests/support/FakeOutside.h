@@ -30,7 +30,6 @@ public:
     UpgradeAnswer upgradeAnswer = UpgradeAnswer::Cancel;
     QDateTime clock = QDateTime(QDate(2026, 12, 13), QTime(14, 5));
     QUrl feedUrl;
-    bool realWaits = false; // hold the thread for real in wait()
 
     // Records.
     struct Question {
