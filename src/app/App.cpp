@@ -4,6 +4,7 @@
 
 #include "app/MenuBar1.h"
 #include "app/Module1.h"
+#include "app/OutsideClose.h"
 #include "app/QuitOnSignal.h"
 #include "export/SheetExport.h"
 #include "info/InfoWindows.h"
@@ -15,6 +16,22 @@
 #include <QDir>
 #include <QIcon>
 #include <QMenuBar>
+
+#include <cstdlib>
+
+namespace {
+
+// The preferences are written once per run, however the program ends.
+void savePrefsOnce()
+{
+    static bool saved = false;
+    if (saved)
+        return;
+    saved = true;
+    prefModule.savePrefs();
+}
+
+} // namespace
 
 App::App(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -41,8 +58,11 @@ App::~App()
 int App::run()
 {
     quitOnSignals();
+    // Should the display go away under the program (the X server ends with the session), Qt exits at once;
+    // the settings are saved on the way out all the same.
+    std::atexit(savePrefsOnce);
     Event_Open();
-    Window1::instance(menuBar);
+    closeWhenDestroyedOutside(&Window1::instance(menuBar));
     return exec();
 }
 
@@ -53,10 +73,7 @@ void App::Event_Open()
 
 void App::Event_Close()
 {
-    if (closed)
-        return; // written once per run, however the program was asked to quit
-    closed = true;
-    prefModule.savePrefs();
+    savePrefsOnce();
 }
 
 bool App::_CheckforUpdateCheckNow_Action()

@@ -33,5 +33,4 @@ public:
 
 private:
     QPointer<QMenuBar> menuBar;
-    bool closed = false;
 };

@@ -34,6 +34,8 @@ private slots:
     void init();
     void firstRunOpensBothWindowsAndSavesDefaults();
     void storedPlaceIsRestoredAndQuitKeySaves();
+    void panelDestroyedFromOutsideQuitsAndSaves();
+    void settingsSurviveTheDisplayGoingAway();
 
 private:
     bool start(const QString &configHome);
@@ -117,6 +119,31 @@ void RealWindowsTest::storedPlaceIsRestoredAndQuitKeySaves()
     QVERIFY(program->waitForFinished(10000));
     QCOMPARE(program->exitCode(), 0);
     QCOMPARE(linesOf(config.filePath(QStringLiteral("quillbrook.txt"))), stored);
+}
+
+void RealWindowsTest::panelDestroyedFromOutsideQuitsAndSaves()
+{
+    QTemporaryDir config;
+    QVERIFY(start(config.path()));
+    QString panel, sheet;
+    findWindows(&panel, &sheet);
+    // The sheet window gone first must neither end nor upset the program: it still quits cleanly.
+    screen->xdotool({QStringLiteral("windowclose"), sheet});
+    screen->xdotool({QStringLiteral("windowclose"), panel});
+    QVERIFY(program->waitForFinished(10000));
+    QCOMPARE(program->exitCode(), 0);
+    QCOMPARE(linesOf(config.filePath(QStringLiteral("quillbrook.txt"))), defaultLines);
+}
+
+void RealWindowsTest::settingsSurviveTheDisplayGoingAway()
+{
+    QTemporaryDir config;
+    QVERIFY(start(config.path()));
+    QString panel, sheet;
+    findWindows(&panel, &sheet);
+    screen.reset(); // the X server ends, as at the end of a session
+    QVERIFY(program->waitForFinished(10000));
+    QCOMPARE(linesOf(config.filePath(QStringLiteral("quillbrook.txt"))), defaultLines);
 }
 
 QTEST_GUILESS_MAIN(RealWindowsTest)
