@@ -330,4 +330,4 @@ void PictureChoiceTest::retinaSwitch()
 }
 
 QTEST_MAIN(PictureChoiceTest)
-#include "PictureChoiceTest.moc"
+#include "panel_pictures.moc"

@@ -92,4 +92,4 @@ void DealingTest::cardsMayRepeatNumbers()
 }
 
 QTEST_APPLESS_MAIN(DealingTest)
-#include "DealingTest.moc"
+#include "sheet_dealing.moc"

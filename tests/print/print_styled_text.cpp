@@ -185,4 +185,4 @@ private slots:
 };
 
 QTEST_MAIN(TestStyledTextPrinter)
-#include "tst_styledtextprinter.moc"
+#include "print_styled_text.moc"

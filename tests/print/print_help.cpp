@@ -341,4 +341,4 @@ private slots:
 };
 
 QTEST_MAIN(TestHelpPrint)
-#include "tst_helpprint.moc"
+#include "print_help.moc"

@@ -147,4 +147,4 @@ void RealWindowsTest::settingsSurviveTheDisplayGoingAway()
 }
 
 QTEST_GUILESS_MAIN(RealWindowsTest)
-#include "RealWindowsTest.moc"
+#include "app_real_windows.moc"

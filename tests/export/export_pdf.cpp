@@ -486,4 +486,4 @@ void SheetExportTest::menuExportDoesNotReplaceAFileItWasNotAskedAbout()
 }
 
 QTEST_MAIN(SheetExportTest)
-#include "SheetExportTest.moc"
+#include "export_pdf.moc"

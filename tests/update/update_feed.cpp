@@ -174,4 +174,4 @@ void FeedTest::downloadAddress()
 }
 
 QTEST_APPLESS_MAIN(FeedTest)
-#include "FeedTest.moc"
+#include "update_feed.moc"

@@ -319,4 +319,4 @@ void TitleStylingTest::storedValuesOutsideTables()
 }
 
 QTEST_MAIN(TitleStylingTest)
-#include "TitleStylingTest.moc"
+#include "panel_titles.moc"

@@ -106,4 +106,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPageSetupText)
-#include "tst_pagesetuptext.moc"
+#include "print_page_setup_text.moc"

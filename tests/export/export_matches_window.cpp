@@ -160,4 +160,4 @@ void ExportMatchesWindowTest::menuExportTakesTheWindowsLookWithTheUsersPicture()
 }
 
 QTEST_MAIN(ExportMatchesWindowTest)
-#include "ExportMatchesWindowTest.moc"
+#include "export_matches_window.moc"

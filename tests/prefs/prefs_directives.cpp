@@ -116,4 +116,4 @@ void TestDirectives::secondFileAppends()
 }
 
 QTEST_GUILESS_MAIN(TestDirectives)
-#include "tst_directives.moc"
+#include "prefs_directives.moc"

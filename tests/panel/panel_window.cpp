@@ -349,4 +349,4 @@ void Window1Test::closingQuits()
 }
 
 QTEST_MAIN(Window1Test)
-#include "Window1Test.moc"
+#include "panel_window.moc"

@@ -349,4 +349,4 @@ void TestPrefFile::failedSaveKeepsOldFile()
 }
 
 QTEST_GUILESS_MAIN(TestPrefFile)
-#include "tst_preffile.moc"
+#include "prefs_file.moc"

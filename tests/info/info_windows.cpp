@@ -309,4 +309,4 @@ void InfoWindowsTest::checkForUpdatesOpensUpdateWindow()
 }
 
 QTEST_MAIN(InfoWindowsTest)
-#include "InfoWindowsTest.moc"
+#include "info_windows.moc"

@@ -215,4 +215,4 @@ void CommandLineTest::exportWithoutPreferenceFileCreatesNone()
 }
 
 QTEST_MAIN(CommandLineTest)
-#include "CommandLineTest.moc"
+#include "export_command_line.moc"

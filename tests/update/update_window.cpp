@@ -349,4 +349,4 @@ void UpdateWindowTest::secondShowBringsSameWindow()
 }
 
 QTEST_MAIN(UpdateWindowTest)
-#include "UpdateWindowTest.moc"
+#include "update_window.moc"

@@ -342,4 +342,4 @@ void SheetWindowTest::picturesAreReadOnceAndRetriedWhenMissing()
 }
 
 QTEST_MAIN(SheetWindowTest)
-#include "SheetWindowTest.moc"
+#include "sheet_window.moc"

@@ -214,4 +214,4 @@ private slots:
 };
 
 QTEST_MAIN(TestSheetPrint)
-#include "tst_sheetprint.moc"
+#include "print_capture.moc"
