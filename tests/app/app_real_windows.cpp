@@ -2,6 +2,8 @@
 
 #include "XServer.h"
 
+#include "support/Files.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,8 +41,8 @@ private slots:
 
 private:
     bool start(const QString &configHome);
-    // The control panel and the sheet window, told apart by their titles.
-    void findWindows(QString *panel, QString *sheet);
+    // The control panel and the sheet window, told apart by their titles; false when either is missing.
+    bool findWindows(QString *panel, QString *sheet);
 
     std::unique_ptr<XServer> screen;
     std::unique_ptr<QProcess> program;
@@ -64,14 +66,14 @@ bool RealWindowsTest::start(const QString &configHome)
     return program->waitForStarted(10000);
 }
 
-void RealWindowsTest::findWindows(QString *panel, QString *sheet)
+bool RealWindowsTest::findWindows(QString *panel, QString *sheet)
 {
     const QStringList windows = screen->waitForWindows(QStringLiteral("quillbrook"), 2);
-    QCOMPARE(windows.size(), 2);
+    if (windows.size() != 2)
+        return false;
     for (const QString &window : windows)
         (screen->title(window) == QLatin1String("Quillbrook") ? *panel : *sheet) = window;
-    QVERIFY(!panel->isEmpty());
-    QVERIFY(!sheet->isEmpty());
+    return !panel->isEmpty() && !sheet->isEmpty();
 }
 
 void RealWindowsTest::firstRunOpensBothWindowsAndSavesDefaults()
@@ -79,7 +81,7 @@ void RealWindowsTest::firstRunOpensBothWindowsAndSavesDefaults()
     QTemporaryDir config;
     QVERIFY(start(config.path()));
     QString panel, sheet;
-    findWindows(&panel, &sheet);
+    QVERIFY(findWindows(&panel, &sheet));
 
     const QRect panelArea = screen->geometry(panel);
     const QRect sheetArea = screen->geometry(sheet);
@@ -103,14 +105,11 @@ void RealWindowsTest::storedPlaceIsRestoredAndQuitKeySaves()
     QStringList stored = defaultLines;
     stored[0] = QStringLiteral("#Window1Position 80,500");
     stored[3] = QStringLiteral("#MyTitle1 Spring Fair ");
-    {
-        QFile file(config.filePath(QStringLiteral("quillbrook.txt")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(stored.join(QLatin1Char('\n')).toUtf8() + '\n');
-    }
+    QVERIFY(writeFile(config.filePath(QStringLiteral("quillbrook.txt")),
+                      stored.join(QLatin1Char('\n')).toUtf8() + '\n'));
     QVERIFY(start(config.path()));
     QString panel, sheet;
-    findWindows(&panel, &sheet);
+    QVERIFY(findWindows(&panel, &sheet));
     QCOMPARE(screen->geometry(panel).topLeft(), QPoint(500, 80));
     QCOMPARE(screen->geometry(sheet).topLeft(), QPoint(778, 80));
 
@@ -126,7 +125,7 @@ void RealWindowsTest::panelDestroyedFromOutsideQuitsAndSaves()
     QTemporaryDir config;
     QVERIFY(start(config.path()));
     QString panel, sheet;
-    findWindows(&panel, &sheet);
+    QVERIFY(findWindows(&panel, &sheet));
     // The sheet window gone first must neither end nor upset the program: it still quits cleanly.
     screen->xdotool({QStringLiteral("windowclose"), sheet});
     screen->xdotool({QStringLiteral("windowclose"), panel});
@@ -140,7 +139,7 @@ void RealWindowsTest::settingsSurviveTheDisplayGoingAway()
     QTemporaryDir config;
     QVERIFY(start(config.path()));
     QString panel, sheet;
-    findWindows(&panel, &sheet);
+    QVERIFY(findWindows(&panel, &sheet));
     screen.reset(); // the X server ends, as at the end of a session
     QVERIFY(program->waitForFinished(10000));
     QCOMPARE(linesOf(config.filePath(QStringLiteral("quillbrook.txt"))), defaultLines);

@@ -1,4 +1,4 @@
-#include "PdfPages.h"
+#include "support/Pdf.h"
 
 #include "BuildInfo.h"
 #include "export/CommandLine.h"
@@ -191,7 +191,7 @@ void CommandLineTest::exportUsesTheSavedSettingsAndLeavesThemAlone()
     QCOMPARE(run.out, QStringLiteral("Wrote 4 sheets to %1\n").arg(QDir::toNativeSeparators(file)));
     QCOMPARE(programLines(run.err), QStringList()); // no progress when standard error is not a terminal
 
-    const QList<PdfPage> pages = readPdfWords(file);
+    const QList<PdfPage> pages = Pdf::pages(file);
     QCOMPARE(pages.size(), 4);
     QStringList words;
     for (const PdfWord &word : pages[3].words)
@@ -210,7 +210,7 @@ void CommandLineTest::exportWithoutPreferenceFileCreatesNone()
     const QString file = dir.filePath(QStringLiteral("default.pdf"));
     const Run run = runProgram({QStringLiteral("--export"), file}, configHome);
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(readPdfWords(file).size(), 10);
+    QCOMPARE(Pdf::pages(file).size(), 10);
     QVERIFY(QDir(configHome).isEmpty());
 }
 

@@ -1,6 +1,8 @@
-#include "PdfPages.h"
+#include "SheetArea.h"
 
 #include "support/FakeOutside.h"
+#include "support/Images.h"
+#include "support/Pdf.h"
 #include "support/TestEnvironment.h"
 #include "app/Module1.h"
 #include "export/SheetExport.h"
@@ -15,20 +17,6 @@
 #include <QTest>
 
 namespace {
-
-// Mean difference of the colour channels, 0 to 255, over `area` of two pictures of the same size.
-double meanDifference(const QImage &a, const QImage &b, const QRect &area)
-{
-    const QImage left = a.convertToFormat(QImage::Format_RGB32);
-    const QImage right = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb p = left.pixel(x, y), q = right.pixel(x, y);
-            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * area.width() * area.height());
-}
 
 // The worst of the mean differences over the cells, the titles and the footer: a number, letter or title
 // out of place shows in its own small region even when the page as a whole looks alike.
@@ -54,10 +42,10 @@ QImage exportedPage(const QString &file, quint32 seed, const SheetLook &look)
         qWarning() << error;
         return {};
     }
-    const QList<PdfPage> pages = readPdfWords(file);
+    const QList<PdfPage> pages = Pdf::pages(file);
     if (pages.size() != 1)
         return {};
-    return rasterise(file, 1, expectedSheetArea(pages[0].size), QSize(Sheet::Width, Sheet::Height));
+    return Pdf::rasterise(file, 1, expectedSheetArea(pages[0].size), QSize(Sheet::Width, Sheet::Height));
 }
 
 } // namespace
@@ -146,13 +134,13 @@ void ExportMatchesWindowTest::menuExportTakesTheWindowsLookWithTheUsersPicture()
     exportFromMenu(&window);
     QCOMPARE(answers.messages.size(), 1);
 
-    const QList<PdfPage> pages = readPdfWords(answers.saveFileAnswer);
+    const QList<PdfPage> pages = Pdf::pages(answers.saveFileAnswer);
     QCOMPARE(pages.size(), 2);
     QStringList words;
     for (const PdfWord &word : pages[1].words)
         words << word.text;
     QVERIFY2(words.join(u' ').contains(QLatin1String("Own Picture Night")), qPrintable(words.join(u' ')));
-    const QImage page = rasterise(answers.saveFileAnswer, 2, expectedSheetArea(pages[1].size),
+    const QImage page = Pdf::rasterise(answers.saveFileAnswer, 2, expectedSheetArea(pages[1].size),
                                   QSize(Sheet::Width, Sheet::Height));
     const QColor corner = page.pixelColor(3, 3);
     QVERIFY2(qAbs(corner.red() - own.red()) + qAbs(corner.green() - own.green()) + qAbs(corner.blue() - own.blue()) < 12,

@@ -1,6 +1,8 @@
-#include "PdfPages.h"
+#include "SheetArea.h"
 
 #include "support/FakeOutside.h"
+#include "support/Files.h"
+#include "support/Pdf.h"
 #include "support/TestEnvironment.h"
 #include "app/Module1.h"
 #include "export/SheetExport.h"
@@ -15,9 +17,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -177,7 +176,7 @@ void SheetExportTest::pagesCarryTitlesFooterAndTheDealtCards()
 
     SeededRandom same(7);
     UniqueCards expected(same);
-    const QList<PdfPage> pages = readPdfWords(file);
+    const QList<PdfPage> pages = Pdf::pages(file);
     QCOMPARE(pages.size(), 3);
     QSet<QString> seen;
     for (const PdfPage &page : pages) {
@@ -228,7 +227,7 @@ void SheetExportTest::paperFollowsTheLocale()
     const QString file = dir.filePath(QStringLiteral("paper.pdf"));
     SeededRandom random(1);
     QVERIFY(exportSheets(file, 1, sampleLook(), random, {}, nullptr));
-    const QList<PdfPage> pages = readPdfWords(file);
+    const QList<PdfPage> pages = Pdf::pages(file);
     QCOMPARE(pages.size(), 1);
     QCOMPARE(pages[0].size.toSize(), paper.toSize());
 
@@ -311,19 +310,16 @@ void SheetExportTest::cancelLeavesNoFileAndKeepsTheOldOne()
 
 void SheetExportTest::fullDiskLeavesNoFile()
 {
-    // A file size limit fails writes the way a full disk does: first a short write, then an error.
-    rlimit previous{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = previous;
-    small.rlim_cur = 20 * 1000; // the full disk strikes in the middle of the first page's background picture
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     const QString file = dir.filePath(QStringLiteral("full.pdf"));
     SeededRandom random(5);
     QString error;
-    const bool written = exportSheets(file, 100, sampleLook(), random, {}, &error);
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, oldHandler);
+    bool written = true;
+    {
+        // The full disk strikes in the middle of the first page's background picture.
+        const FileSizeLimit fullDisk(20 * 1000);
+        QVERIFY(fullDisk.active());
+        written = exportSheets(file, 100, sampleLook(), random, {}, &error);
+    }
 
     QVERIFY(!written);
     QVERIFY2(error.contains(QDir::toNativeSeparators(file)), qPrintable(error));
@@ -442,7 +438,7 @@ void SheetExportTest::menuExportWritesTheChosenFile()
     QCOMPARE(answers.calls, QStringList({QStringLiteral("integer"), QStringLiteral("save-file"), QStringLiteral("message")}));
     QVERIFY2(answers.messages[0].contains(QDir::toNativeSeparators(file)), qPrintable(answers.messages[0]));
     QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("evening.pdf")});
-    const QList<PdfPage> pages = readPdfWords(file);
+    const QList<PdfPage> pages = Pdf::pages(file);
     QCOMPARE(pages.size(), 3);
     QCOMPARE(textWithin(sheetWords(pages[2]), Sheet::Title1Rect), QStringLiteral("Church Hall"));
 }

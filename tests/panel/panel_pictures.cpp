@@ -2,6 +2,8 @@
 
 #include "PanelFixture.h"
 
+#include "support/Files.h"
+
 #include "app/Module1.h"
 #include "panel/Window1.h"
 #include "sheet/Pictures.h"
@@ -11,7 +13,6 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -94,14 +95,6 @@ private slots:
     void retinaSwitch();
 
 private:
-    QString writeFile(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = files.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return {};
-        return path;
-    }
     QString writeQuarters(const QString &name = QStringLiteral("quarters.jpg"))
     {
         const QString path = files.filePath(name);
@@ -301,8 +294,8 @@ void PictureChoiceTest::undecodableFiles()
     const QImage backdrop = f->sheet().backdrop();
     const QImage p2 = Module1.P2;
     const QImage p = Module1.P;
-    const QString path = writeFile(name, bytes);
-    QVERIFY(!path.isEmpty());
+    const QString path = files.filePath(name);
+    QVERIFY(writeFile(path, bytes));
 
     useJpg(panel, path);
 

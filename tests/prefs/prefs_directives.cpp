@@ -2,6 +2,7 @@
 
 #include "app/Module1.h"
 
+#include "support/Files.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -16,13 +17,6 @@ QStringList described(const QList<directiveClass> &directives)
     for (const directiveClass &d : directives)
         out << d.name + u'=' + d.text;
     return out;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 } // namespace
@@ -77,7 +71,7 @@ void TestDirectives::readsFile()
     QFETCH(QByteArray, file);
     QFETCH(QStringList, expected);
     TestEnvironment env;
-    writeFile(env.preferenceFile(), file);
+    QVERIFY(writeFile(env.preferenceFile(), file));
 
     QVERIFY(prefModule.extractDirectives(env.preferenceFile()));
     QCOMPARE(described(prefModule.gDirectives), expected);
@@ -107,8 +101,8 @@ void TestDirectives::secondFileAppends()
     TestEnvironment env;
     const QString first = env.configHome() + QStringLiteral("/first.txt");
     const QString second = env.configHome() + QStringLiteral("/second.txt");
-    writeFile(first, "#a 1\n");
-    writeFile(second, "#a 2\n");
+    QVERIFY(writeFile(first, "#a 1\n"));
+    QVERIFY(writeFile(second, "#a 2\n"));
 
     QVERIFY(prefModule.extractDirectives(first));
     QVERIFY(prefModule.extractDirectives(second));

@@ -5,16 +5,12 @@
 
 #include "app/Module1.h"
 
+#include "support/Files.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
-
-#include <climits>
-#include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -100,42 +96,7 @@ const QByteArray defaultFile = "#Window1Position 45,10\n"
                                "#Title2FontSize 40\n"
                                "#RetinaDisplay False\n";
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// Writes beyond `bytes` fail as on a full disk, for as long as this lives.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes) : previousHandler(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit limited = previous;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit previous{};
-    void (*previousHandler)(int);
-};
-
-enum class Obstacle { ReadOnlyFolder, FullDisk };
+enum class Obstacle { FullDiskAtOnce, FullDisk, FolderInPlace };
 
 } // namespace
 
@@ -216,7 +177,7 @@ void TestPrefFile::loadsFile()
     QFETCH(QByteArray, file);
     QFETCH(QStringList, changed);
     TestEnvironment env;
-    writeFile(env.preferenceFile(), file);
+    QVERIFY(writeFile(env.preferenceFile(), file));
 
     prefModule.loadPrefs();
     QCOMPARE(currentSettings(), with(processStart, changed));
@@ -245,7 +206,7 @@ void TestPrefFile::savesDefaultLines()
     TestEnvironment env;
     QCOMPARE(preferenceFilePath(), env.preferenceFile());
     prefModule.loadPrefs();
-    writeFile(env.preferenceFile(), QByteArray(2000, '\''));
+    QVERIFY(writeFile(env.preferenceFile(), QByteArray(2000, '\'')));
 
     prefModule.savePrefs();
     QCOMPARE(fileBytes(env.preferenceFile()), defaultFile);
@@ -304,7 +265,7 @@ void TestPrefFile::noConfigLocationSavesNothing()
 {
     TestEnvironment env;
     // A config home that cannot become a folder: the save gives up quietly.
-    writeFile(env.configHome() + QStringLiteral("/file"), "x");
+    QVERIFY(writeFile(env.configHome() + QStringLiteral("/file"), "x"));
     const QString configHome = env.configHome() + QStringLiteral("/file/config");
     qputenv("XDG_CONFIG_HOME", configHome.toLocal8Bit());
     prefModule.savePrefs();
@@ -316,36 +277,36 @@ void TestPrefFile::noConfigLocationSavesNothing()
 
 void TestPrefFile::failedSaveKeepsOldFile_data()
 {
+    // Failures that hold for every user, root included (no permission bits involved).
     QTest::addColumn<Obstacle>("obstacle");
-    QTest::newRow("read-only folder") << Obstacle::ReadOnlyFolder;
+    QTest::newRow("disk full at the first byte") << Obstacle::FullDiskAtOnce;
     QTest::newRow("disk full mid-save") << Obstacle::FullDisk;
+    QTest::newRow("folder where the new file goes") << Obstacle::FolderInPlace;
 }
 
 void TestPrefFile::failedSaveKeepsOldFile()
 {
     QFETCH(Obstacle, obstacle);
     TestEnvironment env;
-    writeFile(env.preferenceFile(), defaultFile);
+    QVERIFY(writeFile(env.preferenceFile(), defaultFile));
     prefModule.loadPrefs();
     Module1.MyTitle1 = QStringLiteral("Changed");
+    QVERIFY(QDir(env.configHome()).mkdir(QStringLiteral("folder")));
 
     bool saved = true;
-    if (obstacle == Obstacle::ReadOnlyFolder) {
-        QFile::setPermissions(env.configHome(), QFile::ReadOwner | QFile::ExeOwner);
-        const bool stillWritable = access(QFile::encodeName(env.configHome()).constData(), W_OK) == 0;
-        saved = savePrefsTo(env.preferenceFile());
-        QFile::setPermissions(env.configHome(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (stillWritable)
-            QSKIP("this user (root) writes into read-only folders");
+    if (obstacle == Obstacle::FolderInPlace) {
+        saved = savePrefsTo(env.configHome() + QStringLiteral("/folder"));
     } else {
-        const FileSizeLimit limit(64);
+        const FileSizeLimit fullDisk(obstacle == Obstacle::FullDisk ? 64 : 0);
+        QVERIFY(fullDisk.active());
         saved = savePrefsTo(env.preferenceFile());
     }
 
     QVERIFY(!saved);
     QCOMPARE(fileBytes(env.preferenceFile()), defaultFile);
     QCOMPARE(QDir(env.configHome()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-             QStringList{"quillbrook.txt"});
+             (QStringList{"folder", "quillbrook.txt"}));
+    QVERIFY(QDir(env.configHome() + QStringLiteral("/folder")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestPrefFile)

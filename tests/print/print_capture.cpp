@@ -1,8 +1,6 @@
 // "Print Sheet", printed for real to PDF files and read back: one page showing the sheet as captured, a
 // new deal after a confirmed print only, and never the help's page setup.
 
-#include "PdfReader.h"
-
 #include "app/Module1.h"
 #include "print/PageSetupText.h"
 #include "print/SheetPrint.h"
@@ -11,6 +9,8 @@
 #include "sheet/SheetPainter.h"
 #include "sheet/Window2.h"
 #include "support/FakeOutside.h"
+#include "support/Images.h"
+#include "support/Pdf.h"
 #include "support/TestEnvironment.h"
 
 #include <QComboBox>

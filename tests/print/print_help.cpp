@@ -1,12 +1,11 @@
 // "Print Help" and "Page Setup", printed for real to PDF files and read back: numbered pages with one
 // stamp each, blocks of whole lines at their place, the kept page setup and the help window.
 
-#include "PdfReader.h"
-
 #include "app/Module1.h"
 #include "info/InfoWindows.h"
 #include "print/HelpPrint.h"
 #include "support/FakeOutside.h"
+#include "support/Pdf.h"
 #include "support/TestEnvironment.h"
 
 #include <QLocale>

@@ -20,7 +20,7 @@ bool isBlack(QRgb pixel) { return qRed(pixel) < 40 && qGreen(pixel) < 40 && qBlu
 bool isWhite(QRgb pixel) { return qRed(pixel) > 240 && qGreen(pixel) > 240 && qBlue(pixel) > 240; }
 
 // A picture of one colour, or split in a left and a right colour, saved as a JPEG.
-void writePicture(const QString &path, QSize size, QColor left, QColor right = QColor())
+bool writePicture(const QString &path, QSize size, QColor left, QColor right = QColor())
 {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(left);
@@ -28,7 +28,7 @@ void writePicture(const QString &path, QSize size, QColor left, QColor right = Q
         QPainter painter(&picture);
         painter.fillRect(QRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height()), right);
     }
-    QVERIFY(picture.save(path, "JPEG", 95));
+    return picture.save(path, "JPEG", 95);
 }
 
 QImage render(QWidget &widget)
@@ -76,13 +76,13 @@ void SheetWindowTest::init()
     world = std::make_unique<FakeOutside>();
     resources = std::make_unique<QTemporaryDir>();
     const QDir dir(resources->path());
-    writePicture(dir.filePath("white.jpg"), {575, 748}, Qt::white);
-    writePicture(dir.filePath("green.jpg"), {575, 748}, QColor(160, 230, 160));
-    writePicture(dir.filePath("blue.jpg"), {575, 748}, QColor(150, 190, 250));
-    writePicture(dir.filePath("water.jpg"), {575, 748}, QColor(40, 120, 200));
-    writePicture(dir.filePath("artistic.jpg"), {575, 748}, QColor(230, 180, 90));
-    writePicture(dir.filePath("cross.jpg"), {200, 200}, QColor(200, 0, 0));
-    writePicture(dir.filePath("toy.jpg"), {300, 200}, QColor(255, 0, 0), QColor(0, 0, 255));
+    QVERIFY(writePicture(dir.filePath("white.jpg"), {575, 748}, Qt::white));
+    QVERIFY(writePicture(dir.filePath("green.jpg"), {575, 748}, QColor(160, 230, 160)));
+    QVERIFY(writePicture(dir.filePath("blue.jpg"), {575, 748}, QColor(150, 190, 250)));
+    QVERIFY(writePicture(dir.filePath("water.jpg"), {575, 748}, QColor(40, 120, 200)));
+    QVERIFY(writePicture(dir.filePath("artistic.jpg"), {575, 748}, QColor(230, 180, 90)));
+    QVERIFY(writePicture(dir.filePath("cross.jpg"), {200, 200}, QColor(200, 0, 0)));
+    QVERIFY(writePicture(dir.filePath("toy.jpg"), {300, 200}, QColor(255, 0, 0), QColor(0, 0, 255)));
     Pictures::clearCache();
     Pictures::setResourceFolder(resources->path());
     backgroundBox = std::make_unique<QComboBox>();

@@ -1,4 +1,4 @@
-#include "PdfReader.h"
+#include "Pdf.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -11,7 +11,7 @@ QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -19,6 +19,25 @@ QString run(const QString &program, const QStringList &arguments)
 QStringList onePage(int page)
 {
     return {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page)};
+}
+
+// The pages and words of pdftotext's -bbox output.
+QList<PdfPage> parseBoxes(const QString &boxes)
+{
+    QXmlStreamReader xml(boxes);
+    QList<PdfPage> found;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto at = [&xml](const char *name) { return xml.attributes().value(QLatin1String(name)).toDouble(); };
+        if (xml.name() == QLatin1String("page")) {
+            found.append({QSizeF(at("width"), at("height")), {}});
+        } else if (xml.name() == QLatin1String("word") && !found.isEmpty()) {
+            const QRectF box(QPointF(at("xMin"), at("yMin")), QPointF(at("xMax"), at("yMax")));
+            found.last().words.append({xml.readElementText(), box});
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -47,17 +66,14 @@ QString Pdf::text(const QString &file, int page)
 
 QList<PdfWord> Pdf::words(const QString &file, int page)
 {
-    QXmlStreamReader xml(
+    const QList<PdfPage> found = parseBoxes(
         run(QStringLiteral("pdftotext"), onePage(page) << QStringLiteral("-bbox") << file << QStringLiteral("-")));
-    QList<PdfWord> found;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("word"))
-            continue;
-        const auto at = [&xml](const char *name) { return xml.attributes().value(QLatin1String(name)).toDouble(); };
-        const QRectF box(QPointF(at("xMin"), at("yMin")), QPointF(at("xMax"), at("yMax")));
-        found.append({xml.readElementText(), box});
-    }
-    return found;
+    return found.isEmpty() ? QList<PdfWord>() : found.first().words;
+}
+
+QList<PdfPage> Pdf::pages(const QString &file)
+{
+    return parseBoxes(run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")}));
 }
 
 QString Pdf::fonts(const QString &file)
@@ -79,19 +95,19 @@ QImage Pdf::render(const QString &file, int page, int dpi)
     return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
-double meanDifference(const QImage &a, const QImage &b)
+QImage Pdf::rasterise(const QString &file, int page, const QRectF &area, const QSize &size)
 {
-    if (a.size() != b.size() || a.isNull())
-        return 255;
-    const QImage left = a.convertToFormat(QImage::Format_RGB32);
-    const QImage right = b.convertToFormat(QImage::Format_RGB32);
-    double total = 0;
-    for (int y = 0; y < left.height(); ++y) {
-        const auto *p = reinterpret_cast<const QRgb *>(left.constScanLine(y));
-        const auto *q = reinterpret_cast<const QRgb *>(right.constScanLine(y));
-        for (int x = 0; x < left.width(); ++x)
-            total += qAbs(qRed(p[x]) - qRed(q[x])) + qAbs(qGreen(p[x]) - qGreen(q[x])) +
-                     qAbs(qBlue(p[x]) - qBlue(q[x]));
-    }
-    return total / (3.0 * left.width() * left.height());
+    // Drawn four times as fine and scaled down, so the area's edges fall within an eighth of a pixel.
+    constexpr int fine = 4;
+    QTemporaryDir dir;
+    const qreal dpi = fine * 72 * size.width() / area.width();
+    const QString stem = dir.filePath(QStringLiteral("page"));
+    run(QStringLiteral("pdftoppm"),
+        onePage(page) << QStringLiteral("-png") << QStringLiteral("-singlefile") << QStringLiteral("-r")
+                      << QString::number(dpi, 'f', 4) << QStringLiteral("-x")
+                      << QString::number(qRound(area.x() * dpi / 72)) << QStringLiteral("-y")
+                      << QString::number(qRound(area.y() * dpi / 72)) << QStringLiteral("-W")
+                      << QString::number(fine * size.width()) << QStringLiteral("-H")
+                      << QString::number(fine * size.height()) << file << stem);
+    return QImage(stem + QStringLiteral(".png")).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
