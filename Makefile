@@ -2,9 +2,11 @@
 # make run    install what is missing, build, and start Quillbrook (without a display: write sheets.pdf)
 # make test   install what is missing, build, and run every test
 # make install PREFIX=...   install under PREFIX (default /usr/local)
+# CMAKE_OPTIONS=...          more options for a new build folder, e.g. -DQUILLBROOK_WERROR=ON
 
 BUILD ?= build
 PREFIX ?= /usr/local
+CMAKE_OPTIONS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: all build deps run test install bench clean
@@ -15,7 +17,7 @@ deps:
 	@scripts/install-deps
 
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_OPTIONS)
 
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j$(JOBS)
