@@ -12,6 +12,7 @@
 #include "print/HelpPrint.h"
 #include "sheet/Pictures.h"
 #include "sheet/Window2.h"
+#include "update/updateWindow.h"
 
 #include <QDir>
 #include <QIcon>
@@ -31,6 +32,29 @@ void savePrefsOnce()
     prefModule.savePrefs();
 }
 
+void closeVersionWindow()
+{
+    if (selfTest *window = selfTest::existing())
+        window->close();
+}
+
+void focusControlPanel()
+{
+    if (Window1 *panel = Window1::existing())
+        panel->activateWindow();
+}
+
+// The version window asks for the check and has done its job once the check starts or tells its outcome;
+// the control panel takes the focus back from the update window.
+void wireUpdateCheck()
+{
+    updateWindow::announceTo({
+        .checkStarted = [] { closeVersionWindow(); focusControlPanel(); },
+        .toldCurrent = [] { closeVersionWindow(); },
+        .toldFailure = [] { closeVersionWindow(); focusControlPanel(); },
+    });
+}
+
 } // namespace
 
 App::App(int &argc, char **argv) : QApplication(argc, argv)
@@ -45,6 +69,7 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
     setWindowIcon(icon);
 
     menuBar = buildMenuBar1(*this);
+    wireUpdateCheck();
     connect(this, &QCoreApplication::aboutToQuit, this, &App::Event_Close);
 }
 

@@ -1,7 +1,7 @@
 #include "info/InfoWindows.h"
 
 #include "BuildInfo.h"
-#include "info/SingleWindow.h"
+#include "sheet/SingleWindow.h"
 #include "outside/Outside.h"
 
 #include <QLabel>

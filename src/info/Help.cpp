@@ -1,6 +1,6 @@
 #include "info/InfoWindows.h"
 
-#include "info/SingleWindow.h"
+#include "sheet/SingleWindow.h"
 
 #include <QStringList>
 #include <QTextEdit>

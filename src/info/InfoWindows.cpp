@@ -1,6 +1,6 @@
 #include "info/InfoWindows.h"
 
-#include "info/SingleWindow.h"
+#include "sheet/SingleWindow.h"
 
 // The open window of each kind; see SingleWindow.h.
 namespace {

@@ -1,10 +1,8 @@
 #include "update/updateWindow.h"
 
 #include "BuildInfo.h"
-#include "info/InfoWindows.h"
-#include "info/SingleWindow.h"
 #include "outside/Outside.h"
-#include "panel/Window1.h"
+#include "sheet/SingleWindow.h"
 #include "update/Feed.h"
 
 #include <QCloseEvent>
@@ -17,6 +15,13 @@
 
 namespace {
 QPointer<updateWindow> current;
+updateWindow::Announcements announcements;
+
+void announce(const std::function<void()> &what)
+{
+    if (what)
+        what();
+}
 
 // The server answered with an HTTP status: its body is read whatever that status is (an error page is
 // looked through like a feed). A refused or lost connection, an unknown host or a failed TLS handshake
@@ -28,18 +33,6 @@ bool serverAnswered(const QNetworkReply &reply)
     const QNetworkReply::NetworkError error = reply.error();
     return error == QNetworkReply::NoError
         || (error >= QNetworkReply::ContentAccessDenied && error != QNetworkReply::ProtocolFailure);
-}
-
-void closeVersionWindow()
-{
-    if (selfTest *window = selfTest::existing())
-        window->close();
-}
-
-void focusControlPanel()
-{
-    if (Window1 *panel = Window1::existing())
-        panel->activateWindow();
 }
 } // namespace
 
@@ -55,6 +48,11 @@ updateWindow &updateWindow::showWindow()
 updateWindow *updateWindow::existing()
 {
     return openWindow(current);
+}
+
+void updateWindow::announceTo(Announcements to)
+{
+    announcements = std::move(to);
 }
 
 updateWindow::updateWindow()
@@ -90,8 +88,7 @@ void updateWindow::Event_Open()
     ProgressBar1->setMaximum(0);
     reply = hp->get(QNetworkRequest(outside().updateFeedUrl()));
     connect(reply, &QNetworkReply::finished, this, &updateWindow::hp_Finished);
-    closeVersionWindow();
-    focusControlPanel();
+    announce(announcements.checkStarted);
 }
 
 void updateWindow::hp_Finished()
@@ -123,7 +120,7 @@ void updateWindow::hp_PageReceived(const QString &page)
     outside().message(this, QStringLiteral("You are using the current version. No update is available."));
     if (self)
         close();
-    closeVersionWindow();
+    announce(announcements.toldCurrent);
 }
 
 void updateWindow::hp_Error(int code)
@@ -134,8 +131,7 @@ void updateWindow::hp_Error(int code)
                                 + QString::number(code) + QLatin1Char(')'));
     if (self)
         close();
-    closeVersionWindow();
-    focusControlPanel();
+    announce(announcements.toldFailure);
 }
 
 void updateWindow::askUpgrade(const QString &version, const QString &description, const QString &url, bool free)

@@ -1,6 +1,7 @@
 // The menu bar the control panel carries: its items, and where each one leads.
 
 #include "support/FakeOutside.h"
+#include "support/FeedServer.h"
 #include "support/TestEnvironment.h"
 #include "app/App.h"
 #include "app/Module1.h"
@@ -8,12 +9,16 @@
 #include "panel/Window1.h"
 #include "sheet/Pictures.h"
 #include "sheet/Window2.h"
+#include "update/updateWindow.h"
+
+#include "BuildInfo.h"
 
 #include <QAction>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
 class MenuTest : public QObject
@@ -30,6 +35,8 @@ private slots:
     void itemsHaveTheirCaptionsAndShortcuts();
     void windowsOpenOnceAndComeForward_data();
     void windowsOpenOnceAndComeForward();
+    void versionWindowGoesAsTheUpdateCheckRuns_data();
+    void versionWindowGoesAsTheUpdateCheckRuns();
     void printingCommandsReachTheirDialogs();
     void exportAsksForTheNumberOfSheets();
     void selectAllThenDeleteEmptiesATitle();
@@ -136,6 +143,33 @@ void MenuTest::windowsOpenOnceAndComeForward()
     item(name)->trigger();
     QCOMPARE(shown(), QList<QWidget *>{first});
     QVERIFY(world->calls.isEmpty()); // "Check Now" does not itself contact the server
+}
+
+void MenuTest::versionWindowGoesAsTheUpdateCheckRuns_data()
+{
+    QTest::addColumn<bool>("reachable");
+    QTest::newRow("told the version is current") << true;
+    QTest::newRow("told of a communication error") << false;
+}
+
+void MenuTest::versionWindowGoesAsTheUpdateCheckRuns()
+{
+    QFETCH(bool, reachable);
+    FeedServer server;
+    server.hold = true;
+    server.response = FeedServer::http(QByteArray("<CurrentVersion>") + ShortVersion + "</CurrentVersion>");
+    world->feedUrl = reachable ? server.url() : FeedServer::refusedUrl();
+    // The user opens the version window again while the outcome is shown: it goes once more.
+    world->onMessage = [](const QString &) { selfTest::showWindow(); };
+
+    selfTest::showWindow().PushButton1->click();
+    QVERIFY(updateWindow::existing());
+    QVERIFY(!selfTest::existing());
+    server.release();
+    server.hold = false;
+    QVERIFY(QTest::qWaitFor([this] { return !world->messages.isEmpty(); }, 10000));
+    QVERIFY(!updateWindow::existing());
+    QVERIFY(!selfTest::existing());
 }
 
 void MenuTest::printingCommandsReachTheirDialogs()

@@ -303,9 +303,7 @@ void InfoWindowsTest::checkForUpdatesOpensUpdateWindow()
     selfTest &version = selfTest::showWindow();
     QVERIFY(version.PushButton1->isDefault());
     QTest::keyClick(keyToWindow ? static_cast<QWidget *>(&version) : version.PushButton1, Qt::Key_Return);
-    QVERIFY(updateWindow::existing());
-    QVERIFY(!selfTest::existing());
-    QVERIFY(!version.isVisible());
+    QVERIFY(updateWindow::existing()); // the application then closes the version window (tests/app)
 }
 
 QTEST_MAIN(InfoWindowsTest)

@@ -1,10 +1,9 @@
 // The update window against a real HTTP server on 127.0.0.1: what the user is told, asked and shown.
 
-#include "FeedServer.h"
 #include "support/FakeOutside.h"
+#include "support/FeedServer.h"
 
 #include "BuildInfo.h"
-#include "info/InfoWindows.h"
 #include "update/updateWindow.h"
 
 #include <QLabel>
@@ -55,7 +54,7 @@ private slots:
     void cleanup();
     void tlsBackendPresent();
     void windowLayout();
-    void versionWindowClosesAsCheckStarts();
+    void startIsAnnouncedAsTheRequestGoesOut();
     void currentVersion_data();
     void currentVersion();
     void otherVersion_data();
@@ -75,6 +74,7 @@ private:
 
     FeedServer server;
     std::unique_ptr<FakeOutside> fake;
+    QStringList announced; // what the check told the rest of the program, in order
 };
 
 void UpdateWindowTest::init()
@@ -83,14 +83,19 @@ void UpdateWindowTest::init()
     fake->feedUrl = server.url();
     server.hold = false;
     server.requests = 0;
+    announced.clear();
+    updateWindow::announceTo({
+        .checkStarted = [this] { announced << QStringLiteral("started"); },
+        .toldCurrent = [this] { announced << QStringLiteral("current"); },
+        .toldFailure = [this] { announced << QStringLiteral("failure"); },
+    });
 }
 
 void UpdateWindowTest::cleanup()
 {
     if (updateWindow *window = updateWindow::existing())
         window->close();
-    if (selfTest *window = selfTest::existing())
-        window->close();
+    updateWindow::announceTo({});
     fake.reset();
 }
 
@@ -130,12 +135,13 @@ void UpdateWindowTest::windowLayout()
     QCOMPARE(server.lastRequestLine, QByteArray("GET /Updates/quillbrook.xml HTTP/1.1"));
 }
 
-void UpdateWindowTest::versionWindowClosesAsCheckStarts()
+void UpdateWindowTest::startIsAnnouncedAsTheRequestGoesOut()
 {
     server.hold = true;
-    selfTest::showWindow().PushButton1->click();
-    QVERIFY(updateWindow::existing());
-    QVERIFY(!selfTest::existing());
+    updateWindow::showWindow();
+    QCOMPARE(announced, QStringList{QStringLiteral("started")});
+    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, 10000));
+    QCOMPARE(announced, QStringList{QStringLiteral("started")});
 }
 
 void UpdateWindowTest::currentVersion_data()
@@ -153,10 +159,11 @@ void UpdateWindowTest::currentVersion()
     QFETCH(QString, version);
     QString labelAtMessage;
     bool barHidden = false;
+    QStringList announcedAtMessage;
     fake->onMessage = [&](const QString &) {
         labelAtMessage = updateWindow::existing()->StaticText1->text();
         barHidden = updateWindow::existing()->ProgressBar1->isHidden();
-        selfTest::showWindow(); // the user reopened the version window meanwhile
+        announcedAtMessage = announced;
     };
 
     QVERIFY(runCheck(FeedServer::http(feed(version))));
@@ -165,7 +172,8 @@ void UpdateWindowTest::currentVersion()
     QCOMPARE(labelAtMessage, QStringLiteral("This version is current."));
     QVERIFY(barHidden);
     QVERIFY(!updateWindow::existing());
-    QVERIFY(!selfTest::existing());
+    QCOMPARE(announcedAtMessage, QStringList{QStringLiteral("started")});
+    QCOMPARE(announced, (QStringList{QStringLiteral("started"), QStringLiteral("current")}));
 }
 
 void UpdateWindowTest::otherVersion_data()
@@ -216,6 +224,7 @@ void UpdateWindowTest::otherVersion()
     QCOMPARE(fake->upgradeQuestions[0].title, QStringLiteral("New version available!"));
     QCOMPARE(fake->upgradeQuestions[0].message, expectedMessage(version, free));
     QCOMPARE(fake->upgradeQuestions[0].explanation, explanation);
+    QCOMPARE(announced, QStringList{QStringLiteral("started")});
 }
 
 void UpdateWindowTest::upgradeAnswers_data()
@@ -267,6 +276,7 @@ void UpdateWindowTest::emptyBodyClosesSilently()
     QCOMPARE(server.requests, 1);
     QVERIFY(!updateWindow::existing());
     QCOMPARE(fake->calls, QStringList{});
+    QCOMPARE(announced, QStringList{QStringLiteral("started")});
 }
 
 void UpdateWindowTest::communicationError_data()
@@ -287,7 +297,8 @@ void UpdateWindowTest::communicationError()
     QFETCH(int, code);
 
     fake->feedUrl = address;
-    fake->onMessage = [](const QString &) { selfTest::showWindow(); };
+    QStringList announcedAtMessage;
+    fake->onMessage = [&](const QString &) { announcedAtMessage = announced; };
     QVERIFY(runCheck(response));
     QCOMPARE(fake->calls, (QStringList{QStringLiteral("beep"), QStringLiteral("message")}));
     QCOMPARE(fake->messages,
@@ -295,7 +306,8 @@ void UpdateWindowTest::communicationError()
                                         "(Code: %1)")
                              .arg(code)});
     QVERIFY(!updateWindow::existing());
-    QVERIFY(!selfTest::existing());
+    QCOMPARE(announcedAtMessage, QStringList{QStringLiteral("started")});
+    QCOMPARE(announced, (QStringList{QStringLiteral("started"), QStringLiteral("failure")}));
 }
 
 void UpdateWindowTest::abandonedCheckHasNoLaterEffect_data()
