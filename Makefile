@@ -2,12 +2,13 @@
 # make run    install what is missing, build, and start Quillbrook (without a display: write sheets.pdf)
 # make test   install what is missing, build, and run every test
 # make install PREFIX=...   install under PREFIX (default /usr/local)
+# make package  build the Debian package build/quillbrook_<version>_<arch>.deb
 
 BUILD ?= build
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build deps run test install bench clean
+.PHONY: all build deps run test install package bench clean
 
 all: build
 
@@ -28,6 +29,9 @@ test: deps build
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: deps build
+	cd $(BUILD) && cpack
 
 bench: deps build
 	scripts/bench-startup $(BUILD)/quillbrook
