@@ -33,6 +33,7 @@ expected=(
     usr/share/doc/quillbrook/copyright
     usr/share/doc/quillbrook/changelog.gz
     usr/share/quillbrook/quillbrook.png
+    usr/share/icons/hicolor/scalable/apps/quillbrook.svg
 )
 for size in 16 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x$size/apps/quillbrook.png")
