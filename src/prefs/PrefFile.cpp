@@ -138,8 +138,9 @@ bool savePrefsTo(const QString &path)
         return false;
     QSaveFile file(path);
     // A folder where no temporary file can be made (read-only, but with a writable file in it) would
-    // otherwise keep the settings from ever being saved.
-    file.setDirectWriteFallback(true);
+    // otherwise keep the settings from ever being saved. Only ever into a regular file: opening a FIFO
+    // to write would wait for a reader.
+    file.setDirectWriteFallback(QFileInfo(path).isFile());
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray text = preferenceText();

@@ -133,6 +133,7 @@ private slots:
     void noConfigLocationSavesNothing();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
+    void readOnlyFolderSavesInPlace_data();
     void readOnlyFolderSavesInPlace();
 };
 
@@ -335,13 +336,25 @@ void TestPrefFile::failedSaveKeepsOldFile()
              QStringList{"quillbrook.txt"});
 }
 
+void TestPrefFile::readOnlyFolderSavesInPlace_data()
+{
+    QTest::addColumn<bool>("fifo"); // a FIFO in place of the file
+    QTest::newRow("writable file") << false;
+    QTest::newRow("FIFO, never opened") << true;
+}
+
 void TestPrefFile::readOnlyFolderSavesInPlace()
 {
     // No temporary file can be made beside a writable file: the file itself is written.
+    QFETCH(bool, fifo);
     TestEnvironment env;
     writeFile(env.preferenceFile(), defaultFile);
     prefModule.loadPrefs();
     Module1.MyTitle1 = QStringLiteral("Changed");
+    if (fifo) {
+        QVERIFY(QFile::remove(env.preferenceFile()));
+        QCOMPARE(mkfifo(QFile::encodeName(env.preferenceFile()).constData(), 0600), 0);
+    }
     QFile::setPermissions(env.configHome(), QFile::ReadOwner | QFile::ExeOwner);
     bool saved = false;
     {
@@ -350,9 +363,10 @@ void TestPrefFile::readOnlyFolderSavesInPlace()
     }
     QFile::setPermissions(env.configHome(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    QVERIFY(saved);
-    QCOMPARE(fileBytes(env.preferenceFile()), QByteArray(defaultFile).replace("#MyTitle1 Title 1", "#MyTitle1 Changed"));
-    QCOMPARE(QDir(env.configHome()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+    QCOMPARE(saved, !fifo);
+    if (!fifo)
+        QCOMPARE(fileBytes(env.preferenceFile()), QByteArray(defaultFile).replace("#MyTitle1 Title 1", "#MyTitle1 Changed"));
+    QCOMPARE(QDir(env.configHome()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
              QStringList{"quillbrook.txt"});
 }
 
