@@ -3,6 +3,7 @@
 #include "BuildInfo.h"
 #include "app/Module1.h"
 #include "export/UniqueCards.h"
+#include "prefs/SaveFile.h"
 #include "sheet/Pictures.h"
 #include "sheet/SheetGeometry.h"
 #include "sheet/TitleStyle.h"
@@ -132,7 +133,8 @@ bool exportSheets(const QString &file, int sheets, const SheetLook &look, Random
     painter.end();
     if (checked.failed())
         return fail(writeFailure());
-    if (!out.commit())
+    // The end of the PDF may still sit in the file's buffer: it must reach the disk too.
+    if (!commitWhole(out))
         return fail(out.errorString());
     return true;
 }

@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 QPointer<Window1> Window1::self;
 
 namespace {
@@ -28,6 +30,16 @@ namespace {
 constexpr int ContentWidth = 268;
 constexpr int ContentHeight = 377;
 constexpr int SheetGap = 10; // between the panel's right edge and the sheet window
+
+// A stored position may be anything a 32-bit number holds, and sums with it could overflow. Window systems
+// place windows in 16-bit coordinates (X11), so a window is put at the nearest point they can take; Qt's
+// own sums with its edges then stay in range too.
+QPoint windowPosition(qint64 left, qint64 top)
+{
+    constexpr qint64 lowest = -32768;
+    constexpr qint64 highest = 32767;
+    return QPoint(int(std::clamp(left, lowest, highest)), int(std::clamp(top, lowest, highest)));
+}
 
 void makeBold(QWidget *widget)
 {
@@ -253,13 +265,13 @@ void Window1::connectHandlers()
 
 void Window1::Event_Open()
 {
-    // Both values are read before the move, which records the new position itself.
-    const QPoint stored(prefModule.Window1Left, prefModule.Window1Top);
-    setGeometry(QRect(stored, size()));
+    // The stored values themselves stay as they are; only the windows are kept where a window can stand.
+    const qint64 left = prefModule.Window1Left;
+    const qint64 top = prefModule.Window1Top;
+    setGeometry(QRect(windowPosition(left, top), size()));
 
     Window2 &sheet = Window2::instance();
-    const QRect panel = geometry();
-    sheet.setGeometry(QRect(QPoint(panel.left() + panel.width() + SheetGap, panel.top()), sheet.size()));
+    sheet.setGeometry(QRect(windowPosition(left + width() + SheetGap, top), sheet.size()));
 
     HandleTitles();
     // The first refresh gives the sheet its backdrop and free-space pictures from the loaded settings.
@@ -276,6 +288,9 @@ void Window1::moveEvent(QMoveEvent *event)
 
 void Window1::Event_Moved()
 {
+    // Still where the stored position put it (as near as a window can get): that position stays stored.
+    if (geometry().topLeft() == windowPosition(prefModule.Window1Left, prefModule.Window1Top))
+        return;
     prefModule.Window1Top = geometry().top();
     prefModule.Window1Left = geometry().left();
 }

@@ -4,6 +4,7 @@
 #include "info/InfoWindows.h"
 #include "outside/Outside.h"
 #include "print/PageSetupText.h"
+#include "print/PrintOutcome.h"
 #include "print/StyledTextPrinter.h"
 
 #include <QGuiApplication>
@@ -76,9 +77,12 @@ void printHelp()
         help = &Help::showWindow();
     StyledTextPrinter text(*help->EditField1->document(), BaseWidth - TextInset);
 
+    const QString what = QStringLiteral("help");
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&printer)) {
+        outside().message(help, notStartedMessage(what, printer));
         return;
+    }
     // Work in points whatever the printer's resolution.
     painter.scale(printer.logicalDpiX() / 72.0, printer.logicalDpiY() / 72.0);
     const QFont font = footerFont(storedSetup);
@@ -89,9 +93,14 @@ void printHelp()
             break;
         drawFooter(painter, font, page, stamp);
         ++page;
-        if (!printer.newPage())
+        if (!printer.newPage()) {
+            painter.end();
+            outside().message(help, notFinishedMessage(what, printer, false));
             return;
+        }
     }
     drawFooter(painter, font, page, stamp);
-    painter.end();
+    const bool ended = painter.end();
+    if (const QString failure = notFinishedMessage(what, printer, ended); !failure.isEmpty())
+        outside().message(help, failure);
 }

@@ -1,6 +1,7 @@
 #include "PdfPages.h"
 
 #include "support/FakeOutside.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 #include "app/Module1.h"
 #include "export/SheetExport.h"
@@ -10,14 +11,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -128,6 +127,7 @@ private slots:
     void repeatedCardIsDealtAgain();
     void sourceThatOnlyRepeatsFailsInsteadOfHanging();
     void cancelLeavesNoFileAndKeepsTheOldOne();
+    void fullDiskLeavesNoFile_data();
     void fullDiskLeavesNoFile();
     void unwritablePlaceLeavesNoFile_data();
     void unwritablePlaceLeavesNoFile();
@@ -139,6 +139,7 @@ private slots:
     void menuExportStopsWhenCancelled_data();
     void menuExportStopsWhenCancelled();
     void menuExportDoesNotReplaceAFileItWasNotAskedAbout();
+    void menuExportOnAFullDiskLeavesNoFile();
 
 private:
     QTemporaryDir dir;
@@ -309,21 +310,33 @@ void SheetExportTest::cancelLeavesNoFileAndKeepsTheOldOne()
     QCOMPARE(earlier.readAll(), QByteArray("earlier export"));
 }
 
+void SheetExportTest::fullDiskLeavesNoFile_data()
+{
+    // Where the disk fills up: bytes into the file, or (below 0) short of its whole size.
+    QTest::addColumn<qint64>("room");
+    QTest::newRow("in the first page's background picture") << qint64(20 * 1000);
+    QTest::newRow("in the last kilobyte") << qint64(-1000);
+    QTest::newRow("at the last byte") << qint64(-1);
+}
+
 void SheetExportTest::fullDiskLeavesNoFile()
 {
-    // A file size limit fails writes the way a full disk does: first a short write, then an error.
-    rlimit previous{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = previous;
-    small.rlim_cur = 20 * 1000; // the full disk strikes in the middle of the first page's background picture
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QFETCH(qint64, room);
     const QString file = dir.filePath(QStringLiteral("full.pdf"));
-    SeededRandom random(5);
     QString error;
-    const bool written = exportSheets(file, 100, sampleLook(), random, {}, &error);
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, oldHandler);
+    if (room < 0) {
+        SeededRandom random(5);
+        QVERIFY(exportSheets(file, 3, sampleLook(), random, {}, &error));
+        room += QFileInfo(file).size();
+        QVERIFY(QFile::remove(file));
+    }
+    SeededRandom random(5);
+    bool written = true;
+    {
+        // A file size limit fails writes the way a full disk does: first a short write, then an error.
+        const FileSizeLimit limit{rlim_t(room)};
+        written = exportSheets(file, 3, sampleLook(), random, {}, &error);
+    }
 
     QVERIFY(!written);
     QVERIFY2(error.contains(QDir::toNativeSeparators(file)), qPrintable(error));
@@ -483,6 +496,30 @@ void SheetExportTest::menuExportDoesNotReplaceAFileItWasNotAskedAbout()
     QVERIFY2(answers.messages[0].contains(QDir::toNativeSeparators(existing)), qPrintable(answers.messages[0]));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("kept"));
+}
+
+void SheetExportTest::menuExportOnAFullDiskLeavesNoFile()
+{
+    // A first export tells the size, so that the disk fills up as the end of the file is written.
+    FakeOutside answers;
+    answers.integerAnswer = 1;
+    answers.saveFileAnswer = dir.filePath(QStringLiteral("measure.pdf"));
+    exportFromMenu(nullptr);
+    const qint64 size = QFileInfo(answers.saveFileAnswer).size();
+    QVERIFY(size > 1000);
+    QVERIFY(QFile::remove(answers.saveFileAnswer));
+    answers.messages.clear();
+    answers.saveFileAnswer = dir.filePath(QStringLiteral("full.pdf"));
+    {
+        const FileSizeLimit limit(rlim_t(size - 300)); // far less than a dealt sheet's numbers can change it
+        exportFromMenu(nullptr);
+    }
+
+    QCOMPARE(answers.messages.size(), 1);
+    QVERIFY2(answers.messages[0].startsWith(QStringLiteral("The sheets could not be written to \"%1\"")
+                                                .arg(QDir::toNativeSeparators(answers.saveFileAnswer))),
+             qPrintable(answers.messages[0]));
+    QVERIFY(filesIn(dir.path()).isEmpty());
 }
 
 QTEST_MAIN(SheetExportTest)

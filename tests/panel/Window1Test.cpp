@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <climits>
 #include <memory>
 
 class Window1Test : public QObject
@@ -188,21 +189,27 @@ void Window1Test::menuBarAboveContent()
 void Window1Test::storedPosition_data()
 {
     QTest::addColumn<QPoint>("stored"); // left, top
+    QTest::addColumn<QPoint>("panel");
     QTest::addColumn<QPoint>("sheet");
-    QTest::newRow("defaults") << QPoint(10, 45) << QPoint(288, 45);
-    QTest::newRow("left 500, top 80") << QPoint(500, 80) << QPoint(778, 80);
-    QTest::newRow("off every screen") << QPoint(-5000, 9000) << QPoint(-4722, 9000);
+    QTest::newRow("defaults") << QPoint(10, 45) << QPoint(10, 45) << QPoint(288, 45);
+    QTest::newRow("left 500, top 80") << QPoint(500, 80) << QPoint(500, 80) << QPoint(778, 80);
+    QTest::newRow("off every screen") << QPoint(-5000, 9000) << QPoint(-5000, 9000) << QPoint(-4722, 9000);
+    // Window systems place windows in 16-bit coordinates.
+    QTest::newRow("largest numbers") << QPoint(INT_MAX, INT_MAX) << QPoint(32767, 32767) << QPoint(32767, 32767);
+    QTest::newRow("smallest numbers") << QPoint(INT_MIN, INT_MIN) << QPoint(-32768, -32768) << QPoint(-32768, -32768);
+    QTest::newRow("sheet beyond the edge") << QPoint(32700, 0) << QPoint(32700, 0) << QPoint(32767, 0);
 }
 
 void Window1Test::storedPosition()
 {
     QFETCH(QPoint, stored);
+    QFETCH(QPoint, panel);
     QFETCH(QPoint, sheet);
     prefModule.Window1Left = stored.x();
     prefModule.Window1Top = stored.y();
-    Window1 &panel = f->openPanel();
+    Window1 &window = f->openPanel();
 
-    QCOMPARE(panel.geometry().topLeft(), stored);
+    QCOMPARE(window.geometry().topLeft(), panel);
     QCOMPARE(f->sheet().geometry().topLeft(), sheet);
     // Opening records nothing but what was stored.
     QCOMPARE(QPoint(prefModule.Window1Left, prefModule.Window1Top), stored);

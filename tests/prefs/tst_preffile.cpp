@@ -5,6 +5,8 @@
 
 #include "app/Module1.h"
 
+#include "support/FileSizeLimit.h"
+#include "support/PermissionsEnforced.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -12,9 +14,7 @@
 #include <QTest>
 
 #include <climits>
-#include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -113,29 +113,7 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-// Writes beyond `bytes` fail as on a full disk, for as long as this lives.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes) : previousHandler(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit limited = previous;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit previous{};
-    void (*previousHandler)(int);
-};
-
-enum class Obstacle { ReadOnlyFolder, FullDisk };
+enum class Obstacle { ReadOnlyFolderAndFile, FullDisk };
 
 } // namespace
 
@@ -155,6 +133,8 @@ private slots:
     void noConfigLocationSavesNothing();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
+    void readOnlyFolderSavesInPlace_data();
+    void readOnlyFolderSavesInPlace();
 };
 
 void TestPrefFile::loadsFile_data()
@@ -209,6 +189,9 @@ void TestPrefFile::loadsFile_data()
                           << QStringList{"MyTitle1=A", "Title1FSize=28"};
     QTest::newRow("CR") << QByteArray("#MyTitle1 A\r#Title1FontSize 28\r")
                         << QStringList{"MyTitle1=A", "Title1FSize=28"};
+    QTest::newRow("Latin-1 file keeps its letters") << QByteArray("#MyTitle1 Caf\xe9 Night\n#MyTitle2 Gr\xfc\xdf" "e\n")
+                                                     << QStringList{QStringLiteral("MyTitle1=Caf\u00e9 Night"),
+                                                                    QStringLiteral("MyTitle2=Gr\u00fc\u00dfe")};
 }
 
 void TestPrefFile::loadsFile()
@@ -227,6 +210,8 @@ void TestPrefFile::noFileGivesDefaults_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("no file") << QStringLiteral("quillbrook.txt");
     QTest::newRow("folder in its place") << QStringLiteral("folder");
+    QTest::newRow("FIFO in its place") << QStringLiteral("fifo");
+    QTest::newRow("link to a device in its place") << QStringLiteral("zero");
     QTest::newRow("no config location") << QString();
 }
 
@@ -235,6 +220,8 @@ void TestPrefFile::noFileGivesDefaults()
     QFETCH(QString, name);
     TestEnvironment env;
     QVERIFY(QDir(env.configHome()).mkdir(QStringLiteral("folder")));
+    QCOMPARE(mkfifo(QFile::encodeName(env.configHome() + QStringLiteral("/fifo")).constData(), 0600), 0);
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), env.configHome() + QStringLiteral("/zero")));
 
     loadPrefsFrom(name.isEmpty() ? name : env.configHome() + u'/' + name);
     QCOMPARE(currentSettings(), defaults);
@@ -317,7 +304,7 @@ void TestPrefFile::noConfigLocationSavesNothing()
 void TestPrefFile::failedSaveKeepsOldFile_data()
 {
     QTest::addColumn<Obstacle>("obstacle");
-    QTest::newRow("read-only folder") << Obstacle::ReadOnlyFolder;
+    QTest::newRow("read-only folder and file") << Obstacle::ReadOnlyFolderAndFile;
     QTest::newRow("disk full mid-save") << Obstacle::FullDisk;
 }
 
@@ -330,13 +317,14 @@ void TestPrefFile::failedSaveKeepsOldFile()
     Module1.MyTitle1 = QStringLiteral("Changed");
 
     bool saved = true;
-    if (obstacle == Obstacle::ReadOnlyFolder) {
+    if (obstacle == Obstacle::ReadOnlyFolderAndFile) {
+        QFile::setPermissions(env.preferenceFile(), QFile::ReadOwner);
         QFile::setPermissions(env.configHome(), QFile::ReadOwner | QFile::ExeOwner);
-        const bool stillWritable = access(QFile::encodeName(env.configHome()).constData(), W_OK) == 0;
-        saved = savePrefsTo(env.preferenceFile());
+        {
+            const PermissionsEnforced asAnyUser;
+            saved = savePrefsTo(env.preferenceFile());
+        }
         QFile::setPermissions(env.configHome(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (stillWritable)
-            QSKIP("this user (root) writes into read-only folders");
     } else {
         const FileSizeLimit limit(64);
         saved = savePrefsTo(env.preferenceFile());
@@ -345,6 +333,40 @@ void TestPrefFile::failedSaveKeepsOldFile()
     QVERIFY(!saved);
     QCOMPARE(fileBytes(env.preferenceFile()), defaultFile);
     QCOMPARE(QDir(env.configHome()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{"quillbrook.txt"});
+}
+
+void TestPrefFile::readOnlyFolderSavesInPlace_data()
+{
+    QTest::addColumn<bool>("fifo"); // a FIFO in place of the file
+    QTest::newRow("writable file") << false;
+    QTest::newRow("FIFO, never opened") << true;
+}
+
+void TestPrefFile::readOnlyFolderSavesInPlace()
+{
+    // No temporary file can be made beside a writable file: the file itself is written.
+    QFETCH(bool, fifo);
+    TestEnvironment env;
+    writeFile(env.preferenceFile(), defaultFile);
+    prefModule.loadPrefs();
+    Module1.MyTitle1 = QStringLiteral("Changed");
+    if (fifo) {
+        QVERIFY(QFile::remove(env.preferenceFile()));
+        QCOMPARE(mkfifo(QFile::encodeName(env.preferenceFile()).constData(), 0600), 0);
+    }
+    QFile::setPermissions(env.configHome(), QFile::ReadOwner | QFile::ExeOwner);
+    bool saved = false;
+    {
+        const PermissionsEnforced asAnyUser;
+        saved = savePrefsTo(env.preferenceFile());
+    }
+    QFile::setPermissions(env.configHome(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(saved, !fifo);
+    if (!fifo)
+        QCOMPARE(fileBytes(env.preferenceFile()), QByteArray(defaultFile).replace("#MyTitle1 Title 1", "#MyTitle1 Changed"));
+    QCOMPARE(QDir(env.configHome()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
              QStringList{"quillbrook.txt"});
 }
 

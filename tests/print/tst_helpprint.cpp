@@ -7,13 +7,17 @@
 #include "info/InfoWindows.h"
 #include "print/HelpPrint.h"
 #include "support/FakeOutside.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
+
+#include <optional>
 
 namespace {
 
@@ -291,6 +295,46 @@ private slots:
         QCOMPARE(numbers.size(), count);
         for (int i = 0; i < count; ++i)
             QCOMPARE(numbers[i], i + 1);
+    }
+
+    void unwritableOutputIsTold_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<qint64>("sizeLimit"); // 0: none
+        QTest::addColumn<QString>("why");
+        QTest::newRow("folder is a file") << QStringLiteral("plain.txt/help.pdf") << qint64(0)
+                                          << QStringLiteral("could not be written.");
+        QTest::newRow("disk full") << QStringLiteral("full.pdf") << qint64(4096)
+                                   << QStringLiteral("could not be written completely. Is the disk full?");
+    }
+    void unwritableOutputIsTold()
+    {
+        QFETCH(QString, file);
+        QFETCH(qint64, sizeLimit);
+        QFETCH(QString, why);
+        QFile plain(dir.filePath(QStringLiteral("plain.txt")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        showNumberedLines(90);
+        const QString path = dir.filePath(file);
+        fake.messages.clear();
+        fake.onPrintDialog = [path](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            return true;
+        };
+        {
+            std::optional<FileSizeLimit> limit;
+            if (sizeLimit)
+                limit.emplace(rlim_t(sizeLimit));
+            printHelp();
+        }
+
+        QCOMPARE(fake.messages.size(), 1);
+        const QString message = fake.messages.first();
+        QVERIFY2(message.startsWith(QLatin1String("The help was not printed: the file \"") + path)
+                     && message.endsWith(why),
+                 qPrintable(message));
     }
 
     void cancelPrintsNothing()

@@ -1,0 +1,18 @@
+#pragma once
+// Writes beyond a size fail as on a full disk (a short write, then "File too large"), for as long as this
+// lives. The limit binds root too.
+
+#include <sys/resource.h>
+
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    // For a child process, between fork and exec: the limit, with the signal that would kill it ignored.
+    static void applyToThisProcess(rlim_t bytes);
+
+private:
+    rlimit previous{};
+    void (*previousHandler)(int);
+};
