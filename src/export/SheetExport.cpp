@@ -79,10 +79,13 @@ QString writeFailure()
     return tr("it could not be written completely. Is the disk full?");
 }
 
+// As many characters as the panel's title fields take.
+constexpr int TitleLimit = 23;
+
 TitleLook titleLook(const QString &text, int size, const QString &bold, const QString &italic, const QString &color)
 {
     TitleLook look;
-    look.text = text;
+    look.text = text.left(TitleLimit);
     look.pixelSize = TitleStyle::size(QString::number(size)).value_or(40);
     look.bold = isTrueText(bold);
     look.italic = isTrueText(italic);

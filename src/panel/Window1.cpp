@@ -55,14 +55,21 @@ void makeBlack(QWidget *widget, QPalette::ColorRole role)
     widget->setPalette(palette);
 }
 
-// The captions' boxes were laid out for a narrow system font; with a wider one the text shrinks to fit its
-// box rather than being cut off.
-void fitToWidth(QLabel *label)
+// The captions' boxes were laid out for a narrow system font; with a wider one the captions shrink rather
+// than being cut off, all to the one size at which the widest fits its box, so that they read as a set.
+void fitTogether(const QList<QLabel *> &captions)
 {
-    QFont font = label->font();
-    while (QFontMetrics(font).horizontalAdvance(label->text()) > label->width() && font.pointSizeF() > 7)
+    QFont font = captions.first()->font();
+    const auto allFit = [&font, &captions] {
+        const QFontMetrics metrics(font);
+        return std::all_of(captions.begin(), captions.end(), [&metrics](const QLabel *label) {
+            return metrics.horizontalAdvance(label->text()) <= label->width();
+        });
+    };
+    while (!allFit() && font.pointSizeF() > 7)
         font.setPointSizeF(font.pointSizeF() - 0.5);
-    label->setFont(font);
+    for (QLabel *label : captions)
+        label->setFont(font);
 }
 
 QLabel *caption(QWidget *parent, const QString &text, const QRect &geometry, Qt::Alignment alignment)
@@ -72,7 +79,6 @@ QLabel *caption(QWidget *parent, const QString &text, const QRect &geometry, Qt:
     label->setAlignment(alignment | Qt::AlignVCenter);
     makeBold(label);
     makeBlack(label, QPalette::WindowText);
-    fitToWidth(label);
     return label;
 }
 
@@ -190,6 +196,7 @@ void Window1::createControls()
     StaticText8 = caption(content, QStringLiteral("Font Color"), QRect(97, 179, 70, 20), Qt::AlignLeft);
     FSPicture = pickerBox(content, Pictures::freeSpaceNames(), QRect(124, 271, 124, 20));
     StaticText9 = caption(content, QStringLiteral("Free Space Picture"), QRect(126, 246, 122, 20), Qt::AlignLeft);
+    fitTogether({StaticText1, StaticText2, StaticText3, StaticText4, StaticText6, StaticText7, StaticText8, StaticText9});
     Separator1 = separator(content, QRect(20, 118, 228, 6));
     Separator2 = separator(content, QRect(22, 235, 226, 6));
     TitleUpdate = new QTimer(this);

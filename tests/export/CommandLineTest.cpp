@@ -98,6 +98,8 @@ void CommandLineTest::otherArgumentsStartTheWindows_data()
     QTest::newRow("Qt's own options") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")};
     QTest::newRow("ours after Qt's") << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"),
                                                     QStringLiteral("--help")};
+    QTest::newRow("Qt's with two dashes and a value") << QStringList{QStringLiteral("--style=fusion")};
+    QTest::newRow("end of options alone") << QStringList{QStringLiteral("--")};
 }
 
 void CommandLineTest::otherArgumentsStartTheWindows()
@@ -153,6 +155,19 @@ void CommandLineTest::usageErrorsExitWithTwo_data()
                                   << QStringLiteral("'four'");
     QTest::newRow("count without a file") << QStringList{QStringLiteral("--sheets"), QStringLiteral("4")}
                                           << QStringLiteral("--export");
+    QTest::newRow("stray argument first") << QStringList{QStringLiteral("bogus"), QStringLiteral("--export"), QStringLiteral("s.pdf")}
+                                          << QStringLiteral("'bogus'");
+    QTest::newRow("unknown option first") << QStringList{QStringLiteral("--colour=red"), QStringLiteral("--export"), QStringLiteral("s.pdf")}
+                                          << QStringLiteral("'--colour'");
+    QTest::newRow("unknown short option") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"), QStringLiteral("-x")}
+                                          << QStringLiteral("'-x'");
+    QTest::newRow("Qt's option after ours") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"), QStringLiteral("-platform"), QStringLiteral("xcb")}
+                                            << QStringLiteral("'-platform'");
+    QTest::newRow("file twice") << QStringList{QStringLiteral("--export"), QStringLiteral("a.pdf"), QStringLiteral("--export=b.pdf")}
+                                << QStringLiteral("--export is given more than once");
+    QTest::newRow("count twice") << QStringList{QStringLiteral("--sheets=2"), QStringLiteral("--export"), QStringLiteral("s.pdf"), QStringLiteral("--sheets"), QStringLiteral("3")}
+                                 << QStringLiteral("--sheets is given more than once");
+    QTest::newRow("empty file name") << QStringList{QStringLiteral("--export=")} << QStringLiteral("--export needs a file name");
 }
 
 void CommandLineTest::usageErrorsExitWithTwo()
@@ -207,7 +222,8 @@ void CommandLineTest::exportUsesTheSavedSettingsAndLeavesThemAlone()
     const QDateTime written = QFileInfo(preferences).lastModified();
 
     const QString file = dir.filePath(QStringLiteral("four.pdf"));
-    const Run run = runProgram({QStringLiteral("--export"), file, QStringLiteral("--sheets"), QStringLiteral("4")},
+    // The count first: options are taken in any order.
+    const Run run = runProgram({QStringLiteral("--sheets"), QStringLiteral("4"), QStringLiteral("--export"), file},
                                configHome);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QStringLiteral("Wrote 4 sheets to %1\n").arg(QDir::toNativeSeparators(file)));

@@ -132,6 +132,7 @@ private slots:
     void unwritablePlaceLeavesNoFile_data();
     void unwritablePlaceLeavesNoFile();
 
+    void longTitleIsCutToTheFieldsLimitAndFitsItsLabel();
     void lookFromSettings_data();
     void lookFromSettings();
 
@@ -367,6 +368,37 @@ void SheetExportTest::unwritablePlaceLeavesNoFile()
     QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("plain.txt")});
     QVERIFY(QDir(dir.filePath(QStringLiteral("folder"))).isEmpty());
     QDir(dir.filePath(QStringLiteral("folder"))).removeRecursively();
+}
+
+void SheetExportTest::longTitleIsCutToTheFieldsLimitAndFitsItsLabel()
+{
+    Module1.MyTitle1 = QStringLiteral("ST MARY'S CHURCH BINGO! NIGHT");
+    Module1.Title1FSize = 40;
+    Module1.Title1FB = QStringLiteral("True");
+    const SheetLook look = ::lookFromSettings();
+    QCOMPARE(look.title1.text, QStringLiteral("ST MARY'S CHURCH BINGO!"));
+
+    const QString file = dir.filePath(QStringLiteral("long title.pdf"));
+    SeededRandom random(3);
+    QString error;
+    QVERIFY2(exportSheets(file, 1, look, random, {}, &error), qPrintable(error));
+    const QList<PdfPage> pages = readPdfWords(file);
+    QCOMPARE(pages.size(), 1);
+    const QRectF area = expectedSheetArea(pages[0].size);
+    const qreal scale = area.width() / Sheet::Width;
+    const QRectF label(area.topLeft() + QPointF(Sheet::Title1Rect.topLeft()) * scale,
+                       QSizeF(Sheet::Title1Rect.size()) * scale);
+    QRectF title;
+    QStringList words;
+    for (const PdfWord &word : pages[0].words)
+        if (label.contains(QPointF(label.center().x(), word.box.center().y())) && word.box.center().y() < label.bottom()) {
+            title = title.united(word.box);
+            words << word.text;
+        }
+    QCOMPARE(words.join(u' '), look.title1.text);
+    QVERIFY2(title.left() >= label.left() && title.right() <= label.right(),
+             qPrintable(QStringLiteral("title from %1 to %2 pt, label from %3 to %4 pt")
+                            .arg(title.left()).arg(title.right()).arg(label.left()).arg(label.right())));
 }
 
 void SheetExportTest::lookFromSettings_data()

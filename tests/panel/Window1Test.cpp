@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -34,6 +35,8 @@ private slots:
     void window();
     void controls_data();
     void controls();
+    void captionsShareOneSizeAndFit_data();
+    void captionsShareOneSizeAndFit();
     void lists_data();
     void lists();
     void titleFields();
@@ -122,6 +125,36 @@ void Window1Test::controls()
         QCOMPARE(button->text(), text);
     } else if (qobject_cast<QFrame *>(control)) {
         QCOMPARE(control->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+void Window1Test::captionsShareOneSizeAndFit_data()
+{
+    QTest::addColumn<qreal>("pointSize"); // of the desktop's font; 0 leaves it as it is
+    QTest::newRow("desktop font") << 0.0;
+    QTest::newRow("large desktop font") << 13.0;
+}
+
+void Window1Test::captionsShareOneSizeAndFit()
+{
+    QFETCH(qreal, pointSize);
+    const QFont desktop = QApplication::font();
+    const auto restore = qScopeGuard([&desktop] { QApplication::setFont(desktop); });
+    if (pointSize > 0) {
+        QFont large = desktop;
+        large.setPointSizeF(pointSize);
+        QApplication::setFont(large);
+    }
+    Window1 &panel = f->openPanel();
+    const QList<QLabel *> captions = panel.content->findChildren<QLabel *>();
+    QCOMPARE(captions.size(), 8);
+    const int pixelSize = QFontInfo(captions.first()->font()).pixelSize();
+    for (QLabel *caption : captions) {
+        QVERIFY(caption->font().bold());
+        QCOMPARE(QFontInfo(caption->font()).pixelSize(), pixelSize);
+        const int width = caption->fontMetrics().horizontalAdvance(caption->text());
+        QVERIFY2(width <= caption->width(), qPrintable(QStringLiteral("%1: %2 px in a %3-px box")
+                                                           .arg(caption->text()).arg(width).arg(caption->width())));
     }
 }
 

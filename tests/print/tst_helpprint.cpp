@@ -61,14 +61,17 @@ class TestHelpPrint : public QObject
     QTemporaryDir dir;
     int printCount = 0;
 
-    // "Print Help", confirming the print dialog into a new file (at `resolution` dots per inch if given).
-    Printed printNow(int resolution = 0)
+    // "Print Help", confirming the print dialog into a new file (at `resolution` dots per inch, on `paper`,
+    // if given).
+    Printed printNow(int resolution = 0, const QPageLayout &paper = {})
     {
         Printed printed;
         printed.file = dir.filePath(QStringLiteral("help-%1.pdf").arg(++printCount));
-        fake.onPrintDialog = [&printed, resolution](QPrinter &printer) {
+        fake.onPrintDialog = [&printed, resolution, paper](QPrinter &printer) {
             if (resolution)
                 printer.setResolution(resolution);
+            if (paper.isValid())
+                printer.setPageLayout(paper);
             printed.layout = printer.pageLayout();
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(printed.file);
@@ -99,13 +102,14 @@ class TestHelpPrint : public QObject
             help->close();
     }
 
-    // A page setup confirmed through "Page Setup": US Legal, 20 mm margins all round.
+    // A page setup confirmed through "Page Setup": US Legal, 12 mm margins all round (room for the whole
+    // 540-point base page).
     void storeLegalSetup()
     {
         fake.onPageSetup = [](QPrinter &printer) {
             printer.setPageSize(QPageSize(QPageSize::Legal));
             printer.setPageOrientation(QPageLayout::Portrait);
-            printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+            printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
             return true;
         };
         runPageSetup();
@@ -176,7 +180,7 @@ private slots:
         if (storedSetup) {
             // The stored paper and margins were on the printer the dialog opened with.
             QCOMPARE(printed.layout.pageSize().id(), QPageSize::Legal);
-            QCOMPARE(printed.layout.margins(QPageLayout::Millimeter), QMarginsF(20, 20, 20, 20));
+            QCOMPARE(printed.layout.margins(QPageLayout::Millimeter), QMarginsF(12, 12, 12, 12));
             QCOMPARE(Pdf::pageSize(printed.file, 1), QSizeF(612, 1008));
         }
 
@@ -231,6 +235,65 @@ private slots:
         }
         QVERIFY(Pdf::fonts(printed.file).contains(QStringLiteral("LiberationSans")));
         QVERIFY(!Pdf::fonts(printed.file).contains(QStringLiteral("Bold")));
+    }
+
+    void smallPrintableAreaScalesTheWholePage_data()
+    {
+        QTest::addColumn<QPageSize::PageSizeId>("paper");
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::addColumn<bool>("storedSetup");
+        QTest::addColumn<bool>("scaled");
+        QTest::newRow("A4 portrait") << QPageSize::A4 << QPageLayout::Portrait << false << false;
+        QTest::newRow("Letter portrait") << QPageSize::Letter << QPageLayout::Portrait << false << false;
+        QTest::newRow("A4 landscape, stored setup") << QPageSize::A4 << QPageLayout::Landscape << true << true;
+        QTest::newRow("Letter landscape") << QPageSize::Letter << QPageLayout::Landscape << false << true;
+    }
+    void smallPrintableAreaScalesTheWholePage()
+    {
+        QFETCH(QPageSize::PageSizeId, paper);
+        QFETCH(QPageLayout::Orientation, orientation);
+        QFETCH(bool, storedSetup);
+        QFETCH(bool, scaled);
+        const QPageLayout layout(QPageSize(paper), orientation, QMarginsF(10, 10, 10, 10));
+        if (storedSetup) {
+            fake.onPageSetup = [&layout](QPrinter &printer) { return printer.setPageLayout(layout); };
+            runPageSetup();
+            QVERIFY(!Module1.PageSetUp.isEmpty());
+        }
+        showNumberedLines(45);
+        const Printed printed = printNow(0, layout);
+        QCOMPARE(printed.layout.orientation(), orientation);
+
+        QCOMPARE(Pdf::pageCount(printed.file), 2);
+        QList<int> numbers;
+        for (int page = 1; page <= 2; ++page) {
+            const QList<PdfWord> words = Pdf::words(printed.file, page);
+            QRectF footer;
+            // A word's box reaches the font's full descent below its baseline, give or take pdftotext's rounding.
+            const QRectF area = printed.area.adjusted(-0.1, -0.1, 0.1, 0.1);
+            for (const PdfWord &word : words) {
+                QVERIFY2(area.contains(word.box),
+                         qPrintable(QStringLiteral("'%1' at %2,%3 to %4,%5").arg(word.text).arg(word.box.left())
+                                        .arg(word.box.top()).arg(word.box.right()).arg(word.box.bottom())));
+                if (word.text == QLatin1String("page"))
+                    footer = word.box;
+            }
+            QVERIFY(Pdf::text(printed.file, page).contains(QStringLiteral("page %1 ").arg(page)));
+            // Text and footer scaled together: the footer stands 40 points in, the text 36 points down, times
+            // the one scale.
+            const qreal scale = (footer.left() - printed.area.left()) / 40;
+            QVERIFY2(scaled ? scale > 0.75 && scale < 0.99 : qAbs(scale - 1) < 0.02, qPrintable(QString::number(scale)));
+            const QList<BodyLine> lines = bodyLines(words);
+            QVERIFY(!lines.isEmpty());
+            QVERIFY(qAbs(lines.first().box.top() - (printed.area.top() + 36 * scale)) < 1);
+            QVERIFY(qAbs(lines.first().box.left() - (printed.area.left() + 36 * scale)) < 1);
+            for (const BodyLine &line : lines)
+                numbers << line.number;
+        }
+        QList<int> all;
+        for (int i = 1; i <= 45; ++i)
+            all << i;
+        QCOMPARE(numbers, all);
     }
 
     void emptyTextGivesOnlyTheFooter()
