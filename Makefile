@@ -2,6 +2,7 @@
 # make run    install what is missing, build, and start Quillbrook (without a display: write sheets.pdf)
 # make test   install what is missing, build, and run every test
 # make install PREFIX=...   install under PREFIX (default /usr/local)
+# make package  build the Debian package build/quillbrook_<version>_<arch>.deb
 # CMAKE_OPTIONS=...          more options for a new build folder, e.g. -DQUILLBROOK_WERROR=ON
 
 BUILD ?= build
@@ -9,7 +10,7 @@ PREFIX ?= /usr/local
 CMAKE_OPTIONS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build deps run test install bench clean
+.PHONY: all build deps run test install package bench clean
 
 all: build
 
@@ -30,6 +31,9 @@ test: deps build
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: deps build
+	cd $(BUILD) && cpack
 
 bench: deps build
 	scripts/bench-startup $(BUILD)/quillbrook

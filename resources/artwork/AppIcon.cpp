@@ -87,15 +87,8 @@ void drawBall(QPainter &p, int size)
 
 } // namespace
 
-QImage draw(int size)
+void paint(QPainter &p, int size)
 {
-    if (size <= 16)
-        return pixelIcon16();
-
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-
     const bool withBall = size >= 48;
     const int border = std::max(1, size / 48);
     const int margin = withBall ? std::max(1, size / 32) : 0;
@@ -110,14 +103,19 @@ QImage draw(int size)
     p.setBrush(Border);
     p.drawPath(outline);
 
-    // Everything inside the border lies on whole pixels so the grid stays sharp at every size.
+    // Everything inside the border lies on whole pixels so the grid stays sharp at every size. Fills are cut
+    // to the rounded inside as paths rather than by a clip, which the SVG writer does not keep.
     const QRect inner = card.adjusted(border, border, -border, -border);
     QPainterPath innerPath;
     innerPath.addRoundedRect(QRectF(inner), radius - border, radius - border);
-    p.setClipPath(innerPath);
+    auto fillInside = [&](const QRect &rect, const QColor &colour) {
+        QPainterPath area;
+        area.addRect(QRectF(rect));
+        p.fillPath(innerPath.intersected(area), colour);
+    };
     const int headerHeight = std::max(3, size * 18 / 100);
-    p.fillRect(inner, GridLine);
-    p.fillRect(QRect(inner.left(), inner.top(), inner.width(), headerHeight), Header);
+    p.fillPath(innerPath, GridLine);
+    fillInside(QRect(inner.left(), inner.top(), inner.width(), headerHeight), Header);
 
     const int line = std::max(1, size / 64);
     const QRect grid(inner.left(), inner.top() + headerHeight + line, inner.width(),
@@ -128,7 +126,7 @@ QImage draw(int size)
             const QRect cell(QPoint(edge(grid.left(), grid.width(), col), edge(grid.top(), grid.height(), row)),
                              QPoint(edge(grid.left(), grid.width(), col + 1) - line - 1,
                                     edge(grid.top(), grid.height(), row + 1) - line - 1));
-            p.fillRect(cell, Qt::white);
+            fillInside(cell, Qt::white);
             const QPointF centre = QRectF(cell).center() + QPointF(0.5, 0.5);
             const qreal markRadius = std::min(cell.width(), cell.height()) * 0.36;
             if (row == 2 && col == 2) {
@@ -144,7 +142,7 @@ QImage draw(int size)
                     p.setBrush(Mark);
                     p.drawEllipse(centre, markRadius, markRadius);
                 } else {
-                    p.fillRect(cell, Mark);
+                    fillInside(cell, Mark);
                 }
             }
         }
@@ -164,9 +162,19 @@ QImage draw(int size)
         }
     }
 
-    p.setClipping(false);
     if (withBall)
         drawBall(p, size);
+}
+
+QImage draw(int size)
+{
+    if (size <= 16)
+        return pixelIcon16();
+
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    paint(p, size);
     return image;
 }
 

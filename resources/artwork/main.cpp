@@ -1,4 +1,4 @@
-// Draws the built-in pictures and the application icon into the resource folder:
+// Draws the built-in pictures and the application icon (PNG sizes and SVG) into the resource folder:
 //   artwork <resource folder> [--proof <folder>]
 // With --proof it also writes proof pages (each background under a mock sheet, the pictures at the
 // card centre's size, the icons) for checking the artwork by eye.
@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QStringList>
+#include <QSvgGenerator>
 
 #include <cstdio>
 #include <functional>
@@ -27,6 +29,26 @@ bool save(const QImage &image, const QString &path, const char *format, int qual
     QDir().mkpath(QFileInfo(path).path());
     if (image.save(path, format, quality))
         return true;
+    std::fprintf(stderr, "artwork: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+// The icon as SVG, drawn at the largest PNG's size, for desktops that show it larger still.
+bool saveScalableIcon(const QString &path)
+{
+    constexpr int Size = 256;
+    QDir().mkpath(QFileInfo(path).path());
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(Size, Size));
+    svg.setViewBox(QRect(0, 0, Size, Size));
+    svg.setTitle(QStringLiteral("Quillbrook"));
+    QPainter painter;
+    if (painter.begin(&svg)) {
+        AppIcon::paint(painter, Size);
+        if (painter.end())
+            return true;
+    }
     std::fprintf(stderr, "artwork: cannot write %s\n", qPrintable(path));
     return false;
 }
@@ -81,6 +103,7 @@ int main(int argc, char *argv[])
         ok &= save(icons.last(),
                    out.filePath(QStringLiteral("icons/hicolor/%1x%1/apps/quillbrook.png").arg(size)), "PNG");
     }
+    ok &= saveScalableIcon(out.filePath(QStringLiteral("icons/hicolor/scalable/apps/quillbrook.svg")));
     if (!proofFolder.isEmpty())
         ok &= save(Proof::pictureProof(drawnPictures, icons), QDir(proofFolder).filePath("pictures.png"), "PNG");
     return ok ? 0 : 1;

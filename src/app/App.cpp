@@ -61,7 +61,7 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("quillbrook"));
     setApplicationVersion(QString::fromLatin1(ShortVersion));
-    setDesktopFileName(QStringLiteral("quillbrook"));
+    setDesktopFileName(QString::fromLatin1(ApplicationId));
     Pictures::setResourceFolder(Pictures::findResourceFolder());
     QIcon icon = QIcon::fromTheme(QStringLiteral("quillbrook"));
     if (icon.isNull())

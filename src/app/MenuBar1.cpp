@@ -1,6 +1,7 @@
 #include "app/MenuBar1.h"
 
 #include "app/App.h"
+#include "app/CommandKeys.h"
 #include "app/EditCommands.h"
 
 #include <QMenuBar>
@@ -36,15 +37,16 @@ QMenuBar *buildMenuBar1(App &app)
     bar->setNativeMenuBar(false); // always inside the control panel, even where desktops offer a global menu
 
     QMenu *file = addMenu(bar, "FileMenu", QStringLiteral("&File"));
-    QObject::connect(addItem(file, "FilePageSetup", QStringLiteral("Page Setup"), QKeySequence(QStringLiteral("Ctrl+Shift+P"))),
-                     &QAction::triggered, &app, &App::_FilePageSetup_Action);
-    QObject::connect(addItem(file, "FilePrint", QStringLiteral("Print Help"), QKeySequence(QStringLiteral("Ctrl+P"))),
-                     &QAction::triggered, &app, &App::_FilePrint_Action);
-    QObject::connect(addItem(file, "FileExport", QStringLiteral("Export Sheets..."), QKeySequence(QStringLiteral("Ctrl+E"))),
-                     &QAction::triggered, &app, &App::_FileExport_Action);
+    QAction *pageSetup = addItem(file, "FilePageSetup", QStringLiteral("Page Setup"), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    QObject::connect(pageSetup, &QAction::triggered, &app, &App::_FilePageSetup_Action);
+    QAction *print = addItem(file, "FilePrint", QStringLiteral("Print Help"), QKeySequence(QStringLiteral("Ctrl+P")));
+    QObject::connect(print, &QAction::triggered, &app, &App::_FilePrint_Action);
+    QAction *exportSheets = addItem(file, "FileExport", QStringLiteral("Export Sheets..."), QKeySequence(QStringLiteral("Ctrl+E")));
+    QObject::connect(exportSheets, &QAction::triggered, &app, &App::_FileExport_Action);
     addSeparator(file, "FileQuitSeparator");
-    QObject::connect(addItem(file, "FileQuit", QStringLiteral("Quit"), QKeySequence(QStringLiteral("Ctrl+Q"))),
-                     &QAction::triggered, &app, &App::_FileQuit_Action);
+    QAction *quit = addItem(file, "FileQuit", QStringLiteral("Quit"), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QObject::connect(quit, &QAction::triggered, &app, &App::_FileQuit_Action);
+    giveCommandKeysPrecedence(bar, {pageSetup, print, exportSheets, quit});
 
     QMenu *edit = addMenu(bar, "EditMenu", QStringLiteral("&Edit"));
     QAction *undo = addItem(edit, "EditUndo", QStringLiteral("&Undo"), QKeySequence(QStringLiteral("Ctrl+Z")));
@@ -56,6 +58,9 @@ QMenuBar *buildMenuBar1(App &app)
     addSeparator(edit, "UntitledMenu0");
     QAction *selectAll = addItem(edit, "EditSelectAll", QStringLiteral("Select &All"), QKeySequence(QStringLiteral("Ctrl+A")));
     bindEditCommands(edit, {undo, cut, copy, paste, clear, selectAll});
+    // From any window of the program; they act on whatever text has the focus there.
+    for (QAction *item : {undo, cut, copy, paste, clear, selectAll})
+        item->setShortcutContext(Qt::ApplicationShortcut);
 
     QMenu *check = addMenu(bar, "CheckforUpdateMenu", QStringLiteral("Check for Update"));
     QObject::connect(addItem(check, "CheckforUpdateCheckNow", QStringLiteral("Check Now")), &QAction::triggered, &app,

@@ -5,6 +5,7 @@
 #include "export/SheetExport.h"
 #include "sheet/Pictures.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -20,15 +21,43 @@ constexpr int UsageError = 2;
 constexpr int WriteFailure = 1;
 constexpr int MostSheets = 10000;
 
-const char Usage[] = "Usage: quillbrook [--export FILE.pdf [--sheets N]]\n"
-                     "\n"
-                     "Without options, opens the bingo sheet and its control panel.\n"
-                     "\n"
-                     "  --export FILE.pdf  write freshly dealt sheets, no card repeated, into one PDF\n"
-                     "                     with the saved settings, and exit without opening a window\n"
-                     "  --sheets N         how many sheets to write, 1 to 10000 (default 10)\n"
-                     "  --help             show this help and exit\n"
-                     "  --version          show the version and exit\n";
+// The program's options, in the order the help lists them. A new option is one more row here and its
+// reading in parse().
+struct OptionRow {
+    QStringList names;
+    const char *valueName; // nullptr for a switch
+    const char *help;      // lines after the first are indented under it
+};
+
+const QList<OptionRow> &optionTable()
+{
+    static const QList<OptionRow> table{
+        {{QStringLiteral("export")}, "FILE.pdf",
+         "write freshly dealt sheets, no card repeated, into one PDF\n"
+         "with the saved settings, and exit without opening a window"},
+        {{QStringLiteral("sheets")}, "N", "how many sheets to write, 1 to 10000 (default 10)"},
+        {{QStringLiteral("h"), QStringLiteral("help")}, nullptr, "show this help and exit"},
+        {{QStringLiteral("version")}, nullptr, "show the version and exit"},
+    };
+    return table;
+}
+
+QString usage()
+{
+    QString text = QStringLiteral("Usage: quillbrook [--export FILE.pdf [--sheets N]]\n\n"
+                                  "Without options, opens the bingo sheet and its control panel.\n\n");
+    constexpr int HelpColumn = 21;
+    for (const OptionRow &row : optionTable()) {
+        QString left = QStringLiteral("  --") + row.names.last();
+        if (row.valueName)
+            left += u' ' + QLatin1String(row.valueName);
+        const QStringList lines = QString::fromLatin1(row.help).split(u'\n');
+        text += left.leftJustified(HelpColumn - 1) + u' ' + lines.first() + u'\n';
+        for (const QString &line : lines.mid(1))
+            text += QString(HelpColumn, u' ') + line + u'\n';
+    }
+    return text;
+}
 
 struct Request {
     bool help = false;
@@ -44,49 +73,75 @@ int usageError(const QString &why)
     return UsageError;
 }
 
-bool isOurs(const QString &argument)
+// The options Qt itself reads when the windows open (-platform, -style and so on), with one dash or two.
+bool isQtOption(QString argument)
 {
-    for (const char *option : {"--export", "--sheets", "--help", "-h", "--version"})
-        if (argument == QLatin1String(option) || argument.startsWith(QLatin1String(option) + u'='))
-            return true;
-    return false;
+    if (argument.startsWith(QLatin1String("--")))
+        argument.remove(0, 1);
+    static const QStringList names{
+        QStringLiteral("-platform"),        QStringLiteral("-platformpluginpath"), QStringLiteral("-platformtheme"),
+        QStringLiteral("-plugin"),          QStringLiteral("-qmljsdebugger"),      QStringLiteral("-qwindowgeometry"),
+        QStringLiteral("-qwindowicon"),     QStringLiteral("-qwindowtitle"),       QStringLiteral("-reverse"),
+        QStringLiteral("-session"),         QStringLiteral("-display"),            QStringLiteral("-geometry"),
+        QStringLiteral("-style"),           QStringLiteral("-stylesheet"),         QStringLiteral("-widgetcount")};
+    const QString name = argument.section(u'=', 0, 0);
+    return names.contains(name);
 }
 
-// Fills `request` from the arguments; an error text when they are not a valid request.
+// The option `name` as it stands on the command line, with its dashes and without a value.
+QString asTyped(const QStringList &arguments, const QString &name)
+{
+    for (const QString &argument : arguments.mid(1)) {
+        const QString option = argument.section(u'=', 0, 0);
+        if (option.startsWith(u'-') && QStringView(option).mid(option.startsWith(QLatin1String("--")) ? 2 : 1) == name)
+            return option;
+    }
+    return QStringLiteral("--") + name;
+}
+
+// Fills `request` from the arguments (the program's name first); an error text when they are not a valid
+// request. --help and --version are noted even then, as they win over any mistake.
 QString parse(const QStringList &arguments, Request *request)
 {
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        QString option = arguments[i];
-        QString value;
-        bool hasValue = false;
-        if (option.startsWith(QLatin1String("--")) && option.contains(u'=')) {
-            value = option.section(u'=', 1);
-            option = option.section(u'=', 0, 0);
-            hasValue = true;
-        }
-        const bool takesValue = option == QLatin1String("--export") || option == QLatin1String("--sheets");
-        if (takesValue && !hasValue) {
-            if (i + 1 == arguments.size())
-                return QStringLiteral("%1 needs a value").arg(option);
-            value = arguments[++i];
-        }
-        if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
-            request->help = true;
-        } else if (option == QLatin1String("--version")) {
-            request->version = true;
-        } else if (option == QLatin1String("--export")) {
-            if (value.isEmpty())
-                return QStringLiteral("--export needs a file name");
-            request->file = value;
-        } else if (option == QLatin1String("--sheets")) {
-            bool number = false;
-            request->sheets = value.toInt(&number);
-            if (!number || request->sheets < 1 || request->sheets > MostSheets)
-                return QStringLiteral("--sheets takes a whole number from 1 to %1, not '%2'").arg(MostSheets).arg(value);
-            request->hasSheets = true;
-        } else {
-            return QStringLiteral("unknown argument '%1'").arg(arguments[i]);
-        }
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const OptionRow &row : optionTable())
+        parser.addOption(QCommandLineOption(row.names, QString(), QLatin1String(row.valueName ? row.valueName : "")));
+    const bool parsed = parser.parse(arguments);
+    request->help = parser.isSet(QStringLiteral("help"));
+    request->version = parser.isSet(QStringLiteral("version"));
+
+    if (!parser.unknownOptionNames().isEmpty())
+        return QStringLiteral("unknown option '%1'").arg(asTyped(arguments, parser.unknownOptionNames().first()));
+    if (!parsed) {
+        QString why = parser.errorText();
+        if (why.endsWith(u'.'))
+            why.chop(1);
+        return why.left(1).toLower() + why.mid(1);
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first());
+    const QStringList given = parser.optionNames(); // each time it was given, under the name used
+    for (const OptionRow &row : optionTable()) {
+        qsizetype times = 0;
+        for (const QString &name : row.names)
+            times += given.count(name);
+        if (times > 1)
+            return QStringLiteral("--%1 is given more than once").arg(row.names.last());
+    }
+
+    if (parser.isSet(QStringLiteral("export"))) {
+        request->file = parser.value(QStringLiteral("export"));
+        if (request->file.isEmpty())
+            return QStringLiteral("--export needs a file name");
+    }
+    if (parser.isSet(QStringLiteral("sheets"))) {
+        const QString value = parser.value(QStringLiteral("sheets"));
+        bool number = false;
+        request->sheets = value.toInt(&number);
+        if (!number || request->sheets < 1 || request->sheets > MostSheets)
+            return QStringLiteral("--sheets takes a whole number from 1 to %1, not '%2'").arg(MostSheets).arg(value);
+        request->hasSheets = true;
     }
     if (request->hasSheets && request->file.isEmpty() && !request->help && !request->version)
         return QStringLiteral("--sheets needs --export FILE.pdf");
@@ -145,16 +200,16 @@ int exportFromCommandLine(const char *program, const Request &request)
 std::optional<int> runCommandLine(int argc, char **argv)
 {
     QStringList arguments;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    // Anything else is left to Qt and the windows, so its own options (-platform and so on) keep working.
-    if (arguments.isEmpty() || !isOurs(arguments.first()))
+    // No options at all, or Qt's own first: the windows open, and Qt reads its options.
+    if (arguments.size() < 2 || isQtOption(arguments[1]))
         return std::nullopt;
 
     Request request;
     const QString error = parse(arguments, &request);
     if (request.help) {
-        std::fputs(Usage, stdout);
+        std::fputs(qPrintable(usage()), stdout);
         return 0;
     }
     if (request.version) {
@@ -163,5 +218,7 @@ std::optional<int> runCommandLine(int argc, char **argv)
     }
     if (!error.isEmpty())
         return usageError(error);
+    if (request.file.isEmpty()) // nothing asked for ("--" alone)
+        return std::nullopt;
     return exportFromCommandLine(argv[0], request);
 }

@@ -3,6 +3,7 @@
 #include "BuildInfo.h"
 #include "app/Module1.h"
 #include "export/UniqueCards.h"
+#include "prefs/SaveFile.h"
 #include "sheet/Pictures.h"
 #include "sheet/SheetGeometry.h"
 #include "sheet/TitleStyle.h"
@@ -78,10 +79,13 @@ QString writeFailure()
     return tr("it could not be written completely. Is the disk full?");
 }
 
+// As many characters as the panel's title fields take.
+constexpr int TitleLimit = 23;
+
 TitleLook titleLook(const QString &text, int size, const QString &bold, const QString &italic, const QString &color)
 {
     TitleLook look;
-    look.text = text;
+    look.text = text.left(TitleLimit);
     look.pixelSize = TitleStyle::size(QString::number(size)).value_or(40);
     look.bold = isTrueText(bold);
     look.italic = isTrueText(italic);
@@ -132,7 +136,8 @@ bool exportSheets(const QString &file, int sheets, const SheetLook &look, Random
     painter.end();
     if (checked.failed())
         return fail(writeFailure());
-    if (!out.commit())
+    // The end of the PDF may still sit in the file's buffer: it must reach the disk too.
+    if (!commitWhole(out))
         return fail(out.errorString());
     return true;
 }

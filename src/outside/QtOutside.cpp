@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -22,6 +23,21 @@ QString QtOutside::getSaveFileName(QWidget *parent, const QString &caption, cons
 {
     return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
 }
+
+namespace {
+
+// Message texts carry outside text (feed values, file names, error texts): shown as typed, so markup in
+// it can neither change how the box looks nor put a link in front of the user.
+void showPlainly(QMessageBox &box)
+{
+    box.setTextFormat(Qt::PlainText);
+    for (QLabel *label : box.findChildren<QLabel *>()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setOpenExternalLinks(false);
+    }
+}
+
+} // namespace
 
 bool QtOutside::getInteger(QWidget *parent, const QString &title, const QString &label, int value, int min,
                            int max, int *result)
@@ -51,6 +67,7 @@ void QtOutside::message(QWidget *parent, const QString &text)
     box.setWindowTitle(QStringLiteral("Quillbrook"));
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
+    showPlainly(box);
     box.exec();
 }
 
@@ -66,6 +83,7 @@ Outside::UpgradeAnswer QtOutside::askUpgrade(QWidget *parent, const QString &tit
     box.addButton(QMessageBox::Cancel);
     QPushButton *website = box.addButton(QObject::tr("Go to Website"), QMessageBox::ActionRole);
     box.setDefaultButton(download);
+    showPlainly(box);
     box.exec();
     if (box.clickedButton() == download)
         return UpgradeAnswer::Download;

@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 QPointer<Window1> Window1::self;
 
 namespace {
@@ -28,6 +30,16 @@ namespace {
 constexpr int ContentWidth = 268;
 constexpr int ContentHeight = 377;
 constexpr int SheetGap = 10; // between the panel's right edge and the sheet window
+
+// A stored position may be anything a 32-bit number holds, and sums with it could overflow. Window systems
+// place windows in 16-bit coordinates (X11), so a window is put at the nearest point they can take; Qt's
+// own sums with its edges then stay in range too.
+QPoint windowPosition(qint64 left, qint64 top)
+{
+    constexpr qint64 lowest = -32768;
+    constexpr qint64 highest = 32767;
+    return QPoint(int(std::clamp(left, lowest, highest)), int(std::clamp(top, lowest, highest)));
+}
 
 void makeBold(QWidget *widget)
 {
@@ -43,14 +55,21 @@ void makeBlack(QWidget *widget, QPalette::ColorRole role)
     widget->setPalette(palette);
 }
 
-// The captions' boxes were laid out for a narrow system font; with a wider one the text shrinks to fit its
-// box rather than being cut off.
-void fitToWidth(QLabel *label)
+// The captions' boxes were laid out for a narrow system font; with a wider one the captions shrink rather
+// than being cut off, all to the one size at which the widest fits its box, so that they read as a set.
+void fitTogether(const QList<QLabel *> &captions)
 {
-    QFont font = label->font();
-    while (QFontMetrics(font).horizontalAdvance(label->text()) > label->width() && font.pointSizeF() > 7)
+    QFont font = captions.first()->font();
+    const auto allFit = [&font, &captions] {
+        const QFontMetrics metrics(font);
+        return std::all_of(captions.begin(), captions.end(), [&metrics](const QLabel *label) {
+            return metrics.horizontalAdvance(label->text()) <= label->width();
+        });
+    };
+    while (!allFit() && font.pointSizeF() > 7)
         font.setPointSizeF(font.pointSizeF() - 0.5);
-    label->setFont(font);
+    for (QLabel *label : captions)
+        label->setFont(font);
 }
 
 QLabel *caption(QWidget *parent, const QString &text, const QRect &geometry, Qt::Alignment alignment)
@@ -60,7 +79,6 @@ QLabel *caption(QWidget *parent, const QString &text, const QRect &geometry, Qt:
     label->setAlignment(alignment | Qt::AlignVCenter);
     makeBold(label);
     makeBlack(label, QPalette::WindowText);
-    fitToWidth(label);
     return label;
 }
 
@@ -178,6 +196,7 @@ void Window1::createControls()
     StaticText8 = caption(content, QStringLiteral("Font Color"), QRect(97, 179, 70, 20), Qt::AlignLeft);
     FSPicture = pickerBox(content, Pictures::freeSpaceNames(), QRect(124, 271, 124, 20));
     StaticText9 = caption(content, QStringLiteral("Free Space Picture"), QRect(126, 246, 122, 20), Qt::AlignLeft);
+    fitTogether({StaticText1, StaticText2, StaticText3, StaticText4, StaticText6, StaticText7, StaticText8, StaticText9});
     Separator1 = separator(content, QRect(20, 118, 228, 6));
     Separator2 = separator(content, QRect(22, 235, 226, 6));
     TitleUpdate = new QTimer(this);
@@ -253,13 +272,13 @@ void Window1::connectHandlers()
 
 void Window1::Event_Open()
 {
-    // Both values are read before the move, which records the new position itself.
-    const QPoint stored(prefModule.Window1Left, prefModule.Window1Top);
-    setGeometry(QRect(stored, size()));
+    // The stored values themselves stay as they are; only the windows are kept where a window can stand.
+    const qint64 left = prefModule.Window1Left;
+    const qint64 top = prefModule.Window1Top;
+    setGeometry(QRect(windowPosition(left, top), size()));
 
     Window2 &sheet = Window2::instance();
-    const QRect panel = geometry();
-    sheet.setGeometry(QRect(QPoint(panel.left() + panel.width() + SheetGap, panel.top()), sheet.size()));
+    sheet.setGeometry(QRect(windowPosition(left + width() + SheetGap, top), sheet.size()));
 
     HandleTitles();
     // The first refresh gives the sheet its backdrop and free-space pictures from the loaded settings.
@@ -276,6 +295,9 @@ void Window1::moveEvent(QMoveEvent *event)
 
 void Window1::Event_Moved()
 {
+    // Still where the stored position put it (as near as a window can get): that position stays stored.
+    if (geometry().topLeft() == windowPosition(prefModule.Window1Left, prefModule.Window1Top))
+        return;
     prefModule.Window1Top = geometry().top();
     prefModule.Window1Left = geometry().left();
 }

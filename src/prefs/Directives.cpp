@@ -1,16 +1,37 @@
 #include "app/Module1.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringDecoder>
+
+namespace {
+
+// A real preference file is well under a kilobyte; anything past this is not one and is not read.
+constexpr qint64 MaxPreferenceBytes = 1024 * 1024;
+
+// Files written by other programs may be Latin-1; read as UTF-8 they would lose every accented letter.
+QString decodeText(const QByteArray &bytes)
+{
+    // Stateless: a letter cut off at the end of the file counts as an error too.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+} // namespace
 
 bool PrefModule::extractDirectives(const QString &file)
 {
+    // Only a regular file: opening a FIFO would block, and a device could be read forever.
+    if (!QFileInfo(file).isFile())
+        return false;
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly))
         return false;
     // Files edited on other systems may end their lines in CR LF or a lone CR.
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    const QStringList lines = QString::fromUtf8(input.readAll()).split(lineEnd);
+    const QStringList lines = decodeText(input.read(MaxPreferenceBytes)).split(lineEnd);
     for (const QString &line : lines) {
         if (line.startsWith(u'\''))
             continue;

@@ -1,6 +1,7 @@
 #include "prefs/Prefs.h"
 
 #include "app/Module1.h"
+#include "prefs/SaveFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -136,14 +137,16 @@ bool savePrefsTo(const QString &path)
     if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
     QSaveFile file(path);
+    // A folder where no temporary file can be made (read-only, but with a writable file in it) would
+    // otherwise keep the settings from ever being saved. Only ever into a regular file: opening a FIFO
+    // to write would wait for a reader.
+    file.setDirectWriteFallback(QFileInfo(path).isFile());
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    // Only a completely written file may replace the old one. Flush first: Qt 6.4's commit() misses a write
-    // that fails while it flushes (a full disk), and would put the cut-off file in place.
     const QByteArray text = preferenceText();
-    if (file.write(text) != text.size() || !file.flush())
+    if (file.write(text) != text.size())
         return false; // the unfinished file is discarded
-    return file.commit();
+    return commitWhole(file);
 }
 
 void PrefModule::loadPrefs()

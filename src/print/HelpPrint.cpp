@@ -4,13 +4,17 @@
 #include "info/InfoWindows.h"
 #include "outside/Outside.h"
 #include "print/PageSetupText.h"
+#include "print/PrintOutcome.h"
 #include "print/StyledTextPrinter.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,6 +53,15 @@ void drawFooter(QPainter &painter, const QFont &font, int page, const QString &s
     painter.drawText(StampBaseline, stamp);
 }
 
+// The base page is fixed in points; a printable area too small for it (a landscape page, say) takes the
+// whole page, text and footers together, scaled down to fit. A larger area leaves it at its size.
+qreal baseScale(const QPrinter &printer, const QFont &footer)
+{
+    const QSizeF area = printer.pageLayout().paintRectPoints().size();
+    const qreal baseHeight = PageNumberBaseline.y() + QFontMetricsF(footer).descent();
+    return std::min({1.0, area.width() / BaseWidth, area.height() / baseHeight});
+}
+
 } // namespace
 
 void runPageSetup()
@@ -76,12 +89,17 @@ void printHelp()
         help = &Help::showWindow();
     StyledTextPrinter text(*help->EditField1->document(), BaseWidth - TextInset);
 
+    const QString what = QStringLiteral("help");
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&printer)) {
+        outside().message(help, notStartedMessage(what, printer));
         return;
+    }
     // Work in points whatever the printer's resolution.
     painter.scale(printer.logicalDpiX() / 72.0, printer.logicalDpiY() / 72.0);
     const QFont font = footerFont(storedSetup);
+    const qreal fit = baseScale(printer, font);
+    painter.scale(fit, fit);
     int page = 1;
     while (!text.atEnd()) {
         text.drawBlock(painter, TextTopLeft, baseHeight - TextInset);
@@ -89,9 +107,14 @@ void printHelp()
             break;
         drawFooter(painter, font, page, stamp);
         ++page;
-        if (!printer.newPage())
+        if (!printer.newPage()) {
+            painter.end();
+            outside().message(help, notFinishedMessage(what, printer, false));
             return;
+        }
     }
     drawFooter(painter, font, page, stamp);
-    painter.end();
+    const bool ended = painter.end();
+    if (const QString failure = notFinishedMessage(what, printer, ended); !failure.isEmpty())
+        outside().message(help, failure);
 }

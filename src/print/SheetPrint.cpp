@@ -2,6 +2,7 @@
 
 #include "app/Module1.h"
 #include "outside/Outside.h"
+#include "print/PrintOutcome.h"
 #include "sheet/MyOverlay1.h"
 #include "sheet/Window2.h"
 
@@ -42,13 +43,18 @@ void printSheet(bool retina)
     QPrinter printer(QPrinter::HighResolution);
     if (!outside().printDialog(printer))
         return;
+    // A sheet that did not come out keeps its numbers, as a cancel does; the user is told why.
     QPainter painter;
-    // No page could be started (an unwritable file, say): keep the numbers, since this sheet was not printed.
-    if (!painter.begin(&printer))
+    if (!painter.begin(&printer)) {
+        outside().message(&sheet, notStartedMessage(QStringLiteral("sheet"), printer));
         return;
+    }
     painter.drawImage(QRect(0, 0, printer.width(), printer.height()), capture);
-    MyOverlay1 *overlay = Module1.o;
-    if (overlay)
+    const bool ended = painter.end();
+    if (const QString failure = notFinishedMessage(QStringLiteral("sheet"), printer, ended); !failure.isEmpty()) {
+        outside().message(&sheet, failure);
+        return;
+    }
+    if (MyOverlay1 *overlay = Module1.o)
         overlay->Draw();
-    painter.end();
 }

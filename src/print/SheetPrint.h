@@ -9,5 +9,6 @@ class Window2;
 QImage captureSheet(Window2 &sheet, bool retina);
 
 // "Print Sheet": settle, bring the sheet to the front, capture it, run the print dialog on a fresh default
-// printer, stretch the capture over the printable area, then deal a new sheet. Cancel changes nothing.
+// printer, stretch the capture over the printable area, then deal a new sheet once the page is written.
+// Cancel changes nothing; a print that fails is told and keeps the numbers.
 void printSheet(bool retina);

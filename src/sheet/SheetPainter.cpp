@@ -4,7 +4,10 @@
 #include "sheet/SheetGeometry.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace SheetPainter {
 
@@ -15,6 +18,25 @@ QFont helvetica(int pixelSize)
     QFont font(QStringLiteral("Helvetica"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
+    return font;
+}
+
+// Whether `text`, centred in `width` by its advance as drawText does, keeps all its ink inside; a bold or
+// italic letter may reach a little past its advance.
+bool fitsWidth(const QFontMetricsF &metrics, const QString &text, qreal width)
+{
+    const qreal advance = metrics.horizontalAdvance(text);
+    const QRectF ink = metrics.tightBoundingRect(text);
+    const qreal start = (width - advance) / 2;
+    return start + std::min<qreal>(0, ink.left()) >= 0 && start + std::max(advance, ink.right()) <= width;
+}
+
+// The title's font, shrunk to the largest pixel size at which the text fits `width` on `device`.
+QFont fittedTitleFont(const TitleLook &look, qreal width, QPaintDevice *device)
+{
+    QFont font = titleFont(look);
+    while (font.pixelSize() > 1 && !fitsWidth(QFontMetricsF(font, device), look.text, width))
+        font.setPixelSize(font.pixelSize() - 1);
     return font;
 }
 
@@ -72,7 +94,7 @@ void paintCell(QPainter &painter, const QRect &cell)
 void paintTitle(QPainter &painter, const QRect &box, const TitleLook &look)
 {
     painter.save();
-    painter.setFont(titleFont(look));
+    painter.setFont(fittedTitleFont(look, box.width(), painter.device()));
     painter.setPen(look.color);
     painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, look.text);
     painter.restore();

@@ -41,6 +41,7 @@ void paintBackdrop(QPainter &painter, const QImage &backdrop);
 // White cells, each with a one-pixel black border inside its rectangle.
 void paintCells(QPainter &painter, const QList<QRect> &cells);
 void paintCell(QPainter &painter, const QRect &cell);
+// Centred in `box`; a title too wide for it is drawn at the largest pixel size that fits, never larger.
 void paintTitle(QPainter &painter, const QRect &box, const TitleLook &look);
 void paintFreeSpace(QPainter &painter, const QPoint &topLeft, const QImage &picture);
 // The twenty header letters, the 96 numbers of `sheet` and the footer; nothing else.

@@ -23,6 +23,9 @@ void announce(const std::function<void()> &what)
         what();
 }
 
+// A feed is a few hundred bytes; a reply beyond this is not one, and is not read on.
+constexpr qint64 MaxFeedBytes = 64 * 1024;
+
 // The server answered with an HTTP status: its body is read whatever that status is (an error page is
 // looked through like a feed). A refused or lost connection, an unknown host or a failed TLS handshake
 // never got that far and is a communication error.
@@ -88,6 +91,12 @@ void updateWindow::Event_Open()
     ProgressBar1->setMaximum(0);
     reply = hp->get(QNetworkRequest(outside().updateFeedUrl()));
     connect(reply, &QNetworkReply::finished, this, &updateWindow::hp_Finished);
+    // A reply too long to be a feed is given up as it comes in; it finishes as cancelled, which is told as
+    // the communication error it is.
+    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        if ((received > MaxFeedBytes || total > MaxFeedBytes) && reply)
+            reply->abort();
+    });
     announce(announcements.checkStarted);
 }
 
@@ -96,7 +105,10 @@ void updateWindow::hp_Finished()
     QNetworkReply *finished = reply;
     reply = nullptr;
     finished->deleteLater();
-    if (serverAnswered(*finished))
+    // The whole of a too long reply may arrive at once, before it could be stopped.
+    if (finished->bytesAvailable() > MaxFeedBytes)
+        hp_Error(int(QNetworkReply::OperationCanceledError));
+    else if (serverAnswered(*finished))
         hp_PageReceived(QString::fromUtf8(finished->readAll()));
     else
         hp_Error(int(finished->error()));

@@ -14,12 +14,15 @@
 #include "BuildInfo.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QComboBox>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 class MenuTest : public QObject
 {
@@ -40,6 +43,9 @@ private slots:
     void printingCommandsReachTheirDialogs();
     void exportAsksForTheNumberOfSheets();
     void selectAllThenDeleteEmptiesATitle();
+    void commandKeysWorkFromEveryWindow_data();
+    void commandKeysWorkFromEveryWindow();
+    void editKeysActOnTheFocusedText();
     void quitClosesThePanel();
 
 private:
@@ -206,6 +212,65 @@ void MenuTest::selectAllThenDeleteEmptiesATitle()
     item(QStringLiteral("EditClear"))->trigger();
     QCOMPARE(panel.BCTitle1->text(), QString());
     QCOMPARE(Module1.MyTitle1, QString());
+}
+
+// Where the keyboard focus is when a command key is pressed.
+enum class Focus { TitleField, SizeBox, Sheet, HelpText };
+
+void MenuTest::commandKeysWorkFromEveryWindow_data()
+{
+    QTest::addColumn<Focus>("focus");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("call");
+    const std::pair<Focus, const char *> places[] = {{Focus::TitleField, "title field"},
+                                                     {Focus::SizeBox, "size box"},
+                                                     {Focus::Sheet, "sheet window"},
+                                                     {Focus::HelpText, "help window"}};
+    const std::pair<const char *, const char *> commands[] = {
+        {"Ctrl+P", "print-dialog"}, {"Ctrl+Shift+P", "page-setup"}, {"Ctrl+E", "integer"}};
+    for (const auto &[focus, place] : places)
+        for (const auto &[keys, call] : commands)
+            QTest::addRow("%s in the %s", keys, place) << focus << QKeySequence(QLatin1String(keys)) << QString::fromLatin1(call);
+}
+
+void MenuTest::commandKeysWorkFromEveryWindow()
+{
+    QFETCH(Focus, focus);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, call);
+    Window1 &panel = *Window1::existing();
+    QWidget *target = nullptr;
+    switch (focus) {
+    case Focus::TitleField: target = panel.BCTitle1; break;
+    case Focus::SizeBox: target = panel.Title1FontSize; break;
+    case Focus::Sheet: target = &Window2::instance(); break;
+    case Focus::HelpText: target = Help::showWindow().EditField1; break;
+    }
+    target->window()->show();
+    target->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(target->window()));
+    target->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(target->hasFocus() || focus == Focus::Sheet, 1000);
+
+    world->integerConfirmed = false;
+    world->onPrintDialog = [](QPrinter &) { return false; };
+    world->onPageSetup = [](QPrinter &) { return false; };
+    QTest::keySequence(target->window()->windowHandle(), keys);
+    QCOMPARE(world->calls, QStringList{call});
+}
+
+void MenuTest::editKeysActOnTheFocusedText()
+{
+    QTextEdit *text = Help::showWindow().EditField1;
+    text->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(text->window()));
+    text->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(text->hasFocus(), 1000);
+    QApplication::clipboard()->clear();
+    QTest::keySequence(text->window()->windowHandle(), QKeySequence(QStringLiteral("Ctrl+A")));
+    QTest::keySequence(text->window()->windowHandle(), QKeySequence(QStringLiteral("Ctrl+C")));
+    QCOMPARE(QApplication::clipboard()->text(), text->toPlainText());
+    QVERIFY(!text->toPlainText().isEmpty());
 }
 
 void MenuTest::quitClosesThePanel()

@@ -38,6 +38,8 @@ private slots:
     void storedPlaceIsRestoredAndQuitKeySaves();
     void panelDestroyedFromOutsideQuitsAndSaves();
     void settingsSurviveTheDisplayGoingAway();
+    void exportKeyWinsOverTheFocusedField_data();
+    void exportKeyWinsOverTheFocusedField();
 
 private:
     bool start(const QString &configHome);
@@ -143,6 +145,33 @@ void RealWindowsTest::settingsSurviveTheDisplayGoingAway()
     screen.reset(); // the X server ends, as at the end of a session
     QVERIFY(program->waitForFinished(10000));
     QCOMPARE(linesOf(config.filePath(QStringLiteral("quillbrook.txt"))), defaultLines);
+}
+
+void RealWindowsTest::exportKeyWinsOverTheFocusedField_data()
+{
+    QTest::addColumn<QStringList>("keysBefore");
+    QTest::newRow("size box, the focus at start-up") << QStringList{};
+    QTest::newRow("title field") << QStringList{QStringLiteral("Tab")};
+}
+
+void RealWindowsTest::exportKeyWinsOverTheFocusedField()
+{
+    QFETCH(QStringList, keysBefore);
+    QTemporaryDir config;
+    QVERIFY(start(config.path()));
+    QString panel, sheet;
+    findWindows(&panel, &sheet);
+    screen->xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), panel});
+    for (const QString &key : keysBefore)
+        screen->xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
+    // A line edit binds Ctrl+E to "end of line"; the menu's Export Sheets comes first.
+    screen->xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+e")});
+    QStringList titles;
+    for (const QString &window : screen->waitForWindows(QStringLiteral("quillbrook"), 3))
+        titles << screen->title(window);
+    QVERIFY2(titles.contains(QStringLiteral("Export Sheets")), qPrintable(titles.join(u'|')));
+    program->kill();
+    program->waitForFinished(10000);
 }
 
 QTEST_GUILESS_MAIN(RealWindowsTest)

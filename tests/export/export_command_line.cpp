@@ -2,8 +2,10 @@
 
 #include "BuildInfo.h"
 #include "export/CommandLine.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,8 +19,9 @@ struct Run {
     QString err;
 };
 
-// Runs the program as a user would from a shell without a display, with its own config folder.
-Run runProgram(const QStringList &arguments, const QString &configHome)
+// Runs the program as a user would from a shell without a display, with its own config folder (and, when
+// given, a disk that is full after `room` bytes of a file).
+Run runProgram(const QStringList &arguments, const QString &configHome, rlim_t room = 0)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
@@ -26,6 +29,8 @@ Run runProgram(const QStringList &arguments, const QString &configHome)
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (room)
+        process.setChildProcessModifier([room] { FileSizeLimit::applyToThisProcess(room); });
     process.start(qEnvironmentVariable("QUILLBROOK_BINARY"), arguments);
     Run run;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
@@ -62,6 +67,7 @@ private slots:
     void helpAndVersion();
     void usageErrorsExitWithTwo_data();
     void usageErrorsExitWithTwo();
+    void unwritableFileExitsWithOne_data();
     void unwritableFileExitsWithOne();
     void exportUsesTheSavedSettingsAndLeavesThemAlone();
     void exportWithoutPreferenceFileCreatesNone();
@@ -92,6 +98,8 @@ void CommandLineTest::otherArgumentsStartTheWindows_data()
     QTest::newRow("Qt's own options") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")};
     QTest::newRow("ours after Qt's") << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"),
                                                     QStringLiteral("--help")};
+    QTest::newRow("Qt's with two dashes and a value") << QStringList{QStringLiteral("--style=fusion")};
+    QTest::newRow("end of options alone") << QStringList{QStringLiteral("--")};
 }
 
 void CommandLineTest::otherArgumentsStartTheWindows()
@@ -147,6 +155,19 @@ void CommandLineTest::usageErrorsExitWithTwo_data()
                                   << QStringLiteral("'four'");
     QTest::newRow("count without a file") << QStringList{QStringLiteral("--sheets"), QStringLiteral("4")}
                                           << QStringLiteral("--export");
+    QTest::newRow("stray argument first") << QStringList{QStringLiteral("bogus"), QStringLiteral("--export"), QStringLiteral("s.pdf")}
+                                          << QStringLiteral("'bogus'");
+    QTest::newRow("unknown option first") << QStringList{QStringLiteral("--colour=red"), QStringLiteral("--export"), QStringLiteral("s.pdf")}
+                                          << QStringLiteral("'--colour'");
+    QTest::newRow("unknown short option") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"), QStringLiteral("-x")}
+                                          << QStringLiteral("'-x'");
+    QTest::newRow("Qt's option after ours") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"), QStringLiteral("-platform"), QStringLiteral("xcb")}
+                                            << QStringLiteral("'-platform'");
+    QTest::newRow("file twice") << QStringList{QStringLiteral("--export"), QStringLiteral("a.pdf"), QStringLiteral("--export=b.pdf")}
+                                << QStringLiteral("--export is given more than once");
+    QTest::newRow("count twice") << QStringList{QStringLiteral("--sheets=2"), QStringLiteral("--export"), QStringLiteral("s.pdf"), QStringLiteral("--sheets"), QStringLiteral("3")}
+                                 << QStringLiteral("--sheets is given more than once");
+    QTest::newRow("empty file name") << QStringList{QStringLiteral("--export=")} << QStringLiteral("--export needs a file name");
 }
 
 void CommandLineTest::usageErrorsExitWithTwo()
@@ -162,10 +183,26 @@ void CommandLineTest::usageErrorsExitWithTwo()
     QVERIFY(QDir(configHome).isEmpty());
 }
 
+void CommandLineTest::unwritableFileExitsWithOne_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fullDisk"); // full as the end of the file is written
+    QTest::newRow("folder missing") << QStringLiteral("no such folder/sheets.pdf") << false;
+    QTest::newRow("disk full") << QStringLiteral("sheets.pdf") << true;
+}
+
 void CommandLineTest::unwritableFileExitsWithOne()
 {
-    const QString file = dir.filePath(QStringLiteral("no such folder/sheets.pdf"));
-    const Run run = runProgram({QStringLiteral("--export"), file}, configHome);
+    QFETCH(QString, name);
+    QFETCH(bool, fullDisk);
+    const QString file = dir.filePath(name);
+    rlim_t room = 0;
+    if (fullDisk) {
+        QCOMPARE(runProgram({QStringLiteral("--export"), file}, configHome).exitCode, 0);
+        room = rlim_t(QFileInfo(file).size() - 300); // far less than the dealt numbers can change it
+        QVERIFY(QFile::remove(file));
+    }
+    const Run run = runProgram({QStringLiteral("--export"), file}, configHome, room);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());
     const QStringList lines = programLines(run.err);
@@ -185,7 +222,8 @@ void CommandLineTest::exportUsesTheSavedSettingsAndLeavesThemAlone()
     const QDateTime written = QFileInfo(preferences).lastModified();
 
     const QString file = dir.filePath(QStringLiteral("four.pdf"));
-    const Run run = runProgram({QStringLiteral("--export"), file, QStringLiteral("--sheets"), QStringLiteral("4")},
+    // The count first: options are taken in any order.
+    const Run run = runProgram({QStringLiteral("--sheets"), QStringLiteral("4"), QStringLiteral("--export"), file},
                                configHome);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QStringLiteral("Wrote 4 sheets to %1\n").arg(QDir::toNativeSeparators(file)));

@@ -1,7 +1,7 @@
 #include "SheetArea.h"
 
 #include "support/FakeOutside.h"
-#include "support/Files.h"
+#include "support/FileSizeLimit.h"
 #include "support/Pdf.h"
 #include "support/TestEnvironment.h"
 #include "app/Module1.h"
@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -127,10 +128,12 @@ private slots:
     void repeatedCardIsDealtAgain();
     void sourceThatOnlyRepeatsFailsInsteadOfHanging();
     void cancelLeavesNoFileAndKeepsTheOldOne();
+    void fullDiskLeavesNoFile_data();
     void fullDiskLeavesNoFile();
     void unwritablePlaceLeavesNoFile_data();
     void unwritablePlaceLeavesNoFile();
 
+    void longTitleIsCutToTheFieldsLimitAndFitsItsLabel();
     void lookFromSettings_data();
     void lookFromSettings();
 
@@ -138,6 +141,7 @@ private slots:
     void menuExportStopsWhenCancelled_data();
     void menuExportStopsWhenCancelled();
     void menuExportDoesNotReplaceAFileItWasNotAskedAbout();
+    void menuExportOnAFullDiskLeavesNoFile();
 
 private:
     QTemporaryDir dir;
@@ -308,17 +312,33 @@ void SheetExportTest::cancelLeavesNoFileAndKeepsTheOldOne()
     QCOMPARE(earlier.readAll(), QByteArray("earlier export"));
 }
 
+void SheetExportTest::fullDiskLeavesNoFile_data()
+{
+    // Where the disk fills up: bytes into the file, or (below 0) short of its whole size.
+    QTest::addColumn<qint64>("room");
+    QTest::newRow("in the first page's background picture") << qint64(20 * 1000);
+    QTest::newRow("in the last kilobyte") << qint64(-1000);
+    QTest::newRow("at the last byte") << qint64(-1);
+}
+
 void SheetExportTest::fullDiskLeavesNoFile()
 {
+    QFETCH(qint64, room);
     const QString file = dir.filePath(QStringLiteral("full.pdf"));
-    SeededRandom random(5);
     QString error;
+    if (room < 0) {
+        SeededRandom random(5);
+        QVERIFY(exportSheets(file, 3, sampleLook(), random, {}, &error));
+        room += QFileInfo(file).size();
+        QVERIFY(QFile::remove(file));
+    }
+    SeededRandom random(5);
     bool written = true;
     {
-        // The full disk strikes in the middle of the first page's background picture.
-        const FileSizeLimit fullDisk(20 * 1000);
-        QVERIFY(fullDisk.active());
-        written = exportSheets(file, 100, sampleLook(), random, {}, &error);
+        // A file size limit fails writes the way a full disk does: first a short write, then an error.
+        const FileSizeLimit limit{rlim_t(room)};
+        QVERIFY(limit.active());
+        written = exportSheets(file, 3, sampleLook(), random, {}, &error);
     }
 
     QVERIFY(!written);
@@ -350,6 +370,37 @@ void SheetExportTest::unwritablePlaceLeavesNoFile()
     QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("plain.txt")});
     QVERIFY(QDir(dir.filePath(QStringLiteral("folder"))).isEmpty());
     QDir(dir.filePath(QStringLiteral("folder"))).removeRecursively();
+}
+
+void SheetExportTest::longTitleIsCutToTheFieldsLimitAndFitsItsLabel()
+{
+    Module1.MyTitle1 = QStringLiteral("ST MARY'S CHURCH BINGO! NIGHT");
+    Module1.Title1FSize = 40;
+    Module1.Title1FB = QStringLiteral("True");
+    const SheetLook look = ::lookFromSettings();
+    QCOMPARE(look.title1.text, QStringLiteral("ST MARY'S CHURCH BINGO!"));
+
+    const QString file = dir.filePath(QStringLiteral("long title.pdf"));
+    SeededRandom random(3);
+    QString error;
+    QVERIFY2(exportSheets(file, 1, look, random, {}, &error), qPrintable(error));
+    const QList<PdfPage> pages = Pdf::pages(file);
+    QCOMPARE(pages.size(), 1);
+    const QRectF area = expectedSheetArea(pages[0].size);
+    const qreal scale = area.width() / Sheet::Width;
+    const QRectF label(area.topLeft() + QPointF(Sheet::Title1Rect.topLeft()) * scale,
+                       QSizeF(Sheet::Title1Rect.size()) * scale);
+    QRectF title;
+    QStringList words;
+    for (const PdfWord &word : pages[0].words)
+        if (label.contains(QPointF(label.center().x(), word.box.center().y())) && word.box.center().y() < label.bottom()) {
+            title = title.united(word.box);
+            words << word.text;
+        }
+    QCOMPARE(words.join(u' '), look.title1.text);
+    QVERIFY2(title.left() >= label.left() && title.right() <= label.right(),
+             qPrintable(QStringLiteral("title from %1 to %2 pt, label from %3 to %4 pt")
+                            .arg(title.left()).arg(title.right()).arg(label.left()).arg(label.right())));
 }
 
 void SheetExportTest::lookFromSettings_data()
@@ -479,6 +530,30 @@ void SheetExportTest::menuExportDoesNotReplaceAFileItWasNotAskedAbout()
     QVERIFY2(answers.messages[0].contains(QDir::toNativeSeparators(existing)), qPrintable(answers.messages[0]));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("kept"));
+}
+
+void SheetExportTest::menuExportOnAFullDiskLeavesNoFile()
+{
+    // A first export tells the size, so that the disk fills up as the end of the file is written.
+    FakeOutside answers;
+    answers.integerAnswer = 1;
+    answers.saveFileAnswer = dir.filePath(QStringLiteral("measure.pdf"));
+    exportFromMenu(nullptr);
+    const qint64 size = QFileInfo(answers.saveFileAnswer).size();
+    QVERIFY(size > 1000);
+    QVERIFY(QFile::remove(answers.saveFileAnswer));
+    answers.messages.clear();
+    answers.saveFileAnswer = dir.filePath(QStringLiteral("full.pdf"));
+    {
+        const FileSizeLimit limit(rlim_t(size - 300)); // far less than a dealt sheet's numbers can change it
+        exportFromMenu(nullptr);
+    }
+
+    QCOMPARE(answers.messages.size(), 1);
+    QVERIFY2(answers.messages[0].startsWith(QStringLiteral("The sheets could not be written to \"%1\"")
+                                                .arg(QDir::toNativeSeparators(answers.saveFileAnswer))),
+             qPrintable(answers.messages[0]));
+    QVERIFY(filesIn(dir.path()).isEmpty());
 }
 
 QTEST_MAIN(SheetExportTest)

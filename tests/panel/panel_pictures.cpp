@@ -13,13 +13,16 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -68,6 +71,25 @@ QByteArray hugeJpegHeader()
     return bytes;
 }
 
+QByteArray jpegBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 95);
+    return bytes;
+}
+
+// Whether a file dialog given `filter` lists `name`: its patterns match case-sensitively, as on Linux.
+bool listed(const QString &filter, const QString &name)
+{
+    const QString patterns = filter.section(u'(', 1).section(u')', 0, 0);
+    for (const QString &pattern : patterns.split(u' ', Qt::SkipEmptyParts))
+        if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern)).match(name).hasMatch())
+            return true;
+    return false;
+}
+
 } // namespace
 
 class PictureChoiceTest : public QObject
@@ -90,6 +112,8 @@ private slots:
     void userPictureFillsSheet();
     void builtInBackgroundAfterUserPicture();
     void cancelledUseJpgChangesNothing();
+    void useJpgDialogListsJpgInAnyCase_data();
+    void useJpgDialogListsJpgInAnyCase();
     void undecodableFiles_data();
     void undecodableFiles();
     void retinaSwitch();
@@ -210,10 +234,6 @@ void PictureChoiceTest::userPictureFillsSheet()
     useJpg(panel, path);
 
     QCOMPARE(f->fake.calls, QStringList{QStringLiteral("open-file")});
-    const QString filter = f->fake.openFileFilters.value(0);
-    QVERIFY2(filter.contains(QLatin1String("*.jpg")) && filter.contains(QLatin1String("*.JPG"))
-                 && !filter.contains(QLatin1String("*.jpeg"), Qt::CaseInsensitive),
-             qPrintable(filter));
     QVERIFY(Module1.UseJPGFlag);
     QCOMPARE(Module1.P2.size(), QSize(575, 748));
     QCOMPARE(Module1.P2.depth(), 32);
@@ -264,11 +284,31 @@ void PictureChoiceTest::cancelledUseJpgChangesNothing()
     QCOMPARE(f->fake.waits.size(), refreshes); // not refreshed
 }
 
+void PictureChoiceTest::useJpgDialogListsJpgInAnyCase_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("shown");
+    for (const char *name : {"photo.jpg", "photo.JPG", "photo.Jpg", "photo.jPg", "photo.jpG", "PHOTO.JpG"})
+        QTest::newRow(name) << QString::fromLatin1(name) << true;
+    for (const char *name : {"photo.jpeg", "photo.JPEG", "photo.png", "photo.jpg.txt", "photojpg"})
+        QTest::newRow(name) << QString::fromLatin1(name) << false;
+}
+
+void PictureChoiceTest::useJpgDialogListsJpgInAnyCase()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, shown);
+    useJpg(f->openPanel(), QString());
+    const QString filter = f->fake.openFileFilters.value(0);
+    QVERIFY2(listed(filter, name) == shown, qPrintable(filter));
+}
+
 void PictureChoiceTest::undecodableFiles_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("ownPictureBefore");
+    QTest::addColumn<bool>("fifo"); // the name is a FIFO rather than a file with these bytes
 
     QByteArray png;
     QBuffer buffer(&png);
@@ -276,11 +316,15 @@ void PictureChoiceTest::undecodableFiles_data()
     quarters().save(&buffer, "PNG");
 
     const QByteArray corrupt = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray("this is not a picture", 21);
-    QTest::newRow("corrupt") << "corrupt.jpg" << corrupt << false;
-    QTest::newRow("empty") << "empty.jpg" << QByteArray() << false;
-    QTest::newRow("PNG named .jpg") << "drawing.JPG" << png << false;
-    QTest::newRow("huge dimensions") << "huge.jpg" << hugeJpegHeader() << false;
-    QTest::newRow("corrupt, own picture in use") << "broken.jpg" << corrupt << true;
+    const QByteArray whole = jpegBytes(quarters());
+    QTest::newRow("corrupt") << "corrupt.jpg" << corrupt << false << false;
+    QTest::newRow("empty") << "empty.jpg" << QByteArray() << false << false;
+    QTest::newRow("PNG named .jpg") << "drawing.JPG" << png << false << false;
+    QTest::newRow("huge dimensions") << "huge.jpg" << hugeJpegHeader() << false << false;
+    QTest::newRow("corrupt, own picture in use") << "broken.jpg" << corrupt << true << false;
+    QTest::newRow("cut off after 3,000 bytes") << "cut.jpg" << whole.left(3000) << false << false;
+    QTest::newRow("end-of-image marker missing") << "unended.jpg" << whole.chopped(2) << false << false;
+    QTest::newRow("FIFO") << "pipe.jpg" << QByteArray() << false << true;
 }
 
 void PictureChoiceTest::undecodableFiles()
@@ -288,6 +332,7 @@ void PictureChoiceTest::undecodableFiles()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(bool, ownPictureBefore);
+    QFETCH(bool, fifo);
     Window1 &panel = f->openPanel();
     if (ownPictureBefore)
         useJpg(panel, writeQuarters());
@@ -295,7 +340,11 @@ void PictureChoiceTest::undecodableFiles()
     const QImage p2 = Module1.P2;
     const QImage p = Module1.P;
     const QString path = files.filePath(name);
-    QVERIFY(writeFile(path, bytes));
+    // Opening a FIFO would wait for a writer forever.
+    if (fifo)
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(writeFile(path, bytes));
 
     useJpg(panel, path);
 

@@ -18,9 +18,11 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
+#include <climits>
 #include <memory>
 
 class Window1Test : public QObject
@@ -33,6 +35,8 @@ private slots:
     void window();
     void controls_data();
     void controls();
+    void captionsShareOneSizeAndFit_data();
+    void captionsShareOneSizeAndFit();
     void lists_data();
     void lists();
     void titleFields();
@@ -124,6 +128,36 @@ void Window1Test::controls()
     }
 }
 
+void Window1Test::captionsShareOneSizeAndFit_data()
+{
+    QTest::addColumn<qreal>("pointSize"); // of the desktop's font; 0 leaves it as it is
+    QTest::newRow("desktop font") << 0.0;
+    QTest::newRow("large desktop font") << 13.0;
+}
+
+void Window1Test::captionsShareOneSizeAndFit()
+{
+    QFETCH(qreal, pointSize);
+    const QFont desktop = QApplication::font();
+    const auto restore = qScopeGuard([&desktop] { QApplication::setFont(desktop); });
+    if (pointSize > 0) {
+        QFont large = desktop;
+        large.setPointSizeF(pointSize);
+        QApplication::setFont(large);
+    }
+    Window1 &panel = f->openPanel();
+    const QList<QLabel *> captions = panel.content->findChildren<QLabel *>();
+    QCOMPARE(captions.size(), 8);
+    const int pixelSize = QFontInfo(captions.first()->font()).pixelSize();
+    for (QLabel *caption : captions) {
+        QVERIFY(caption->font().bold());
+        QCOMPARE(QFontInfo(caption->font()).pixelSize(), pixelSize);
+        const int width = caption->fontMetrics().horizontalAdvance(caption->text());
+        QVERIFY2(width <= caption->width(), qPrintable(QStringLiteral("%1: %2 px in a %3-px box")
+                                                           .arg(caption->text()).arg(width).arg(caption->width())));
+    }
+}
+
 void Window1Test::lists_data()
 {
     QTest::addColumn<QString>("name");
@@ -188,21 +222,27 @@ void Window1Test::menuBarAboveContent()
 void Window1Test::storedPosition_data()
 {
     QTest::addColumn<QPoint>("stored"); // left, top
+    QTest::addColumn<QPoint>("panel");
     QTest::addColumn<QPoint>("sheet");
-    QTest::newRow("defaults") << QPoint(10, 45) << QPoint(288, 45);
-    QTest::newRow("left 500, top 80") << QPoint(500, 80) << QPoint(778, 80);
-    QTest::newRow("off every screen") << QPoint(-5000, 9000) << QPoint(-4722, 9000);
+    QTest::newRow("defaults") << QPoint(10, 45) << QPoint(10, 45) << QPoint(288, 45);
+    QTest::newRow("left 500, top 80") << QPoint(500, 80) << QPoint(500, 80) << QPoint(778, 80);
+    QTest::newRow("off every screen") << QPoint(-5000, 9000) << QPoint(-5000, 9000) << QPoint(-4722, 9000);
+    // Window systems place windows in 16-bit coordinates.
+    QTest::newRow("largest numbers") << QPoint(INT_MAX, INT_MAX) << QPoint(32767, 32767) << QPoint(32767, 32767);
+    QTest::newRow("smallest numbers") << QPoint(INT_MIN, INT_MIN) << QPoint(-32768, -32768) << QPoint(-32768, -32768);
+    QTest::newRow("sheet beyond the edge") << QPoint(32700, 0) << QPoint(32700, 0) << QPoint(32767, 0);
 }
 
 void Window1Test::storedPosition()
 {
     QFETCH(QPoint, stored);
+    QFETCH(QPoint, panel);
     QFETCH(QPoint, sheet);
     prefModule.Window1Left = stored.x();
     prefModule.Window1Top = stored.y();
-    Window1 &panel = f->openPanel();
+    Window1 &window = f->openPanel();
 
-    QCOMPARE(panel.geometry().topLeft(), stored);
+    QCOMPARE(window.geometry().topLeft(), panel);
     QCOMPARE(f->sheet().geometry().topLeft(), sheet);
     // Opening records nothing but what was stored.
     QCOMPARE(QPoint(prefModule.Window1Left, prefModule.Window1Top), stored);

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // "key=value" per directive, so a failure shows the spaces that were kept.
@@ -64,6 +66,13 @@ void TestDirectives::readsFile_data()
     QTest::newRow("CR blank line ends reading") << QByteArray("#a 1\r\r#b 2\r") << QStringList{"a=1"};
     QTest::newRow("UTF-8") << QByteArray("#MyTitle1 F\xc3\xaate \xe2\x98\xba\n")
                            << QStringList{QStringLiteral("mytitle1=F\u00eate \u263a")};
+    QTest::newRow("not UTF-8: Latin-1") << QByteArray("#MyTitle1 Caf\xe9 Night\n#b \xbd\n")
+                                        << QStringList{QStringLiteral("mytitle1=Caf\u00e9 Night"), QStringLiteral("b=\u00bd")};
+    QTest::newRow("UTF-8 cut mid-letter: Latin-1") << QByteArray("#a \xc3\xa9\n#b \xc3")
+                                                   << QStringList{QStringLiteral("a=\u00c3\u00a9"), QStringLiteral("b=\u00c3")};
+    // A real file is well under a kilobyte; nothing past the first MiB is read.
+    const QByteArray comments = QByteArray("'") + QByteArray(1024 * 1024, 'x') + '\n';
+    QTest::newRow("reading stops after 1 MiB") << QByteArray("#a 1\n") + comments + "#b 2\n" << QStringList{"a=1"};
 }
 
 void TestDirectives::readsFile()
@@ -83,6 +92,8 @@ void TestDirectives::unopenableFileLeavesListAlone_data()
     QTest::newRow("missing file") << QStringLiteral("quillbrook.txt");
     QTest::newRow("folder") << QStringLiteral("folder");
     QTest::newRow("no file name") << QString();
+    QTest::newRow("FIFO") << QStringLiteral("fifo");
+    QTest::newRow("link to a device") << QStringLiteral("zero");
 }
 
 void TestDirectives::unopenableFileLeavesListAlone()
@@ -90,6 +101,9 @@ void TestDirectives::unopenableFileLeavesListAlone()
     QFETCH(QString, name);
     TestEnvironment env;
     QVERIFY(QDir(env.configHome()).mkdir(QStringLiteral("folder")));
+    // Opening a FIFO would wait for a writer forever; reading a device would never end.
+    QCOMPARE(mkfifo(QFile::encodeName(env.configHome() + QStringLiteral("/fifo")).constData(), 0600), 0);
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), env.configHome() + QStringLiteral("/zero")));
     prefModule.gDirectives.append({QStringLiteral("a"), QStringLiteral("1")});
 
     QVERIFY(!prefModule.extractDirectives(name.isEmpty() ? name : env.configHome() + u'/' + name));

@@ -5,12 +5,16 @@
 
 #include "app/Module1.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/Files.h"
+#include "support/PermissionsEnforced.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -96,7 +100,7 @@ const QByteArray defaultFile = "#Window1Position 45,10\n"
                                "#Title2FontSize 40\n"
                                "#RetinaDisplay False\n";
 
-enum class Obstacle { FullDiskAtOnce, FullDisk, FolderInPlace };
+enum class Obstacle { ReadOnlyFolderAndFile, FullDiskAtOnce, FullDisk, FolderInPlace };
 
 } // namespace
 
@@ -116,6 +120,8 @@ private slots:
     void noConfigLocationSavesNothing();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
+    void readOnlyFolderSavesInPlace_data();
+    void readOnlyFolderSavesInPlace();
 };
 
 void TestPrefFile::loadsFile_data()
@@ -170,6 +176,9 @@ void TestPrefFile::loadsFile_data()
                           << QStringList{"MyTitle1=A", "Title1FSize=28"};
     QTest::newRow("CR") << QByteArray("#MyTitle1 A\r#Title1FontSize 28\r")
                         << QStringList{"MyTitle1=A", "Title1FSize=28"};
+    QTest::newRow("Latin-1 file keeps its letters") << QByteArray("#MyTitle1 Caf\xe9 Night\n#MyTitle2 Gr\xfc\xdf" "e\n")
+                                                     << QStringList{QStringLiteral("MyTitle1=Caf\u00e9 Night"),
+                                                                    QStringLiteral("MyTitle2=Gr\u00fc\u00dfe")};
 }
 
 void TestPrefFile::loadsFile()
@@ -188,6 +197,8 @@ void TestPrefFile::noFileGivesDefaults_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("no file") << QStringLiteral("quillbrook.txt");
     QTest::newRow("folder in its place") << QStringLiteral("folder");
+    QTest::newRow("FIFO in its place") << QStringLiteral("fifo");
+    QTest::newRow("link to a device in its place") << QStringLiteral("zero");
     QTest::newRow("no config location") << QString();
 }
 
@@ -196,6 +207,8 @@ void TestPrefFile::noFileGivesDefaults()
     QFETCH(QString, name);
     TestEnvironment env;
     QVERIFY(QDir(env.configHome()).mkdir(QStringLiteral("folder")));
+    QCOMPARE(mkfifo(QFile::encodeName(env.configHome() + QStringLiteral("/fifo")).constData(), 0600), 0);
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), env.configHome() + QStringLiteral("/zero")));
 
     loadPrefsFrom(name.isEmpty() ? name : env.configHome() + u'/' + name);
     QCOMPARE(currentSettings(), defaults);
@@ -277,8 +290,9 @@ void TestPrefFile::noConfigLocationSavesNothing()
 
 void TestPrefFile::failedSaveKeepsOldFile_data()
 {
-    // Failures that hold for every user, root included (no permission bits involved).
+    // Failures that hold for every user, root included.
     QTest::addColumn<Obstacle>("obstacle");
+    QTest::newRow("read-only folder and file") << Obstacle::ReadOnlyFolderAndFile;
     QTest::newRow("disk full at the first byte") << Obstacle::FullDiskAtOnce;
     QTest::newRow("disk full mid-save") << Obstacle::FullDisk;
     QTest::newRow("folder where the new file goes") << Obstacle::FolderInPlace;
@@ -294,7 +308,15 @@ void TestPrefFile::failedSaveKeepsOldFile()
     QVERIFY(QDir(env.configHome()).mkdir(QStringLiteral("folder")));
 
     bool saved = true;
-    if (obstacle == Obstacle::FolderInPlace) {
+    if (obstacle == Obstacle::ReadOnlyFolderAndFile) {
+        QFile::setPermissions(env.preferenceFile(), QFile::ReadOwner);
+        QFile::setPermissions(env.configHome(), QFile::ReadOwner | QFile::ExeOwner);
+        {
+            const PermissionsEnforced asAnyUser;
+            saved = savePrefsTo(env.preferenceFile());
+        }
+        QFile::setPermissions(env.configHome(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    } else if (obstacle == Obstacle::FolderInPlace) {
         saved = savePrefsTo(env.configHome() + QStringLiteral("/folder"));
     } else {
         const FileSizeLimit fullDisk(obstacle == Obstacle::FullDisk ? 64 : 0);
@@ -307,6 +329,40 @@ void TestPrefFile::failedSaveKeepsOldFile()
     QCOMPARE(QDir(env.configHome()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              (QStringList{"folder", "quillbrook.txt"}));
     QVERIFY(QDir(env.configHome() + QStringLiteral("/folder")).isEmpty());
+}
+
+void TestPrefFile::readOnlyFolderSavesInPlace_data()
+{
+    QTest::addColumn<bool>("fifo"); // a FIFO in place of the file
+    QTest::newRow("writable file") << false;
+    QTest::newRow("FIFO, never opened") << true;
+}
+
+void TestPrefFile::readOnlyFolderSavesInPlace()
+{
+    // No temporary file can be made beside a writable file: the file itself is written.
+    QFETCH(bool, fifo);
+    TestEnvironment env;
+    QVERIFY(writeFile(env.preferenceFile(), defaultFile));
+    prefModule.loadPrefs();
+    Module1.MyTitle1 = QStringLiteral("Changed");
+    if (fifo) {
+        QVERIFY(QFile::remove(env.preferenceFile()));
+        QCOMPARE(mkfifo(QFile::encodeName(env.preferenceFile()).constData(), 0600), 0);
+    }
+    QFile::setPermissions(env.configHome(), QFile::ReadOwner | QFile::ExeOwner);
+    bool saved = false;
+    {
+        const PermissionsEnforced asAnyUser;
+        saved = savePrefsTo(env.preferenceFile());
+    }
+    QFile::setPermissions(env.configHome(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(saved, !fifo);
+    if (!fifo)
+        QCOMPARE(fileBytes(env.preferenceFile()), QByteArray(defaultFile).replace("#MyTitle1 Title 1", "#MyTitle1 Changed"));
+    QCOMPARE(QDir(env.configHome()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+             QStringList{"quillbrook.txt"});
 }
 
 QTEST_GUILESS_MAIN(TestPrefFile)

@@ -9,6 +9,7 @@
 #include "sheet/SheetPainter.h"
 #include "sheet/Window2.h"
 #include "support/FakeOutside.h"
+#include "support/FileSizeLimit.h"
 #include "support/Images.h"
 #include "support/Pdf.h"
 #include "support/TestEnvironment.h"
@@ -18,6 +19,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTest>
+
+#include <optional>
 
 class TestSheetPrint : public QObject
 {
@@ -84,6 +87,7 @@ private slots:
         fake.onPrintDialog = nullptr;
         fake.printToPdf.clear();
         fake.calls.clear();
+        fake.messages.clear();
         fake.waits.clear();
         Module1.PageSetUp.clear();
     }
@@ -179,12 +183,42 @@ private slots:
         QVERIFY(overlay().sheet() == dealt);
     }
 
-    void unwritableOutputKeepsTheNumbers()
+    void unwritableOutputIsToldAndKeepsTheNumbers_data()
     {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<qint64>("sizeLimit"); // 0: none
+        QTest::addColumn<QString>("why");
+        QTest::newRow("missing folder") << QStringLiteral("missing-folder/sheet.pdf") << qint64(0)
+                                        << QStringLiteral("could not be written.");
+        QTest::newRow("folder is a file") << QStringLiteral("plain.txt/sheet.pdf") << qint64(0)
+                                          << QStringLiteral("could not be written.");
+        QTest::newRow("disk full") << QStringLiteral("full.pdf") << qint64(4096)
+                                   << QStringLiteral("could not be written completely. Is the disk full?");
+    }
+    void unwritableOutputIsToldAndKeepsTheNumbers()
+    {
+        QFETCH(QString, file);
+        QFETCH(qint64, sizeLimit);
+        QFETCH(QString, why);
+        QFile plain(dir.filePath(QStringLiteral("plain.txt")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
         const BingoSheet dealt = overlay().sheet();
-        fake.printToPdf = dir.filePath(QStringLiteral("missing-folder/sheet.pdf"));
-        printSheet(false);
-        QVERIFY(!QFile::exists(fake.printToPdf));
+        const int draws = overlay().drawCount();
+        fake.printToPdf = dir.filePath(file);
+        {
+            std::optional<FileSizeLimit> limit;
+            if (sizeLimit)
+                limit.emplace(rlim_t(sizeLimit));
+            printSheet(false);
+        }
+
+        QCOMPARE(fake.messages.size(), 1);
+        const QString message = fake.messages.first();
+        QVERIFY2(message.startsWith(QLatin1String("The sheet was not printed: the file \"") + fake.printToPdf)
+                     && message.endsWith(why),
+                 qPrintable(message));
+        QCOMPARE(overlay().drawCount(), draws);
         QVERIFY(overlay().sheet() == dealt);
     }
 

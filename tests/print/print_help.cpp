@@ -5,14 +5,18 @@
 #include "info/InfoWindows.h"
 #include "print/HelpPrint.h"
 #include "support/FakeOutside.h"
+#include "support/FileSizeLimit.h"
 #include "support/Pdf.h"
 #include "support/TestEnvironment.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
+
+#include <optional>
 
 namespace {
 
@@ -56,14 +60,17 @@ class TestHelpPrint : public QObject
     QTemporaryDir dir;
     int printCount = 0;
 
-    // "Print Help", confirming the print dialog into a new file (at `resolution` dots per inch if given).
-    Printed printNow(int resolution = 0)
+    // "Print Help", confirming the print dialog into a new file (at `resolution` dots per inch, on `paper`,
+    // if given).
+    Printed printNow(int resolution = 0, const QPageLayout &paper = {})
     {
         Printed printed;
         printed.file = dir.filePath(QStringLiteral("help-%1.pdf").arg(++printCount));
-        fake.onPrintDialog = [&printed, resolution](QPrinter &printer) {
+        fake.onPrintDialog = [&printed, resolution, paper](QPrinter &printer) {
             if (resolution)
                 printer.setResolution(resolution);
+            if (paper.isValid())
+                printer.setPageLayout(paper);
             printed.layout = printer.pageLayout();
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(printed.file);
@@ -94,13 +101,14 @@ class TestHelpPrint : public QObject
             help->close();
     }
 
-    // A page setup confirmed through "Page Setup": US Legal, 20 mm margins all round.
+    // A page setup confirmed through "Page Setup": US Legal, 12 mm margins all round (room for the whole
+    // 540-point base page).
     void storeLegalSetup()
     {
         fake.onPageSetup = [](QPrinter &printer) {
             printer.setPageSize(QPageSize(QPageSize::Legal));
             printer.setPageOrientation(QPageLayout::Portrait);
-            printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+            printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
             return true;
         };
         runPageSetup();
@@ -171,7 +179,7 @@ private slots:
         if (storedSetup) {
             // The stored paper and margins were on the printer the dialog opened with.
             QCOMPARE(printed.layout.pageSize().id(), QPageSize::Legal);
-            QCOMPARE(printed.layout.margins(QPageLayout::Millimeter), QMarginsF(20, 20, 20, 20));
+            QCOMPARE(printed.layout.margins(QPageLayout::Millimeter), QMarginsF(12, 12, 12, 12));
             QCOMPARE(Pdf::pageSize(printed.file, 1), QSizeF(612, 1008));
         }
 
@@ -226,6 +234,65 @@ private slots:
         }
         QVERIFY(Pdf::fonts(printed.file).contains(QStringLiteral("LiberationSans")));
         QVERIFY(!Pdf::fonts(printed.file).contains(QStringLiteral("Bold")));
+    }
+
+    void smallPrintableAreaScalesTheWholePage_data()
+    {
+        QTest::addColumn<QPageSize::PageSizeId>("paper");
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::addColumn<bool>("storedSetup");
+        QTest::addColumn<bool>("scaled");
+        QTest::newRow("A4 portrait") << QPageSize::A4 << QPageLayout::Portrait << false << false;
+        QTest::newRow("Letter portrait") << QPageSize::Letter << QPageLayout::Portrait << false << false;
+        QTest::newRow("A4 landscape, stored setup") << QPageSize::A4 << QPageLayout::Landscape << true << true;
+        QTest::newRow("Letter landscape") << QPageSize::Letter << QPageLayout::Landscape << false << true;
+    }
+    void smallPrintableAreaScalesTheWholePage()
+    {
+        QFETCH(QPageSize::PageSizeId, paper);
+        QFETCH(QPageLayout::Orientation, orientation);
+        QFETCH(bool, storedSetup);
+        QFETCH(bool, scaled);
+        const QPageLayout layout(QPageSize(paper), orientation, QMarginsF(10, 10, 10, 10));
+        if (storedSetup) {
+            fake.onPageSetup = [&layout](QPrinter &printer) { return printer.setPageLayout(layout); };
+            runPageSetup();
+            QVERIFY(!Module1.PageSetUp.isEmpty());
+        }
+        showNumberedLines(45);
+        const Printed printed = printNow(0, layout);
+        QCOMPARE(printed.layout.orientation(), orientation);
+
+        QCOMPARE(Pdf::pageCount(printed.file), 2);
+        QList<int> numbers;
+        for (int page = 1; page <= 2; ++page) {
+            const QList<PdfWord> words = Pdf::words(printed.file, page);
+            QRectF footer;
+            // A word's box reaches the font's full descent below its baseline, give or take pdftotext's rounding.
+            const QRectF area = printed.area.adjusted(-0.1, -0.1, 0.1, 0.1);
+            for (const PdfWord &word : words) {
+                QVERIFY2(area.contains(word.box),
+                         qPrintable(QStringLiteral("'%1' at %2,%3 to %4,%5").arg(word.text).arg(word.box.left())
+                                        .arg(word.box.top()).arg(word.box.right()).arg(word.box.bottom())));
+                if (word.text == QLatin1String("page"))
+                    footer = word.box;
+            }
+            QVERIFY(Pdf::text(printed.file, page).contains(QStringLiteral("page %1 ").arg(page)));
+            // Text and footer scaled together: the footer stands 40 points in, the text 36 points down, times
+            // the one scale.
+            const qreal scale = (footer.left() - printed.area.left()) / 40;
+            QVERIFY2(scaled ? scale > 0.75 && scale < 0.99 : qAbs(scale - 1) < 0.02, qPrintable(QString::number(scale)));
+            const QList<BodyLine> lines = bodyLines(words);
+            QVERIFY(!lines.isEmpty());
+            QVERIFY(qAbs(lines.first().box.top() - (printed.area.top() + 36 * scale)) < 1);
+            QVERIFY(qAbs(lines.first().box.left() - (printed.area.left() + 36 * scale)) < 1);
+            for (const BodyLine &line : lines)
+                numbers << line.number;
+        }
+        QList<int> all;
+        for (int i = 1; i <= 45; ++i)
+            all << i;
+        QCOMPARE(numbers, all);
     }
 
     void emptyTextGivesOnlyTheFooter()
@@ -290,6 +357,46 @@ private slots:
         QCOMPARE(numbers.size(), count);
         for (int i = 0; i < count; ++i)
             QCOMPARE(numbers[i], i + 1);
+    }
+
+    void unwritableOutputIsTold_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<qint64>("sizeLimit"); // 0: none
+        QTest::addColumn<QString>("why");
+        QTest::newRow("folder is a file") << QStringLiteral("plain.txt/help.pdf") << qint64(0)
+                                          << QStringLiteral("could not be written.");
+        QTest::newRow("disk full") << QStringLiteral("full.pdf") << qint64(4096)
+                                   << QStringLiteral("could not be written completely. Is the disk full?");
+    }
+    void unwritableOutputIsTold()
+    {
+        QFETCH(QString, file);
+        QFETCH(qint64, sizeLimit);
+        QFETCH(QString, why);
+        QFile plain(dir.filePath(QStringLiteral("plain.txt")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        showNumberedLines(90);
+        const QString path = dir.filePath(file);
+        fake.messages.clear();
+        fake.onPrintDialog = [path](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            return true;
+        };
+        {
+            std::optional<FileSizeLimit> limit;
+            if (sizeLimit)
+                limit.emplace(rlim_t(sizeLimit));
+            printHelp();
+        }
+
+        QCOMPARE(fake.messages.size(), 1);
+        const QString message = fake.messages.first();
+        QVERIFY2(message.startsWith(QLatin1String("The help was not printed: the file \"") + path)
+                     && message.endsWith(why),
+                 qPrintable(message));
     }
 
     void cancelPrintsNothing()

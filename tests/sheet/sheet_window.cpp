@@ -6,6 +6,8 @@
 #include "sheet/MyOverlay1.h"
 #include "sheet/Pictures.h"
 #include "sheet/SheetGeometry.h"
+#include "sheet/SheetPainter.h"
+#include "sheet/TitleLabel.h"
 #include "sheet/Window2.h"
 
 #include <QComboBox>
@@ -59,6 +61,8 @@ private slots:
     void freeSpacePictureIsSqueezedToTheCentre();
     void customNameGivesBlankCentres();
     void picturesAreReadOnceAndRetriedWhenMissing();
+    void titleStaysInsideItsLabel_data();
+    void titleStaysInsideItsLabel();
 
 private:
     Window2 &openSheet();
@@ -339,6 +343,53 @@ void SheetWindowTest::picturesAreReadOnceAndRetriedWhenMissing()
     Module1.FreeSPicture = QStringLiteral("Toy");
     sheet.DoRefresh();
     QVERIFY(centreColour(render(sheet), 160).blue() > 200);
+}
+
+void SheetWindowTest::titleStaysInsideItsLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("fitsAsItIs");
+    QTest::newRow("23 letters, bold") << QStringLiteral("ST MARY'S CHURCH BINGO!") << false << false;
+    QTest::newRow("23 wide letters, bold italic") << QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWW") << true << false;
+    QTest::newRow("short") << QStringLiteral("Friday Bingo") << false << true;
+}
+
+void SheetWindowTest::titleStaysInsideItsLabel()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, italic);
+    QFETCH(bool, fitsAsItIs);
+    backgroundBox->setCurrentText(QStringLiteral("White"));
+    Window2 &sheet = openSheet();
+    sheet.DoRefresh();
+    sheet.Title1->setText(text);
+    sheet.Title1->setItalic(italic);
+    const QImage image = render(sheet);
+
+    const QRect box = Sheet::Title1Rect;
+    int left = Sheet::Width, right = -1;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = 0; x < Sheet::Width; ++x)
+            if (!isWhite(image.pixel(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    // A title cut by its label has ink in the label's outermost columns.
+    QVERIFY2(left > box.left() && right < box.right(), qPrintable(QStringLiteral("ink from %1 to %2").arg(left).arg(right)));
+    if (fitsAsItIs) {
+        QImage plain(box.size(), QImage::Format_ARGB32);
+        plain.fill(Qt::white);
+        QPainter painter(&plain);
+        painter.setFont(SheetPainter::titleFont(sheet.Title1->look()));
+        painter.setPen(Qt::black);
+        painter.drawText(plain.rect(), Qt::AlignCenter | Qt::TextSingleLine, text);
+        painter.end();
+        QCOMPARE(image.copy(box), plain);
+    } else {
+        // Shrunk no more than needed: it still fills nearly the whole label.
+        QVERIFY2(right - left > box.width() - 40, qPrintable(QStringLiteral("%1 wide").arg(right - left)));
+    }
 }
 
 QTEST_MAIN(SheetWindowTest)

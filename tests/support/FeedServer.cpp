@@ -73,5 +73,14 @@ void FeedServer::accept()
 void FeedServer::answer(QTcpSocket *socket)
 {
     socket->write(response);
-    socket->disconnectFromHost();
+    if (!endless) {
+        socket->disconnectFromHost();
+        return;
+    }
+    const QByteArray filler(16 * 1024, 'x');
+    socket->write(filler);
+    connect(socket, &QTcpSocket::bytesWritten, socket, [socket, filler] {
+        if (socket->bytesToWrite() < filler.size())
+            socket->write(filler);
+    });
 }

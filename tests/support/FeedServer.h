@@ -23,6 +23,8 @@ public:
 
     QByteArray response;
     bool hold = false;
+    // After `response`, filler goes on being sent for as long as the client reads it.
+    bool endless = false;
     int requests = 0;
     QByteArray lastRequestLine;
 

@@ -82,6 +82,7 @@ void UpdateWindowTest::init()
     fake = std::make_unique<FakeOutside>();
     fake->feedUrl = server.url();
     server.hold = false;
+    server.endless = false;
     server.requests = 0;
     announced.clear();
     updateWindow::announceTo({
@@ -283,20 +284,30 @@ void UpdateWindowTest::communicationError_data()
 {
     QTest::addColumn<QUrl>("address");
     QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<bool>("endless");
     QTest::addColumn<int>("code");
 
-    QTest::newRow("connection refused") << FeedServer::refusedUrl() << QByteArray() << 1;
+    QTest::newRow("connection refused") << FeedServer::refusedUrl() << QByteArray() << false << 1;
     QTest::newRow("connection lost") << server.url()
-                                     << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\n<CurrentVer") << 2;
+                                     << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\n<CurrentVer") << false
+                                     << 2;
+    // A feed is a few hundred bytes: past 64 KiB the reply is given up (cancelled).
+    QTest::newRow("reply too long") << server.url() << FeedServer::http(QByteArray(65 * 1024, ' ') + feed("9.9.9"))
+                                    << false << 5;
+    QTest::newRow("reply without end") << server.url()
+                                       << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n\r\n") + feed("9.9.9")
+                                       << true << 5;
 }
 
 void UpdateWindowTest::communicationError()
 {
     QFETCH(QUrl, address);
     QFETCH(QByteArray, response);
+    QFETCH(bool, endless);
     QFETCH(int, code);
 
     fake->feedUrl = address;
+    server.endless = endless;
     QStringList announcedAtMessage;
     fake->onMessage = [&](const QString &) { announcedAtMessage = announced; };
     QVERIFY(runCheck(response));

@@ -1,0 +1,30 @@
+# `make package`: a Debian package made by CPack from the same install rules as `make install`.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quillbrook)
+set(CPACK_PACKAGE_VENDOR "The Quillbrook developers")
+set(CPACK_PACKAGE_CONTACT "The Quillbrook developers <${QUILLBROOK_AUTHOR_MAIL}>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "design and print sheets of four bingo cards")
+# CPack indents each line; a line of its own stays one in the package's long description.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Quillbrook makes printable bingo sheets for club, school and family games."
+  "Each sheet is one page with four B-I-N-G-O cards, two titles of your own,"
+  "a background picture and a picture in every free space."
+  ""
+  "You see the sheet live while you set it up and print it through the system"
+  "print dialog; every print deals fresh numbers for the next sheet. For a"
+  "whole evening's stack, quillbrook --export writes any number of different"
+  "sheets into one sharp PDF, where no card appears twice.")
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUILLBROOK_HOME_PAGE}")
+# The libraries come from the binary; the fonts the sheet and the windows name, and the offline voice that
+# Qt's speech module loads as a plugin, cannot be seen there.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35, fonts-liberation2, fonts-dejavu-core, qt6-speech-flite-plugin")
+
+include(CPack)

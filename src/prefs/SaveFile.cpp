@@ -1,0 +1,8 @@
+#include "prefs/SaveFile.h"
+
+#include <QSaveFile>
+
+bool commitWhole(QSaveFile &file)
+{
+    return file.flush() && file.commit();
+}

@@ -1,0 +1,57 @@
+# Reads the package back: its name, control fields, Depends and layout; then runs the program it carries.
+source "$(dirname "$0")/common.sh"
+need dpkg-deb
+need pdfinfo
+deb=$(the_deb "$1") version=$2 id=$QUILLBROOK_APP_ID
+
+[[ $(basename "$deb") == "quillbrook_${version}_$(dpkg --print-architecture).deb" ]] || fail "file name $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ $(field Package) == quillbrook && $(field Version) == "$version" ]] || fail "package $(field Package) $(field Version)"
+for name in Section Priority Maintainer Homepage Description; do
+    [[ -n $(field "$name") ]] || fail "no $name field"
+done
+[[ $(field Homepage) == https://www.quillbrook.example/* ]] || fail "homepage $(field Homepage)"
+(( $(field Description | wc -l) > 2 )) || fail "no long description"
+
+# The libraries found in the binary, and what the binary cannot show: the fonts and the offline voice.
+depends=$(field Depends)
+for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
+               fonts-urw-base35 fonts-liberation2 fonts-dejavu-core qt6-speech-flite-plugin; do
+    [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
+done
+
+dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||' >"$work/files"
+outside=$(grep -v '^usr/' "$work/files" || true)
+[[ -z $outside ]] || fail "files outside /usr: $outside"
+expected=(
+    usr/bin/quillbrook
+    "usr/share/applications/$id.desktop"
+    "usr/share/metainfo/$id.metainfo.xml"
+    usr/share/man/man1/quillbrook.1.gz
+    usr/share/bash-completion/completions/quillbrook
+    usr/share/doc/quillbrook/copyright
+    usr/share/doc/quillbrook/changelog.gz
+    usr/share/quillbrook/quillbrook.png
+    usr/share/icons/hicolor/scalable/apps/quillbrook.svg
+)
+for size in 16 32 48 64 128 256; do
+    expected+=("usr/share/icons/hicolor/${size}x$size/apps/quillbrook.png")
+done
+for picture in white green blue water artistic birthday_cake toy flower wedding_cake diamond_ring cross baby; do
+    expected+=("usr/share/quillbrook/$picture.jpg")
+done
+for file in "${expected[@]}"; do
+    grep -qxF "$file" "$work/files" || fail "package lacks $file"
+done
+
+# The program finds its pictures beside its own bin folder, wherever the package is unpacked.
+dpkg-deb -x "$deb" "$work/root"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config"
+"$work/root/usr/bin/quillbrook" --export "$work/sheets.pdf" --sheets 2 >"$work/out" || fail "export: $(cat "$work/out")"
+pages=$(pdfinfo "$work/sheets.pdf" | awk '/^Pages:/ {print $2}')
+[[ $pages == 2 ]] || fail "exported $pages pages, not 2"
+# Two pictures a page (background and free space); none would mean the pictures were not found.
+images=$(pdfimages -list "$work/sheets.pdf" | tail -n +3 | wc -l)
+(( images >= 2 )) || fail "the exported sheets carry $images pictures"
+echo "ok: $(basename "$deb"), Depends: $depends"

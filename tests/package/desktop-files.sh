@@ -1,0 +1,28 @@
+# The menu entry and the software centres' metadata, as the package installs them, pass their validators.
+source "$(dirname "$0")/common.sh"
+need dpkg-deb
+deb=$(the_deb "$1") id=$QUILLBROOK_APP_ID
+dpkg-deb -x "$deb" "$work/root"
+share="$work/root/usr/share"
+checked=0
+
+if command -v desktop-file-validate >/dev/null; then
+    report=$(desktop-file-validate "$share/applications/$id.desktop" 2>&1) || fail "desktop entry: $report"
+    [[ -z $report ]] || fail "desktop entry: $report"
+    main=$(sed -n 's/^Categories=//p' "$share/applications/$id.desktop" | tr ';' '\n' |
+           grep -cxE 'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility' || true)
+    [[ $main == 1 ]] || fail "the desktop entry is in $main main categories, not one"
+    checked=1
+fi
+
+if command -v appstreamcli >/dev/null; then
+    metainfo="$share/metainfo/$id.metainfo.xml"
+    report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "metainfo: $report"
+    ! grep -qE '^[EW]:' <<<"$report" || fail "metainfo: $report"
+    grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo launches no $id.desktop"
+    grep -qE "<release version=\"$("$QUILLBROOK_BINARY" --version | awk '{print $2}')\"" "$metainfo" ||
+        fail "metainfo's release is not the program's version"
+    checked=1
+fi
+
+(( checked )) || { echo "skipped: neither desktop-file-validate nor appstreamcli is installed"; exit 77; }
