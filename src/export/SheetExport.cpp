@@ -2,6 +2,7 @@
 
 #include "BuildInfo.h"
 #include "app/Module1.h"
+#include "app/SettingText.h"
 #include "export/UniqueCards.h"
 #include "prefs/SaveFile.h"
 #include "sheet/Pictures.h"

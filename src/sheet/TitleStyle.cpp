@@ -1,6 +1,6 @@
 #include "sheet/TitleStyle.h"
 
-#include "app/Module1.h"
+#include "app/SettingText.h"
 
 #include <array>
 #include <utility>

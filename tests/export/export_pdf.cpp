@@ -5,6 +5,7 @@
 #include "support/Pdf.h"
 #include "support/TestEnvironment.h"
 #include "app/Module1.h"
+#include "app/SettingText.h"
 #include "export/SheetExport.h"
 #include "export/UniqueCards.h"
 #include "sheet/Pictures.h"

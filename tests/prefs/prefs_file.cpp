@@ -4,6 +4,7 @@
 #include "prefs/Prefs.h"
 
 #include "app/Module1.h"
+#include "app/SettingText.h"
 
 #include "support/FileSizeLimit.h"
 #include "support/Files.h"
