@@ -9,7 +9,6 @@
 #include "sheet/SheetGeometry.h"
 #include "sheet/TitleStyle.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 #include <QPainter>
@@ -19,11 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SheetExport", text);
-}
 
 // What the user's printer paper most likely is.
 QPageSize localePaper()
@@ -77,7 +71,7 @@ private:
 // A failed write of a file opened fine is nearly always a full disk; the file device rarely knows more.
 QString writeFailure()
 {
-    return tr("it could not be written completely. Is the disk full?");
+    return QStringLiteral("it could not be written completely. Is the disk full?");
 }
 
 // As many characters as the panel's title fields take.
@@ -101,7 +95,8 @@ bool exportSheets(const QString &file, int sheets, const SheetLook &look, Random
 {
     const auto fail = [&](const QString &why) {
         if (error)
-            *error = tr("The sheets could not be written to \"%1\": %2").arg(QDir::toNativeSeparators(file), why);
+            *error = QStringLiteral("The sheets could not be written to \"%1\": %2")
+                         .arg(QDir::toNativeSeparators(file), why);
         return false;
     };
 
@@ -112,19 +107,19 @@ bool exportSheets(const QString &file, int sheets, const SheetLook &look, Random
 
     CheckedOutput checked(out);
     QPdfWriter writer(&checked);
-    writer.setTitle(tr("Quillbrook bingo sheets"));
+    writer.setTitle(QStringLiteral("Quillbrook bingo sheets"));
     writer.setCreator(QStringLiteral("Quillbrook %1").arg(QLatin1String(ShortVersion)));
     writer.setPageLayout(QPageLayout(localePaper(), QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
     if (!painter.begin(&writer))
-        return fail(tr("the PDF could not be started."));
+        return fail(QStringLiteral("the PDF could not be started."));
     const QTransform placement = sheetPlacement(writer);
 
     UniqueCards cards(random);
     BingoSheet sheet;
     for (int page = 1; page <= sheets; ++page) {
         if (!cards.nextSheet(&sheet))
-            return fail(tr("no new cards could be dealt."));
+            return fail(QStringLiteral("no new cards could be dealt."));
         if (page > 1)
             writer.newPage();
         painter.setTransform(placement);
@@ -132,7 +127,7 @@ bool exportSheets(const QString &file, int sheets, const SheetLook &look, Random
         if (checked.failed())
             return fail(writeFailure());
         if (progress && !progress(page))
-            return fail(tr("the export was cancelled, so no file was written."));
+            return fail(QStringLiteral("the export was cancelled, so no file was written."));
     }
     painter.end();
     if (checked.failed())

@@ -110,9 +110,8 @@ void Window2::Event_Open()
 
     auto *overlay = new MyOverlay1;
     Module1.o = overlay;
-    overlay->Create(x(), y(), width(), height());
-    overlay->InstallEventHandler();
-    overlay->AttachToWindow(this, true);
+    overlay->Create(width(), height());
+    overlay->AttachToWindow(this);
     Timer1->start();
 }
 
