@@ -4,7 +4,6 @@
 
 #include "app/MenuBar1.h"
 #include "app/Module1.h"
-#include "app/OutsideClose.h"
 #include "app/QuitOnSignal.h"
 #include "export/SheetExport.h"
 #include "info/InfoWindows.h"
@@ -13,6 +12,7 @@
 #include "sheet/Pictures.h"
 #include "sheet/Window2.h"
 #include "update/updateWindow.h"
+#include "x11/X11Windows.h"
 
 #include <QDir>
 #include <QIcon>
@@ -87,7 +87,7 @@ int App::run()
     // the settings are saved on the way out all the same.
     std::atexit(savePrefsOnce);
     Event_Open();
-    closeWhenDestroyedOutside(&Window1::instance(menuBar));
+    closeWhenDestroyedByAnotherClient(&Window1::instance(menuBar));
     return exec();
 }
 

@@ -2,11 +2,11 @@
 
 #include "app/Module1.h"
 #include "outside/Outside.h"
-#include "sheet/EmptyTitle.h"
 #include "sheet/MyOverlay1.h"
 #include "sheet/Pictures.h"
 #include "sheet/SheetGeometry.h"
 #include "sheet/TitleLabel.h"
+#include "x11/X11Windows.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
