@@ -2,10 +2,10 @@
 
 #include "BuildInfo.h"
 #include "app/Module1.h"
-#include "export/UniqueCards.h"
 #include "sheet/Pictures.h"
 #include "sheet/SheetGeometry.h"
 #include "sheet/TitleStyle.h"
+#include "sheet/UniqueCards.h"
 
 #include <QCoreApplication>
 #include <QDir>
