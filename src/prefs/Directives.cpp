@@ -1,17 +1,14 @@
-#include "app/Module1.h"
+#include "prefs/Directives.h"
 
 #include <QFile>
 #include <QRegularExpression>
 
-bool PrefModule::extractDirectives(const QString &file)
+QList<directiveClass> directivesIn(const QString &text)
 {
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly))
-        return false;
     // Files edited on other systems may end their lines in CR LF or a lone CR.
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    const QStringList lines = QString::fromUtf8(input.readAll()).split(lineEnd);
-    for (const QString &line : lines) {
+    QList<directiveClass> directives;
+    for (const QString &line : text.split(lineEnd)) {
         if (line.startsWith(u'\''))
             continue;
         if (!line.startsWith(u'#'))
@@ -19,7 +16,16 @@ bool PrefModule::extractDirectives(const QString &file)
         const qsizetype separator = line.indexOf(u' ');
         if (separator < 0)
             continue;
-        gDirectives.append({line.mid(1, separator - 1).toLower(), line.mid(separator + 1)});
+        directives.append({line.mid(1, separator - 1).toLower(), line.mid(separator + 1)});
     }
+    return directives;
+}
+
+bool PrefModule::extractDirectives(const QString &file)
+{
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly))
+        return false;
+    gDirectives.append(directivesIn(QString::fromUtf8(input.readAll())));
     return true;
 }

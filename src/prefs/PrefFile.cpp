@@ -1,10 +1,8 @@
 #include "prefs/Prefs.h"
 
 #include "app/Module1.h"
+#include "prefs/SaveWhole.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -133,17 +131,7 @@ void loadPrefsFrom(const QString &path)
 
 bool savePrefsTo(const QString &path)
 {
-    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // Only a completely written file may replace the old one. Flush first: Qt 6.4's commit() misses a write
-    // that fails while it flushes (a full disk), and would put the cut-off file in place.
-    const QByteArray text = preferenceText();
-    if (file.write(text) != text.size() || !file.flush())
-        return false; // the unfinished file is discarded
-    return file.commit();
+    return saveWhole(path, preferenceText());
 }
 
 void PrefModule::loadPrefs()
