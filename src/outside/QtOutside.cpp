@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -33,6 +34,16 @@ bool QtOutside::getInteger(QWidget *parent, const QString &title, const QString 
     return ok;
 }
 
+bool QtOutside::getText(QWidget *parent, const QString &title, const QString &label, const QString &proposed,
+                        QString *result)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, proposed, &ok);
+    if (ok)
+        *result = text;
+    return ok;
+}
+
 bool QtOutside::printDialog(QPrinter &printer)
 {
     QPrintDialog dialog(&printer);
@@ -49,9 +60,22 @@ void QtOutside::message(QWidget *parent, const QString &text)
 {
     QMessageBox box(parent);
     box.setWindowTitle(QStringLiteral("Quillbrook"));
+    box.setTextFormat(Qt::PlainText); // messages carry file names and error texts from outside
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
+}
+
+bool QtOutside::confirm(QWidget *parent, const QString &question)
+{
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(QStringLiteral("Quillbrook"));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(question);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 Outside::UpgradeAnswer QtOutside::askUpgrade(QWidget *parent, const QString &title, const QString &message,
