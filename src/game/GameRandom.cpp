@@ -27,11 +27,12 @@ quint64 GameRandom::next()
 
 quint32 GameRandom::below(quint32 bound)
 {
-    // Rejecting the top partial block keeps every result equally likely.
-    const quint64 limit = (quint64(1) << 32) - ((quint64(1) << 32) % bound);
-    quint64 x;
+    // Rejecting the top partial block keeps every result equally likely. `rest` is 2^32 mod bound, worked out
+    // in 32 bits (a 64-bit division per draw would cost more than the generator).
+    const quint32 rest = (0u - bound) % bound;
+    quint32 x;
     do
-        x = next() >> 32;
-    while (x >= limit);
-    return quint32(x % bound);
+        x = quint32(next() >> 32);
+    while (x > 0xffffffffu - rest);
+    return x % bound;
 }
