@@ -186,6 +186,9 @@ QWidget *CallerWindow::buildCallPanel()
     buttons->addStretch();
 
     statusLabel = plainLabel();
+    QPalette warning = statusLabel->palette();
+    warning.setColor(QPalette::WindowText, QColor(0xb0, 0x20, 0x20));
+    statusLabel->setPalette(warning);
     auto *panel = new QWidget;
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -241,7 +244,8 @@ void CallerWindow::keyPressEvent(QKeyEvent *event)
     const bool calling = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
     // Return in the card number or interval field ends the typing there (the field lets the key through).
     const bool typing = focusWidget() == cardEdit || focusWidget() == intervalBox;
-    if (calling && !typing && event->modifiers() == Qt::NoModifier) {
+    // A held key calls once, not a burst.
+    if (calling && !typing && !event->isAutoRepeat() && event->modifiers() == Qt::NoModifier) {
         callNext();
         return;
     }

@@ -116,10 +116,13 @@ QString cardGridText(const BingoCard &card, const CardCheck &check)
     return text;
 }
 
-QString checkReport(const QString &code, CardNumber number, const QList<int> &calls, const Pattern &pattern)
+QString checkReport(const QString &code, CardNumber number, const QList<int> &calls, const Pattern &pattern,
+                    bool *wins)
 {
     const BingoCard card = gameCard(code, number);
     const CardCheck check = checkCard(card, calls, pattern);
+    if (wins)
+        *wins = check.wins;
     return QStringLiteral("Game %1, card %2, pattern %3\n").arg(code, cardNumberText(number), pattern.name)
         + cardGridText(card, check) + QStringLiteral("(n) called  [n] winning  ** free\n")
         + checkVerdict(check, pattern) + u'\n';

@@ -31,5 +31,6 @@ QString checkVerdict(const CardCheck &check, const Pattern &pattern);
 // The card as five text lines under "B I N G O", called numbers in ( ), winning cells in [ ].
 QString cardGridText(const BingoCard &card, const CardCheck &check);
 
-// What `quillbrook --check` prints: which card of which game, the grid and the verdict.
-QString checkReport(const QString &code, CardNumber number, const QList<int> &calls, const Pattern &pattern);
+// What `quillbrook --check` prints: which card of which game, the grid and the verdict; `wins` tells which.
+QString checkReport(const QString &code, CardNumber number, const QList<int> &calls, const Pattern &pattern,
+                    bool *wins = nullptr);

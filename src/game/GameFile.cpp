@@ -103,8 +103,9 @@ bool saveGame(const QString &path, const Game &game)
 
 QString gameSummary(const Game &game)
 {
-    return QStringLiteral("Game %1\nPattern %2 (%3)\n%4 calls: %5\n")
-        .arg(game.code, game.pattern->name, game.pattern->cliName)
-        .arg(game.calls.size())
-        .arg(callWords(game.calls));
+    const qsizetype count = game.calls.size();
+    const QString calls = count == 0 ? QStringLiteral("No calls yet.")
+                          : count == 1 ? QStringLiteral("1 call: ") + callWords(game.calls)
+                                       : QStringLiteral("%1 calls: %2").arg(count).arg(callWords(game.calls));
+    return QStringLiteral("Game %1\nPattern %2 (%3)\n%4\n").arg(game.code, game.pattern->name, game.pattern->cliName, calls);
 }

@@ -91,6 +91,7 @@ private slots:
     void restartGoesOnWithTheSavedGame();
     void damagedFileGivesANewGame_data();
     void damagedFileGivesANewGame();
+    void unsavedGameIsSaidSo();
     void newGameAsksFirstWhenCallsWouldBeLost();
     void allNumbersCalled();
     void automaticCalling();
@@ -272,6 +273,19 @@ void GameCallerTest::damagedFileGivesANewGame()
     QCOMPARE(window->currentGame().code, QStringLiteral("ZZZ222"));
     QVERIFY(window->currentGame().calls.isEmpty());
     QCOMPARE(savedGame().code, QStringLiteral("ZZZ222"));
+}
+
+void GameCallerTest::unsavedGameIsSaidSo()
+{
+    QVERIFY(QDir().mkpath(gameFilePath())); // a folder where the file belongs
+    CallerWindow *window = open();
+    QVERIFY(window);
+    QVERIFY2(fake->messages.value(0).contains(QStringLiteral("not a regular file")), qPrintable(fake->messages.value(0)));
+    const QString warning = QStringLiteral("The game could not be saved to \"%1\".").arg(gameFilePath());
+    QVERIFY(child<QLabel>(window, warning));
+    window->callNext(); // calling goes on, and the warning stays
+    QCOMPARE(window->currentGame().calls.size(), 1);
+    QVERIFY(child<QLabel>(window, warning));
 }
 
 void GameCallerTest::newGameAsksFirstWhenCallsWouldBeLost()

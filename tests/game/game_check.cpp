@@ -88,7 +88,8 @@ void GameCheckTest::verdicts()
 void GameCheckTest::reportShowsGridAndVerdict()
 {
     const QList<int> calls{5, 27, 43, 53, 62, 7, 20};
-    QCOMPARE(checkReport(QStringLiteral("ABC234"), {1, 1}, calls, *patternNamed(QStringLiteral("line"))),
+    bool wins = false;
+    QCOMPARE(checkReport(QStringLiteral("ABC234"), {1, 1}, calls, *patternNamed(QStringLiteral("line")), &wins),
              QStringLiteral("Game ABC234, card 1-1, pattern Any line\n"
                             " B    I    N    G    O\n"
                             "[ 5] [27] [43] [53] [62]\n"
@@ -98,6 +99,9 @@ void GameCheckTest::reportShowsGridAndVerdict()
                             "  4  (20)  37   50   75 \n"
                             "(n) called  [n] winning  ** free\n"
                             "Wins with Any line (row 1): complete at call 5; 7 calls made.\n"));
+    QVERIFY(wins);
+    checkReport(QStringLiteral("ABC234"), {1, 1}, calls.first(4), *patternNamed(QStringLiteral("line")), &wins);
+    QVERIFY(!wins);
 }
 
 QTEST_GUILESS_MAIN(GameCheckTest)

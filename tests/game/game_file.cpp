@@ -83,13 +83,13 @@ void GameFileTest::soundFiles_data()
     QTest::addColumn<QString>("summary");
 
     QTest::newRow("no calls yet") << QByteArray("#code ABC234\n#pattern line\n#calls \n")
-                                  << "Game ABC234\nPattern Any line (line)\n0 calls: \n";
+                                  << "Game ABC234\nPattern Any line (line)\nNo calls yet.\n";
     QTest::newRow("typed by hand") << QByteArray("'my game\r\n#CODE abc-234\r\n#Pattern FULL\r\n#calls 1,i22  40\r\n")
                                    << "Game ABC234\nPattern Full house (full)\n3 calls: B1 I22 N40\n";
     QTest::newRow("unknown keys left alone") << QByteArray("#code ABC234\n#pattern x\n#calls 75\n#colour red\n")
-                                             << "Game ABC234\nPattern X (x)\n1 calls: O75\n";
+                                             << "Game ABC234\nPattern X (x)\n1 call: O75\n";
     QTest::newRow("reading stops at a blank line")
-        << QByteArray("#code ABC234\n#pattern x\n#calls 75\n\n#calls 80\n") << "Game ABC234\nPattern X (x)\n1 calls: O75\n";
+        << QByteArray("#code ABC234\n#pattern x\n#calls 75\n\n#calls 80\n") << "Game ABC234\nPattern X (x)\n1 call: O75\n";
 }
 
 void GameFileTest::soundFiles()
