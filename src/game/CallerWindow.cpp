@@ -58,24 +58,26 @@ QString proposalBeside(const QString &proposedCode, const QString &currentCode)
     return code.isEmpty() || code == currentCode ? newGameCode() : code;
 }
 
+// The saved game, or a new one when there is none that can be used; false when the user cancelled.
+bool startingGame(const QString &proposedCode, Game *game)
+{
+    QString error;
+    const QString path = gameFilePath();
+    const GameLoad load = loadGame(path, game, &error);
+    if (load == GameLoad::Loaded)
+        return true;
+    if (load == GameLoad::Damaged)
+        outside().message(nullptr, QStringLiteral("The saved game in \"%1\" cannot be used: %2 A new game begins.")
+                                       .arg(path, error));
+    return askGameCode(nullptr, proposalBeside(proposedCode, QString()), &game->code);
+}
+
 } // namespace
 
 CallerWindow *showCaller(const QString &proposedCode)
 {
-    if (CallerWindow *open = openWindow(openCaller)) {
-        open->show();
-        open->raise();
-        open->activateWindow();
-        return open;
-    }
     Game game;
-    QString error;
-    const QString path = gameFilePath();
-    const GameLoad load = loadGame(path, &game, &error);
-    if (load == GameLoad::Damaged)
-        outside().message(nullptr, QStringLiteral("The saved game in \"%1\" cannot be used: %2. A new game begins.")
-                                       .arg(path, error));
-    if (load != GameLoad::Loaded && !askGameCode(nullptr, proposalBeside(proposedCode, QString()), &game.code))
+    if (!openWindow(openCaller) && !startingGame(proposedCode, &game))
         return nullptr;
     return &showSingleWindow(openCaller, [&] { return new CallerWindow(game, proposedCode); });
 }

@@ -45,21 +45,21 @@ GameLoad loadGame(const QString &path, Game *game, QString *error)
         return GameLoad::NoGame;
     // A folder, a pipe or a device in its place would block or flood the reader.
     if (!info.isFile()) {
-        *error = QStringLiteral("it is not a regular file");
+        *error = QStringLiteral("it is not a regular file.");
         return GameLoad::Damaged;
     }
     if (info.size() > LargestGameFile) {
-        *error = QStringLiteral("it is far too large for a game");
+        *error = QStringLiteral("it is far too large for a game.");
         return GameLoad::Damaged;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
+        *error = file.errorString() + u'.';
         return GameLoad::Damaged;
     }
     const QByteArray bytes = file.read(LargestGameFile + 1);
     if (bytes.size() > LargestGameFile) {
-        *error = QStringLiteral("it is far too large for a game");
+        *error = QStringLiteral("it is far too large for a game.");
         return GameLoad::Damaged;
     }
 
@@ -82,9 +82,9 @@ GameLoad loadGame(const QString &path, Game *game, QString *error)
     if (read.code.isEmpty())
         *error = QStringLiteral("its code: ") + why;
     else if (!read.pattern)
-        *error = QStringLiteral("its pattern \"%1\" is none of %2").arg(pattern, patternCliNames().join(QStringLiteral(", ")));
+        *error = QStringLiteral("its pattern \"%1\" is none of %2.").arg(pattern, patternCliNames().join(QStringLiteral(", ")));
     else if (!hasCalls)
-        *error = QStringLiteral("it has no calls line");
+        *error = QStringLiteral("it has no calls line.");
     else if (!readCalls(calls, &read.calls, &why))
         *error = QStringLiteral("its calls: ") + why;
     else {

@@ -25,7 +25,7 @@ struct Game {
 QString gameFilePath();
 
 enum class GameLoad { Loaded, NoGame, Damaged };
-// Reads the game saved in `path`. Damaged (with `error` saying why) for a file that is not a sound game file:
+// Reads the game saved in `path`. Damaged (with `error` saying why, ending in a full stop) for a file that is not a sound game file:
 // not a regular file, too large, a bad code or pattern, calls that are no calls.
 GameLoad loadGame(const QString &path, Game *game, QString *error);
 

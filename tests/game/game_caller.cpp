@@ -268,7 +268,8 @@ void GameCallerTest::damagedFileGivesANewGame()
     QVERIFY(window);
     QCOMPARE(fake->messages.size(), 1);
     QVERIFY2(fake->messages[0].contains(reason) && fake->messages[0].contains(gameFilePath())
-                 && fake->messages[0].contains(QStringLiteral("A new game begins")),
+                 && fake->messages[0].endsWith(QStringLiteral(". A new game begins."))
+                 && !fake->messages[0].contains(QStringLiteral("..")),
              qPrintable(fake->messages[0]));
     QCOMPARE(window->currentGame().code, QStringLiteral("ZZZ222"));
     QVERIFY(window->currentGame().calls.isEmpty());
