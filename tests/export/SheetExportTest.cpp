@@ -5,7 +5,7 @@
 #include "support/TestEnvironment.h"
 #include "app/Module1.h"
 #include "export/SheetExport.h"
-#include "export/UniqueCards.h"
+#include "sheet/UniqueCards.h"
 #include "sheet/Pictures.h"
 #include "sheet/SheetGeometry.h"
 
