@@ -3,11 +3,11 @@
 #include "BuildInfo.h"
 #include "app/Module1.h"
 #include "app/SettingText.h"
-#include "export/UniqueCards.h"
 #include "prefs/SaveFile.h"
 #include "sheet/Pictures.h"
 #include "sheet/SheetGeometry.h"
 #include "sheet/TitleStyle.h"
+#include "sheet/UniqueCards.h"
 
 #include <QDir>
 #include <QLocale>

@@ -23,6 +23,9 @@ public:
     // A whole number from the user; false when cancelled.
     virtual bool getInteger(QWidget *parent, const QString &title, const QString &label, int value, int min,
                             int max, int *result) = 0;
+    // A line of text from the user, `proposed` filled in; false when cancelled.
+    virtual bool getText(QWidget *parent, const QString &title, const QString &label, const QString &proposed,
+                         QString *result) = 0;
 
     // The system print dialog on `printer`; true when the user confirms.
     virtual bool printDialog(QPrinter &printer) = 0;
@@ -31,6 +34,8 @@ public:
 
     // A modal message box with one OK button.
     virtual void message(QWidget *parent, const QString &text) = 0;
+    // A yes-or-no question before something that cannot be undone; true for yes.
+    virtual bool confirm(QWidget *parent, const QString &question) = 0;
 
     enum class UpgradeAnswer { Download, Cancel, GoToWebsite };
     // The three-button upgrade question: question icon, action button as default.

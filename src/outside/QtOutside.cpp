@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -49,6 +50,16 @@ bool QtOutside::getInteger(QWidget *parent, const QString &title, const QString 
     return ok;
 }
 
+bool QtOutside::getText(QWidget *parent, const QString &title, const QString &label, const QString &proposed,
+                        QString *result)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, proposed, &ok);
+    if (ok)
+        *result = text;
+    return ok;
+}
+
 bool QtOutside::printDialog(QPrinter &printer)
 {
     QPrintDialog dialog(&printer);
@@ -69,6 +80,18 @@ void QtOutside::message(QWidget *parent, const QString &text)
     box.setStandardButtons(QMessageBox::Ok);
     showPlainly(box);
     box.exec();
+}
+
+bool QtOutside::confirm(QWidget *parent, const QString &question)
+{
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(QStringLiteral("Quillbrook"));
+    box.setText(question);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    showPlainly(box);
+    return box.exec() == QMessageBox::Yes;
 }
 
 Outside::UpgradeAnswer QtOutside::askUpgrade(QWidget *parent, const QString &title, const QString &message,

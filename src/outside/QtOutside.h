@@ -11,9 +11,12 @@ public:
                             const QString &filter) override;
     bool getInteger(QWidget *parent, const QString &title, const QString &label, int value, int min, int max,
                     int *result) override;
+    bool getText(QWidget *parent, const QString &title, const QString &label, const QString &proposed,
+                 QString *result) override;
     bool printDialog(QPrinter &printer) override;
     bool pageSetupDialog(QPrinter &printer) override;
     void message(QWidget *parent, const QString &text) override;
+    bool confirm(QWidget *parent, const QString &question) override;
     UpgradeAnswer askUpgrade(QWidget *parent, const QString &title, const QString &message,
                              const QString &explanation) override;
     void openUrl(const QUrl &url) override;

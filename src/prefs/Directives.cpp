@@ -1,4 +1,4 @@
-#include "app/Module1.h"
+#include "prefs/Directives.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +21,24 @@ QString decodeText(const QByteArray &bytes)
 
 } // namespace
 
+QList<directiveClass> directivesIn(const QString &text)
+{
+    // Files edited on other systems may end their lines in CR LF or a lone CR.
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    QList<directiveClass> directives;
+    for (const QString &line : text.split(lineEnd)) {
+        if (line.startsWith(u'\''))
+            continue;
+        if (!line.startsWith(u'#'))
+            break; // also an empty line, and the empty piece after a final line end
+        const qsizetype separator = line.indexOf(u' ');
+        if (separator < 0)
+            continue;
+        directives.append({line.mid(1, separator - 1).toLower(), line.mid(separator + 1)});
+    }
+    return directives;
+}
+
 bool PrefModule::extractDirectives(const QString &file)
 {
     // Only a regular file: opening a FIFO would block, and a device could be read forever.
@@ -29,18 +47,6 @@ bool PrefModule::extractDirectives(const QString &file)
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly))
         return false;
-    // Files edited on other systems may end their lines in CR LF or a lone CR.
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    const QStringList lines = decodeText(input.read(MaxPreferenceBytes)).split(lineEnd);
-    for (const QString &line : lines) {
-        if (line.startsWith(u'\''))
-            continue;
-        if (!line.startsWith(u'#'))
-            break; // also an empty line, and the empty piece after a final line end
-        const qsizetype separator = line.indexOf(u' ');
-        if (separator < 0)
-            continue;
-        gDirectives.append({line.mid(1, separator - 1).toLower(), line.mid(separator + 1)});
-    }
+    gDirectives.append(directivesIn(decodeText(input.read(MaxPreferenceBytes))));
     return true;
 }

@@ -4,9 +4,6 @@
 #include "app/SettingText.h"
 #include "prefs/SaveFile.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -139,19 +136,7 @@ void loadPrefsFrom(const QString &path)
 
 bool savePrefsTo(const QString &path)
 {
-    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QSaveFile file(path);
-    // A folder where no temporary file can be made (read-only, but with a writable file in it) would
-    // otherwise keep the settings from ever being saved. Only ever into a regular file: opening a FIFO
-    // to write would wait for a reader.
-    file.setDirectWriteFallback(QFileInfo(path).isFile());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray text = preferenceText();
-    if (file.write(text) != text.size())
-        return false; // the unfinished file is discarded
-    return commitWhole(file);
+    return saveWhole(path, preferenceText());
 }
 
 void PrefModule::loadPrefs()

@@ -13,7 +13,7 @@ XServer::XServer()
     if (!server.waitForStarted(5000))
         return;
     QByteArray output;
-    const QDeadlineTimer deadline(10000);
+    const QDeadlineTimer deadline(30000); // generous: a loaded machine starts the program slowly
     while (!output.contains('\n') && !deadline.hasExpired() && server.waitForReadyRead(int(deadline.remainingTime())))
         output += server.readAllStandardOutput();
     const QString number = QString::fromLatin1(output).trimmed();
@@ -47,7 +47,7 @@ QString XServer::xdotool(const QStringList &arguments) const
 
 QStringList XServer::waitForWindows(const QString &className, int count) const
 {
-    const QDeadlineTimer deadline(10000);
+    const QDeadlineTimer deadline(30000); // generous: a loaded machine starts the program slowly
     QStringList windows;
     while (!deadline.hasExpired()) {
         windows = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), className})

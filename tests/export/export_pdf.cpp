@@ -7,7 +7,7 @@
 #include "app/Module1.h"
 #include "app/SettingText.h"
 #include "export/SheetExport.h"
-#include "export/UniqueCards.h"
+#include "sheet/UniqueCards.h"
 #include "sheet/Pictures.h"
 #include "sheet/SheetGeometry.h"
 

@@ -33,6 +33,16 @@ bool FakeOutside::getInteger(QWidget *, const QString &, const QString &, int, i
     return integerConfirmed;
 }
 
+bool FakeOutside::getText(QWidget *, const QString &, const QString &, const QString &proposed, QString *result)
+{
+    calls << QStringLiteral("text");
+    textProposals << proposed;
+    if (textAnswers.isEmpty())
+        return false;
+    *result = textAnswers.takeFirst();
+    return true;
+}
+
 bool FakeOutside::printDialog(QPrinter &printer)
 {
     calls << QStringLiteral("print-dialog");
@@ -59,6 +69,13 @@ void FakeOutside::message(QWidget *, const QString &text)
     messages << text;
     if (onMessage)
         onMessage(text);
+}
+
+bool FakeOutside::confirm(QWidget *, const QString &question)
+{
+    calls << QStringLiteral("confirm");
+    questions << question;
+    return confirmAnswer;
 }
 
 Outside::UpgradeAnswer FakeOutside::askUpgrade(QWidget *, const QString &title, const QString &message,

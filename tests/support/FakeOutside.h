@@ -20,6 +20,9 @@ public:
     QString saveFileAnswer;
     bool integerConfirmed = true;
     int integerAnswer = 0;
+    // Text answers, taken first to last; none left means the user cancelled.
+    QStringList textAnswers;
+    bool confirmAnswer = true;
     // Confirms the print dialog, writing to this PDF file, when non-empty; cancels otherwise.
     QString printToPdf;
     // When set, decides the print / page setup dialog instead (may set up the printer).
@@ -38,6 +41,8 @@ public:
     QStringList calls; // one entry per call, in order: "open-file", "print-dialog", "message", "beep", ...
     QStringList openFileFilters;
     QStringList messages;
+    QStringList textProposals; // what each text question filled in
+    QStringList questions;     // each yes-or-no question
     QList<Question> upgradeQuestions;
     QList<QUrl> openedUrls;
     QList<int> waits;
@@ -49,9 +54,12 @@ public:
                             const QString &filter) override;
     bool getInteger(QWidget *parent, const QString &title, const QString &label, int value, int min, int max,
                     int *result) override;
+    bool getText(QWidget *parent, const QString &title, const QString &label, const QString &proposed,
+                 QString *result) override;
     bool printDialog(QPrinter &printer) override;
     bool pageSetupDialog(QPrinter &printer) override;
     void message(QWidget *parent, const QString &text) override;
+    bool confirm(QWidget *parent, const QString &question) override;
     UpgradeAnswer askUpgrade(QWidget *parent, const QString &title, const QString &message,
                              const QString &explanation) override;
     void openUrl(const QUrl &url) override;

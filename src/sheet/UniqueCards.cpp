@@ -1,4 +1,4 @@
-#include "export/UniqueCards.h"
+#include "sheet/UniqueCards.h"
 
 #include <QHashFunctions>
 
