@@ -7,6 +7,7 @@
 #include "sheet/MyOverlay1.h"
 #include "sheet/Pictures.h"
 #include "sheet/Window2.h"
+#include "sheet/WindowParts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -41,13 +42,6 @@ QPoint windowPosition(qint64 left, qint64 top)
     return QPoint(int(std::clamp(left, lowest, highest)), int(std::clamp(top, lowest, highest)));
 }
 
-void makeBold(QWidget *widget)
-{
-    QFont font = widget->font();
-    font.setBold(true);
-    widget->setFont(font);
-}
-
 void makeBlack(QWidget *widget, QPalette::ColorRole role)
 {
     QPalette palette = widget->palette();
@@ -74,10 +68,7 @@ void fitTogether(const QList<QLabel *> &captions)
 
 QLabel *caption(QWidget *parent, const QString &text, const QRect &geometry, Qt::Alignment alignment)
 {
-    auto *label = new QLabel(text, parent);
-    label->setGeometry(geometry);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    makeBold(label);
+    QLabel *label = boldLabel(parent, text, geometry, alignment);
     makeBlack(label, QPalette::WindowText);
     return label;
 }
@@ -103,14 +94,6 @@ QCheckBox *boldCheckBox(QWidget *parent, const QString &text, const QRect &geome
     box->setGeometry(geometry);
     makeBold(box);
     return box;
-}
-
-QPushButton *boldButton(QWidget *parent, const QString &text, const QRect &geometry)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setGeometry(geometry);
-    makeBold(button);
-    return button;
 }
 
 QFrame *separator(QWidget *parent, const QRect &geometry)

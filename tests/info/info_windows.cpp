@@ -3,7 +3,9 @@
 #include "support/FakeOutside.h"
 
 #include "BuildInfo.h"
-#include "info/InfoWindows.h"
+#include "info/Help.h"
+#include "info/AboutBox.h"
+#include "info/selfTest.h"
 #include "update/updateWindow.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 // stamp each, blocks of whole lines at their place, the kept page setup and the help window.
 
 #include "app/Module1.h"
-#include "info/InfoWindows.h"
+#include "info/Help.h"
 #include "print/HelpPrint.h"
 #include "support/FakeOutside.h"
 #include "support/FileSizeLimit.h"

@@ -1,0 +1,20 @@
+#pragma once
+// The pieces the program's fixed-layout windows are built from: labels and buttons at their exact places, in
+// the bold the windows use for captions and buttons.
+
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// `widget`'s own font, bold.
+void makeBold(QWidget *widget);
+
+// A label showing `text` in `place`, aligned by `alignment` and centred vertically.
+QLabel *placedLabel(QWidget *parent, const QString &text, const QRect &place, Qt::Alignment alignment);
+// The same, bold.
+QLabel *boldLabel(QWidget *parent, const QString &text, const QRect &place, Qt::Alignment alignment);
+// A bold push button in `place`.
+QPushButton *boldButton(QWidget *parent, const QString &caption, const QRect &place);
