@@ -2,7 +2,6 @@
 
 #include "BuildInfo.h"
 #include "app/Module1.h"
-#include "app/SettingText.h"
 #include "prefs/SaveFile.h"
 #include "sheet/Pictures.h"
 #include "sheet/SheetGeometry.h"
@@ -74,20 +73,6 @@ QString writeFailure()
     return QStringLiteral("it could not be written completely. Is the disk full?");
 }
 
-// As many characters as the panel's title fields take.
-constexpr int TitleLimit = 23;
-
-TitleLook titleLook(const QString &text, int size, const QString &bold, const QString &italic, const QString &color)
-{
-    TitleLook look;
-    look.text = text.left(TitleLimit);
-    look.pixelSize = TitleStyle::size(QString::number(size)).value_or(40);
-    look.bold = isTrueText(bold);
-    look.italic = isTrueText(italic);
-    look.color = TitleStyle::color(color).value_or(QColor(Qt::black));
-    return look;
-}
-
 } // namespace
 
 bool exportSheets(const QString &file, int sheets, const SheetLook &look, RandomSource &random,
@@ -142,8 +127,10 @@ SheetLook lookFromSettings()
 {
     SheetLook look;
     look.backdrop = Pictures::background(Module1.Background);
-    look.title1 = titleLook(Module1.MyTitle1, Module1.Title1FSize, Module1.Title1FB, Module1.Title1FI, Module1.Title1C);
-    look.title2 = titleLook(Module1.MyTitle2, Module1.Title2FSize, Module1.Title2FB, Module1.Title2FI, Module1.Title2C);
+    look.title1 = TitleStyle::look(Module1.MyTitle1, Module1.Title1FSize, Module1.Title1FB, Module1.Title1FI,
+                                   Module1.Title1C);
+    look.title2 = TitleStyle::look(Module1.MyTitle2, Module1.Title2FSize, Module1.Title2FB, Module1.Title2FI,
+                                   Module1.Title2C);
     look.freeSpace = Pictures::squeezedFreeSpace(Pictures::freeSpace(Module1.FreeSPicture));
     return look;
 }

@@ -77,7 +77,7 @@ QLineEdit *titleField(QWidget *parent, const QRect &geometry)
 {
     auto *field = new QLineEdit(parent);
     field->setGeometry(geometry);
-    field->setMaxLength(23);
+    field->setMaxLength(TitleStyle::TitleLimit);
     field->setAlignment(Qt::AlignCenter);
     field->setValidator(new SingleLineValidator(field));
     makeBold(field);

@@ -3,8 +3,8 @@
 #include "support/FakeOutside.h"
 
 #include "BuildInfo.h"
-#include "info/Help.h"
 #include "info/AboutBox.h"
+#include "info/Help.h"
 #include "info/selfTest.h"
 #include "update/updateWindow.h"
 
