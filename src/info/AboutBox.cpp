@@ -52,7 +52,7 @@ AboutBox::AboutBox()
     StaticText2->setWordWrap(true);
 
     const auto button = [this](const char *name, const QString &caption, const QRect &place) {
-        QPushButton *made = boldButton(this, caption, place);
+        QPushButton *made = boldButton<QPushButton>(this, caption, place);
         made->setObjectName(QString::fromLatin1(name));
         return made;
     };

@@ -31,7 +31,7 @@ selfTest::selfTest()
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText2 = boldLabel(this, QString::fromUtf8(LongVersion), {104, 20, 67, 20}, Qt::AlignRight);
     StaticText2->setObjectName(QStringLiteral("StaticText2"));
-    PushButton1 = boldButton(this, QStringLiteral("Check for Updates"), {28, 61, 157, 21});
+    PushButton1 = boldButton<QPushButton>(this, QStringLiteral("Check for Updates"), {28, 61, 157, 21});
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
     PushButton1->setDefault(true);
     PushButton1->setFocus();

@@ -88,14 +88,6 @@ QLineEdit *titleField(QWidget *parent, const QRect &geometry)
     return field;
 }
 
-QCheckBox *boldCheckBox(QWidget *parent, const QString &text, const QRect &geometry)
-{
-    auto *box = new QCheckBox(text, parent);
-    box->setGeometry(geometry);
-    makeBold(box);
-    return box;
-}
-
 QFrame *separator(QWidget *parent, const QRect &geometry)
 {
     auto *line = new QFrame(parent);
@@ -163,16 +155,16 @@ void Window1::createControls()
     BCTitle2->setText(QStringLiteral("Title 2"));
     StaticText4 = caption(content, QStringLiteral("Title 2 (up to 23 characters)"), QRect(22, 129, 226, 20),
                           Qt::AlignHCenter);
-    MyPrint = boldButton(content, QStringLiteral("Print Sheet"), QRect(153, 303, 95, 20));
+    MyPrint = boldButton<QPushButton>(content, QStringLiteral("Print Sheet"), QRect(153, 303, 95, 20));
     MyPrint->setDefault(true); // drawn as the default; Return reaches it through keyPressEvent
     Title1FontSize = pickerBox(content, TitleStyle::sizeTexts(), QRect(22, 86, 61, 20));
     StaticText1 = caption(content, QStringLiteral("Font Size"), QRect(22, 62, 61, 20), Qt::AlignLeft);
     Title2FontSize = pickerBox(content, TitleStyle::sizeTexts(), QRect(22, 204, 61, 20));
     StaticText6 = caption(content, QStringLiteral("Font Size"), QRect(22, 179, 61, 20), Qt::AlignLeft);
-    Title1Bold = boldCheckBox(content, QStringLiteral("Bold"), QRect(181, 62, 53, 20));
-    Title2Bold = boldCheckBox(content, QStringLiteral("Bold"), QRect(181, 179, 53, 20));
-    Title1Italic = boldCheckBox(content, QStringLiteral("Italic"), QRect(181, 87, 58, 20));
-    Title2Italic = boldCheckBox(content, QStringLiteral("Italic"), QRect(181, 202, 58, 20));
+    Title1Bold = boldButton<QCheckBox>(content, QStringLiteral("Bold"), QRect(181, 62, 53, 20));
+    Title2Bold = boldButton<QCheckBox>(content, QStringLiteral("Bold"), QRect(181, 179, 53, 20));
+    Title1Italic = boldButton<QCheckBox>(content, QStringLiteral("Italic"), QRect(181, 87, 58, 20));
+    Title2Italic = boldButton<QCheckBox>(content, QStringLiteral("Italic"), QRect(181, 202, 58, 20));
     Title1Color = pickerBox(content, TitleStyle::colorNames(), QRect(97, 86, 70, 20));
     StaticText7 = caption(content, QStringLiteral("Font Color"), QRect(97, 62, 70, 20), Qt::AlignLeft);
     Title2Color = pickerBox(content, TitleStyle::colorNames(), QRect(97, 201, 70, 20));
@@ -184,8 +176,8 @@ void Window1::createControls()
     Separator2 = separator(content, QRect(22, 235, 226, 6));
     TitleUpdate = new QTimer(this);
     TitleUpdate->setInterval(100);
-    UseJPG = boldButton(content, QStringLiteral("Use JPG"), QRect(20, 303, 91, 20));
-    CheckBox1 = boldCheckBox(content, QStringLiteral("Retina Display"), QRect(75, 335, 122, 20));
+    UseJPG = boldButton<QPushButton>(content, QStringLiteral("Use JPG"), QRect(20, 303, 91, 20));
+    CheckBox1 = boldButton<QCheckBox>(content, QStringLiteral("Retina Display"), QRect(75, 335, 122, 20));
 
     const std::pair<QObject *, const char *> names[] = {
         {BCPicture, "BCPicture"},       {StaticText2, "StaticText2"},       {ComboBox2, "ComboBox2"},

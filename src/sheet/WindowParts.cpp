@@ -1,7 +1,6 @@
 #include "sheet/WindowParts.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 void makeBold(QWidget *widget)
 {
@@ -23,12 +22,4 @@ QLabel *boldLabel(QWidget *parent, const QString &text, const QRect &place, Qt::
     QLabel *label = placedLabel(parent, text, place, alignment);
     makeBold(label);
     return label;
-}
-
-QPushButton *boldButton(QWidget *parent, const QString &caption, const QRect &place)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setGeometry(place);
-    makeBold(button);
-    return button;
 }

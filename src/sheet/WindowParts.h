@@ -4,10 +4,9 @@
 
 #include <QRect>
 #include <QString>
+#include <QWidget>
 
 class QLabel;
-class QPushButton;
-class QWidget;
 
 // `widget`'s own font, bold.
 void makeBold(QWidget *widget);
@@ -16,5 +15,12 @@ void makeBold(QWidget *widget);
 QLabel *placedLabel(QWidget *parent, const QString &text, const QRect &place, Qt::Alignment alignment);
 // The same, bold.
 QLabel *boldLabel(QWidget *parent, const QString &text, const QRect &place, Qt::Alignment alignment);
-// A bold push button in `place`.
-QPushButton *boldButton(QWidget *parent, const QString &caption, const QRect &place);
+// A bold button of any kind (push button, check box) in `place`.
+template <class Button>
+Button *boldButton(QWidget *parent, const QString &caption, const QRect &place)
+{
+    auto *button = new Button(caption, parent);
+    button->setGeometry(place);
+    makeBold(button);
+    return button;
+}

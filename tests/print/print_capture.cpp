@@ -10,12 +10,12 @@
 #include "sheet/Window2.h"
 #include "support/FakeOutside.h"
 #include "support/FileSizeLimit.h"
+#include "support/Files.h"
 #include "support/Images.h"
 #include "support/Pdf.h"
 #include "support/TestEnvironment.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QTest>
@@ -200,9 +200,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(qint64, sizeLimit);
         QFETCH(QString, why);
-        QFile plain(dir.filePath(QStringLiteral("plain.txt")));
-        QVERIFY(plain.open(QIODevice::WriteOnly));
-        plain.close();
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("plain.txt")), QByteArray()));
         const BingoSheet dealt = overlay().sheet();
         const int draws = overlay().drawCount();
         fake.printToPdf = dir.filePath(file);

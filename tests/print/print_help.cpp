@@ -6,10 +6,10 @@
 #include "print/HelpPrint.h"
 #include "support/FakeOutside.h"
 #include "support/FileSizeLimit.h"
+#include "support/Files.h"
 #include "support/Pdf.h"
 #include "support/TestEnvironment.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -374,9 +374,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(qint64, sizeLimit);
         QFETCH(QString, why);
-        QFile plain(dir.filePath(QStringLiteral("plain.txt")));
-        QVERIFY(plain.open(QIODevice::WriteOnly));
-        plain.close();
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("plain.txt")), QByteArray()));
         showNumberedLines(90);
         const QString path = dir.filePath(file);
         fake.messages.clear();
