@@ -77,6 +77,9 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
 
 App::~App()
 {
+    // Windows closed after the event loop ended wait for a deferred delete no loop will run; open ones (a
+    // quit on a signal leaves them so) are deleted here.
+    sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete Window1::existing();
     delete Window2::existing();
     delete menuBar;

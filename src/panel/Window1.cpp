@@ -6,6 +6,7 @@
 #include "sheet/TitleStyle.h"
 #include "sheet/MyOverlay1.h"
 #include "sheet/Pictures.h"
+#include "sheet/SingleWindow.h"
 #include "sheet/Window2.h"
 #include "sheet/WindowParts.h"
 
@@ -101,8 +102,9 @@ QFrame *separator(QWidget *parent, const QRect &geometry)
 
 Window1 &Window1::instance(QMenuBar *menuBar)
 {
-    if (!self) {
+    if (!openWindow(self)) {
         self = new Window1(menuBar);
+        self->setAttribute(Qt::WA_DeleteOnClose);
         // The sheet window exists from here on; its refresh reads the background box.
         Window2::instance().setBackgroundBox(self->BCPicture);
         self->Event_Open();
@@ -113,7 +115,7 @@ Window1 &Window1::instance(QMenuBar *menuBar)
 
 Window1 *Window1::existing()
 {
-    return self;
+    return openWindow(self);
 }
 
 Window1::~Window1() = default;

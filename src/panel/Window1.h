@@ -22,7 +22,7 @@ public:
     // The one control panel, created, opened and shown on first use. It carries `menuBar` when one is
     // given at creation (the application's MenuBar1).
     static Window1 &instance(QMenuBar *menuBar = nullptr);
-    static Window1 *existing();
+    static Window1 *existing(); // see SingleWindow.h
     ~Window1() override;
 
     void HandleTitles();

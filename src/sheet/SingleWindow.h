@@ -1,6 +1,7 @@
 #pragma once
-// The secondary windows exist at most once. `current` follows the open one: a window closed with
-// WA_DeleteOnClose is hidden at once and deleted later, so a hidden one no longer counts.
+// Every window of the program exists at most once, and existing() means the same for each: the instance
+// that exists now, or nullptr. Closing discards a window (WA_DeleteOnClose) and the next use makes it anew;
+// Qt hides a closed window at once and deletes it a moment later, so from its close on it no longer counts.
 
 #include <QPointer>
 #include <QWidget>

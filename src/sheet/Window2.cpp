@@ -5,6 +5,7 @@
 #include "sheet/MyOverlay1.h"
 #include "sheet/Pictures.h"
 #include "sheet/SheetGeometry.h"
+#include "sheet/SingleWindow.h"
 #include "sheet/TitleLabel.h"
 #include "x11/X11Windows.h"
 
@@ -45,8 +46,9 @@ void FreeSpaceCanvas::paintEvent(QPaintEvent *)
 
 Window2 &Window2::instance()
 {
-    if (!theWindow) {
+    if (!openWindow(theWindow)) {
         theWindow = new Window2;
+        theWindow->setAttribute(Qt::WA_DeleteOnClose);
         theWindow->Event_Open();
         theWindow->show();
         showEmptyTitle(theWindow);
@@ -56,7 +58,7 @@ Window2 &Window2::instance()
 
 Window2 *Window2::existing()
 {
-    return theWindow;
+    return openWindow(theWindow);
 }
 
 Window2::Window2()

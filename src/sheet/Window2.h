@@ -45,7 +45,7 @@ class Window2 : public QWidget
 public:
     // The one sheet window, created, opened and shown on first use.
     static Window2 &instance();
-    static Window2 *existing();
+    static Window2 *existing(); // see SingleWindow.h
     ~Window2() override;
 
     // The control panel's background box, whose text the refresh reads.

@@ -75,8 +75,9 @@ void MenuTest::cleanup()
     for (QWidget *window : QApplication::topLevelWidgets())
         if (qobject_cast<Help *>(window) || qobject_cast<AboutBox *>(window) || qobject_cast<selfTest *>(window))
             delete window;
-    if (Window1 *panel = Window1::existing()) {
-        panel->layout()->setMenuBar(nullptr); // the menu bar outlives the panel
+    // The menu bar outlives the panel, open or closed (a closed one is deleted a moment later).
+    if (QWidget *panel = app.MenuBar1()->parentWidget()) {
+        panel->layout()->setMenuBar(nullptr);
         app.MenuBar1()->setParent(nullptr);
         delete panel;
     }
@@ -278,7 +279,7 @@ void MenuTest::editKeysActOnTheFocusedText()
 void MenuTest::quitClosesThePanel()
 {
     item(QStringLiteral("FileQuit"))->trigger();
-    QVERIFY(!Window1::existing() || !Window1::existing()->isVisible());
+    QVERIFY(!Window1::existing());
 }
 
 int main(int argc, char **argv)

@@ -372,6 +372,8 @@ void Window1Test::closingQuits()
     // Only the panel's own close handling may end the loop here.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     Window1 &panel = f->openPanel();
+    const QPointer<Window1> panelLeft = &panel;
+    const QPointer<Window2> sheetLeft = &f->sheet();
     QTimer closer;
     closer.setSingleShot(true);
     connect(&closer, &QTimer::timeout, &panel, &QWidget::close);
@@ -384,8 +386,9 @@ void Window1Test::closingQuits()
     const int result = QCoreApplication::exec();
     QGuiApplication::setQuitOnLastWindowClosed(true);
     QCOMPARE(result, 0);
-    QVERIFY(!panel.isVisible());
-    QVERIFY(Window2::existing() && !Window2::existing()->isVisible()); // closed with the program
+    // Both windows closed and were deleted as the loop ended, the sheet with the program.
+    QVERIFY(!panelLeft);
+    QVERIFY(!sheetLeft);
 }
 
 QTEST_MAIN(Window1Test)
