@@ -25,7 +25,7 @@ struct SheetSettings {
     bool UseJPGFlag = false;
 
     // Pictures are shared by value (QImage copies share pixels) and replaced, never drawn into once shared.
-    QImage P;         // scratch: the decoded user picture, then the chosen free-space picture
+    QImage P;         // scratch: the decoded user picture
     QImage P1;        // the free-space picture scaled to 45 x 45
     QImage P2;        // the user's own picture stretched over the sheet
     QImage MyPicture; // what the card centres show

@@ -5,7 +5,7 @@
 #include "prefs/SaveFile.h"
 #include "sheet/Pictures.h"
 #include "sheet/SheetGeometry.h"
-#include "sheet/TitleStyle.h"
+#include "sheet/SheetStyle.h"
 #include "sheet/UniqueCards.h"
 
 #include <QDir>
@@ -125,12 +125,5 @@ bool exportSheets(const QString &file, int sheets, const SheetLook &look, Random
 
 SheetLook lookFromSettings()
 {
-    SheetLook look;
-    look.backdrop = Pictures::background(Module1.Background);
-    look.title1 = TitleStyle::look(Module1.MyTitle1, Module1.Title1FSize, Module1.Title1FB, Module1.Title1FI,
-                                   Module1.Title1C);
-    look.title2 = TitleStyle::look(Module1.MyTitle2, Module1.Title2FSize, Module1.Title2FB, Module1.Title2FI,
-                                   Module1.Title2C);
-    look.freeSpace = Pictures::squeezedFreeSpace(Pictures::freeSpace(Module1.FreeSPicture));
-    return look;
+    return SheetStyle::look(Module1);
 }

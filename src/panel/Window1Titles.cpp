@@ -5,6 +5,7 @@
 #include "app/Module1.h"
 #include "app/SettingText.h"
 #include "panel/PickerBox.h"
+#include "sheet/SheetStyle.h"
 #include "sheet/TitleStyle.h"
 #include "sheet/TitleLabel.h"
 #include "sheet/Window2.h"
@@ -28,24 +29,18 @@ void storeColor(QComboBox *box, QString &setting)
         setting = name;
 }
 
-// The title's text from its field into the settings, then the title as the settings describe it onto the
-// sheet. The label ignores values it already has, so this may run every tick.
-void applyTitle(QLineEdit *field, QString &myTitle, TitleLabel *label, int size, const QString &bold,
-                const QString &italic, const QString &color)
-{
-    myTitle = field->text();
-    label->setLook(TitleStyle::look(myTitle, size, bold, italic, color, label->look()));
-}
-
 } // namespace
 
+// The titles' texts from their fields into the settings, then the titles as the settings describe them onto
+// the sheet. The labels ignore values they already have, so this may run every tick.
 void Window1::HandleTitles()
 {
+    Module1.MyTitle1 = BCTitle1->text();
+    Module1.MyTitle2 = BCTitle2->text();
     Window2 &sheet = Window2::instance();
-    applyTitle(BCTitle1, Module1.MyTitle1, sheet.Title1, Module1.Title1FSize, Module1.Title1FB, Module1.Title1FI,
-               Module1.Title1C);
-    applyTitle(BCTitle2, Module1.MyTitle2, sheet.Title2, Module1.Title2FSize, Module1.Title2FB, Module1.Title2FI,
-               Module1.Title2C);
+    const SheetLook look = SheetStyle::look(Module1, sheet.look());
+    sheet.Title1->setLook(look.title1);
+    sheet.Title2->setLook(look.title2);
 }
 
 void Window1::TitleUpdate_Action()

@@ -3,8 +3,8 @@
 #include "app/Module1.h"
 #include "outside/Outside.h"
 #include "sheet/MyOverlay1.h"
-#include "sheet/Pictures.h"
 #include "sheet/SheetGeometry.h"
+#include "sheet/SheetStyle.h"
 #include "sheet/SingleWindow.h"
 #include "sheet/TitleLabel.h"
 #include "x11/X11Windows.h"
@@ -158,28 +158,20 @@ void Window2::paintEvent(QPaintEvent *)
 
 void Window2::DoRefresh()
 {
-    if (Module1.UseJPGFlag) {
-        backdropPicture = Module1.P2;
-    } else {
-        if (!backgroundBox)
-            return;
-        bool known = false;
-        const QImage picture = Pictures::background(backgroundBox->currentText(), &known);
-        if (known)
-            backdropPicture = picture; // a file that cannot be read leaves no backdrop
-    }
+    if (!Module1.UseJPGFlag && !backgroundBox)
+        return;
+    SheetSettings shown = Module1;
+    if (backgroundBox)
+        shown.Background = backgroundBox->currentText(); // as typed: a name that matches nothing changes nothing
+    const SheetLook before = look();
+    const SheetLook next = SheetStyle::look(shown, before);
+
+    backdropPicture = next.backdrop;
     update();
 
-    Module1.P = Pictures::blankFreeSpace();
-    bool known = false;
-    const QImage chosen = Pictures::freeSpace(Module1.FreeSPicture, &known);
-    if (known) {
-        Module1.P = chosen;
-        if (chosen.isNull())
-            return; // the centres keep their previous picture
-    }
-
-    Module1.P1 = Pictures::squeezedFreeSpace(Module1.P);
+    if (next.freeSpace.cacheKey() == before.freeSpace.cacheKey())
+        return; // no new picture: the centres keep theirs
+    Module1.P1 = next.freeSpace;
 
     outside().wait(100); // let the sheet settle, as every refresh does
     Module1.MyPicture = Module1.P1;

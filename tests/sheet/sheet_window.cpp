@@ -298,7 +298,6 @@ void SheetWindowTest::freeSpacePictureIsSqueezedToTheCentre()
     Window2 &sheet = openSheet();
     Module1.FreeSPicture = QStringLiteral("toy"); // 300 x 200: red left half, blue right half
     sheet.DoRefresh();
-    QCOMPARE(Module1.P.size(), QSize(300, 200));
     QCOMPARE(Module1.MyPicture.size(), QSize(45, 45));
     const QImage image = render(sheet);
     QVERIFY(centreColour(image, 119).red() > 200 && centreColour(image, 119).blue() < 60);
@@ -329,7 +328,6 @@ void SheetWindowTest::picturesAreReadOnceAndRetriedWhenMissing()
     Module1.FreeSPicture = QStringLiteral("Toy");
     sheet.DoRefresh();
     QCOMPARE(centreColour(render(sheet), 140).red(), 200);
-    QVERIFY(Module1.P.isNull());
 
     // Put back: shown on the next choice, without a restart.
     QVERIFY(QFile::rename(kept, toyFile));
