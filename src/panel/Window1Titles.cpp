@@ -38,7 +38,8 @@ void Window1::HandleTitles()
     Module1.MyTitle1 = BCTitle1->text();
     Module1.MyTitle2 = BCTitle2->text();
     Window2 &sheet = Window2::instance();
-    const SheetLook look = SheetStyle::look(Module1, sheet.look());
+    SheetLook look = sheet.look();
+    SheetStyle::applyTitles(Module1, look);
     sheet.Title1->setLook(look.title1);
     sheet.Title2->setLook(look.title2);
 }

@@ -6,13 +6,18 @@
 
 namespace SheetStyle {
 
+void applyTitles(const SheetSettings &settings, SheetLook &look)
+{
+    look.title1 = TitleStyle::look(settings.MyTitle1, settings.Title1FSize, settings.Title1FB, settings.Title1FI,
+                                   settings.Title1C, look.title1);
+    look.title2 = TitleStyle::look(settings.MyTitle2, settings.Title2FSize, settings.Title2FB, settings.Title2FI,
+                                   settings.Title2C, look.title2);
+}
+
 SheetLook look(const SheetSettings &settings, const SheetLook &previous)
 {
     SheetLook look = previous;
-    look.title1 = TitleStyle::look(settings.MyTitle1, settings.Title1FSize, settings.Title1FB, settings.Title1FI,
-                                   settings.Title1C, previous.title1);
-    look.title2 = TitleStyle::look(settings.MyTitle2, settings.Title2FSize, settings.Title2FB, settings.Title2FI,
-                                   settings.Title2C, previous.title2);
+    applyTitles(settings, look);
 
     bool known = false;
     if (settings.UseJPGFlag) {

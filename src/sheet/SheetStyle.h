@@ -14,4 +14,8 @@ namespace SheetStyle {
 // file cannot be read, stays as in `previous`, except that an unreadable background leaves no backdrop.
 SheetLook look(const SheetSettings &settings, const SheetLook &previous = SheetLook());
 
+// Only the titles of look(), into `look`: what the control panel's title timer needs many times a second,
+// without touching a picture.
+void applyTitles(const SheetSettings &settings, SheetLook &look);
+
 } // namespace SheetStyle
