@@ -1,12 +1,15 @@
 #include "export/SheetExport.h"
 
+#include "export/PageProgress.h"
+#include "game/GameCode.h"
+#include "game/GameSheets.h"
+#include "game/LastExport.h"
 #include "outside/Outside.h"
 #include "sheet/Window2.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProgressDialog>
 
 namespace {
 
@@ -17,13 +20,40 @@ QString tr(const char *text)
 
 } // namespace
 
+SheetLook currentLook()
+{
+    return Window2::existing() ? Window2::existing()->look() : lookFromSettings();
+}
+
+bool askGameSheets(QWidget *parent, const QString &title, GameSheets *sheets)
+{
+    int count = 10;
+    if (!outside().getInteger(parent, title, tr("Number of sheets:"), 10, 1, LastGameSheet, &count))
+        return false;
+    QString typed = newGameCode();
+    QString code;
+    while (code.isEmpty()) {
+        if (!outside().getText(parent, title, tr("Game code (a new game's is filled in):"), typed, &typed))
+            return false;
+        QString why;
+        code = readGameCode(typed, &why);
+        if (code.isEmpty())
+            outside().message(parent, why);
+    }
+    int first = 1;
+    if (!outside().getInteger(parent, title, tr("First sheet number:"), 1, 1, LastGameSheet - count + 1, &first))
+        return false;
+    *sheets = {code, first, count};
+    return true;
+}
+
 void exportFromMenu(QWidget *parent)
 {
-    int sheets = 10;
-    if (!outside().getInteger(parent, tr("Export Sheets"), tr("Number of sheets:"), 10, 1, 10000, &sheets))
+    GameSheets sheets;
+    if (!askGameSheets(parent, tr("Export Sheets"), &sheets))
         return;
-    QString file = outside().getSaveFileName(parent, tr("Export Sheets"), QStringLiteral("bingo-sheets.pdf"),
-                                             tr("PDF files (*.pdf)"));
+    QString file = outside().getSaveFileName(parent, tr("Export Sheets"),
+                                             QStringLiteral("bingo-%1.pdf").arg(sheets.code), tr("PDF files (*.pdf)"));
     if (file.isEmpty())
         return;
     if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
@@ -36,23 +66,20 @@ void exportFromMenu(QWidget *parent)
         }
     }
 
-    const SheetLook look = Window2::existing() ? Window2::existing()->look() : lookFromSettings();
-    QProgressDialog progress(tr("Exporting sheets..."), tr("Cancel"), 0, sheets, parent);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    progress.setValue(0);
-    SystemRandom random;
     QString error;
-    const bool written = exportSheets(file, sheets, look, random, [&](int done) {
-        progress.setValue(done); // a modal progress dialog handles the events here, the Cancel click included
-        return !progress.wasCanceled();
-    }, &error);
-    progress.reset();
+    bool written = false;
+    {
+        PageProgress progress(parent, tr("Exporting sheets..."), sheets.count);
+        written = exportSheets(file, sheets, currentLook(), std::ref(progress), &error);
+    }
     if (!written) {
         outside().message(parent, error);
         return;
     }
+    rememberExportedCode(sheets.code);
     const QString where = QDir::toNativeSeparators(file);
-    outside().message(parent, sheets == 1 ? tr("1 sheet written to \"%1\".").arg(where)
-                                          : tr("%1 sheets written to \"%2\".").arg(sheets).arg(where));
+    outside().message(parent, sheets.count == 1
+                                  ? tr("Game %1: sheet %2 written to \"%3\".").arg(sheets.code).arg(sheets.first).arg(where)
+                                  : tr("Game %1: sheets %2 to %3 written to \"%4\".")
+                                        .arg(sheets.code).arg(sheets.first).arg(sheets.last()).arg(where));
 }

@@ -1,0 +1,60 @@
+#include "print/SheetsPrint.h"
+
+#include "export/PageProgress.h"
+#include "export/SheetExport.h"
+#include "game/LastExport.h"
+#include "outside/Outside.h"
+#include "print/PrintOutcome.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("SheetsPrint", text);
+}
+
+const QString What = QStringLiteral("sheets");
+
+} // namespace
+
+void printSheetsFromMenu(QWidget *parent)
+{
+    GameSheets sheets;
+    if (!askGameSheets(parent, tr("Print Sheets"), &sheets))
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(tr("Bingo sheets, game %1").arg(sheets.code));
+    if (!outside().printDialog(printer))
+        return;
+
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        outside().message(parent, notStartedMessage(What, printer));
+        return;
+    }
+    // The printer keeps its own margins: the sheet fills what it can print on.
+    bool painted = false;
+    {
+        PageProgress progress(parent, tr("Printing sheets..."), sheets.count);
+        painted = paintGameSheets(painter, printer, sheetPlacement(printer, 0), sheets, currentLook(), std::ref(progress));
+    }
+    if (!painted) {
+        // Cancelled: the job is dropped, and a file the dialog chose is not left half written.
+        printer.abort();
+        painter.end();
+        if (!printer.outputFileName().isEmpty())
+            QFile::remove(printer.outputFileName());
+        return;
+    }
+    const bool ended = painter.end();
+    if (const QString failure = notFinishedMessage(What, printer, ended); !failure.isEmpty()) {
+        outside().message(parent, failure);
+        return;
+    }
+    rememberExportedCode(sheets.code);
+}
