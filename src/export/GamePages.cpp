@@ -10,12 +10,15 @@
 
 namespace {
 
-// Small print in the strips nothing else uses: the card numbers in the gap below each card, above the
-// middle title's letters and beside the footer; the game's label at the footer's height, right-aligned.
+// Small print in the strips nothing else uses: each card's number below its outer bottom corner (above the
+// middle title's capitals, beside the footer), and the game's label at the sheet's bottom right, below
+// the last card's number.
 constexpr int CardNumberPixelSize = 11;
-constexpr int CardNumberDrop = 11; // baseline below the card's bottom edge
+constexpr int CardNumberDrop = 12; // baseline below the card's bottom edge
 constexpr int LabelPixelSize = 11;
-constexpr int LabelRight = Sheet::CardOrigins[3].x() + 4 * Sheet::CellPitch + Sheet::CellSize;
+constexpr int LabelBaseline = Sheet::Height - 4;
+constexpr int CardWidth = 4 * Sheet::CellPitch + Sheet::CellSize;
+constexpr int CardHeight = CardWidth;
 
 QFont smallPrint(int pixelSize)
 {
@@ -24,19 +27,26 @@ QFont smallPrint(int pixelSize)
     return font;
 }
 
+// `text` with its baseline at `y`, its left end at `x` or, when `rightAligned`, its right end there.
+void drawSmallPrint(QPainter &painter, int x, int y, const QString &text, bool rightAligned)
+{
+    const int start = rightAligned ? x - painter.fontMetrics().horizontalAdvance(text) : x;
+    painter.drawText(QPoint(start, y), text);
+}
+
 void paintGameMarks(QPainter &painter, const QString &code, int number)
 {
     painter.save();
     painter.setPen(Qt::black);
     painter.setFont(smallPrint(CardNumberPixelSize));
     for (int card = 0; card < 4; ++card) {
-        const QPoint corner = Sheet::CardOrigins[card] + QPoint(0, 4 * Sheet::CellPitch + Sheet::CellSize);
-        painter.drawText(corner + QPoint(0, CardNumberDrop), cardNumberText({number, card + 1}));
+        const QPoint origin = Sheet::CardOrigins[card];
+        const bool right = Sheet::cardSide(card) == 1;
+        drawSmallPrint(painter, origin.x() + (right ? CardWidth : 0), origin.y() + CardHeight + CardNumberDrop,
+                       cardNumberText({number, card + 1}), right);
     }
     painter.setFont(smallPrint(LabelPixelSize));
-    const QString label = gamePageLabel(code, number);
-    const int width = painter.fontMetrics().horizontalAdvance(label);
-    painter.drawText(QPoint(LabelRight - width, Sheet::FooterBaseline.y()), label);
+    drawSmallPrint(painter, Sheet::CardOrigins[3].x() + CardWidth, LabelBaseline, gamePageLabel(code, number), true);
     painter.restore();
 }
 
