@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 
-PageProgress::PageProgress(QWidget *parent, const QString &label, int pages)
+PageProgress::PageProgress(QWidget *parent, const QString &label, int pages, bool cancellable)
     : dialog(label, QCoreApplication::translate("PageProgress", "Cancel"), 0, pages, parent)
 {
+    if (!cancellable)
+        dialog.setCancelButton(nullptr);
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinimumDuration(500);
     dialog.setValue(0);

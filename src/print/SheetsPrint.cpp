@@ -7,7 +7,6 @@
 #include "print/PrintOutcome.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 
@@ -37,19 +36,15 @@ void printSheetsFromMenu(QWidget *parent)
         outside().message(parent, notStartedMessage(What, printer));
         return;
     }
-    // The printer keeps its own margins: the sheet fills what it can print on.
-    bool painted = false;
     {
-        PageProgress progress(parent, tr("Printing sheets..."), sheets.count);
-        painted = paintGameSheets(painter, printer, sheetPlacement(printer, 0), sheets, currentLook(), std::ref(progress));
-    }
-    if (!painted) {
-        // Cancelled: the job is dropped, and a file the dialog chose is not left half written.
-        printer.abort();
-        painter.end();
-        if (!printer.outputFileName().isEmpty())
-            QFile::remove(printer.outputFileName());
-        return;
+        // The printing system takes the job as it ends, cut short or not, so once the pages are being
+        // painted there is no cancelling them.
+        PageProgress progress(parent, tr("Printing sheets..."), sheets.count, false);
+        // The printer keeps its own margins: the sheet fills what it can print on.
+        paintGameSheets(painter, printer, sheetPlacement(printer, 0), sheets, currentLook(), [&](int done) {
+            progress(done);
+            return true;
+        });
     }
     const bool ended = painter.end();
     if (const QString failure = notFinishedMessage(What, printer, ended); !failure.isEmpty()) {
