@@ -35,8 +35,8 @@ const QList<OptionRow> &optionTable()
 {
     static const QList<OptionRow> table{
         {{QStringLiteral("export")}, "FILE.pdf",
-         "write a game's numbered sheets, no card repeated, into one\n"
-         "PDF with the saved settings, and exit without opening a window"},
+         "write numbered sheets of a game into one PDF with the saved\n"
+         "settings, and exit without opening a window"},
         {{QStringLiteral("sheets")}, "N", "how many sheets to write, 1 to 10000 (default 10)"},
         {{QStringLiteral("game")}, "CODE", "write sheets of this game (default: a new game)"},
         {{QStringLiteral("first")}, "K", "the first sheet's number in the game (default 1);\n"
