@@ -7,18 +7,8 @@
 #include "outside/Outside.h"
 #include "sheet/Window2.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ExportMenu", text);
-}
-
-} // namespace
 
 SheetLook currentLook()
 {
@@ -28,12 +18,12 @@ SheetLook currentLook()
 bool askGameSheets(QWidget *parent, const QString &title, GameSheets *sheets)
 {
     int count = 10;
-    if (!outside().getInteger(parent, title, tr("Number of sheets:"), 10, 1, LastGameSheet, &count))
+    if (!outside().getInteger(parent, title, QStringLiteral("Number of sheets:"), 10, 1, LastGameSheet, &count))
         return false;
     QString typed = newGameCode();
     QString code;
     while (code.isEmpty()) {
-        if (!outside().getText(parent, title, tr("Game code (a new game's is filled in):"), typed, &typed))
+        if (!outside().getText(parent, title, QStringLiteral("Game code (a new game's is filled in):"), typed, &typed))
             return false;
         QString why;
         code = readGameCode(typed, &why);
@@ -41,7 +31,7 @@ bool askGameSheets(QWidget *parent, const QString &title, GameSheets *sheets)
             outside().message(parent, why);
     }
     int first = 1;
-    if (!outside().getInteger(parent, title, tr("First sheet number:"), 1, 1, LastGameSheet - count + 1, &first))
+    if (!outside().getInteger(parent, title, QStringLiteral("First sheet number:"), 1, 1, LastGameSheet - count + 1, &first))
         return false;
     *sheets = {code, first, count};
     return true;
@@ -50,17 +40,17 @@ bool askGameSheets(QWidget *parent, const QString &title, GameSheets *sheets)
 void exportFromMenu(QWidget *parent)
 {
     GameSheets sheets;
-    if (!askGameSheets(parent, tr("Export Sheets"), &sheets))
+    if (!askGameSheets(parent, QStringLiteral("Export Sheets"), &sheets))
         return;
-    QString file = outside().getSaveFileName(parent, tr("Export Sheets"),
-                                             QStringLiteral("bingo-%1.pdf").arg(sheets.code), tr("PDF files (*.pdf)"));
+    QString file = outside().getSaveFileName(parent, QStringLiteral("Export Sheets"),
+                                             QStringLiteral("bingo-%1.pdf").arg(sheets.code), QStringLiteral("PDF files (*.pdf)"));
     if (file.isEmpty())
         return;
     if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
         file += QLatin1String(".pdf");
         // The save dialog asked about replacing the name as typed, not this one.
         if (QFileInfo::exists(file)) {
-            outside().message(parent, tr("\"%1\" already exists. Export again and choose it to replace it.")
+            outside().message(parent, QStringLiteral("\"%1\" already exists. Export again and choose it to replace it.")
                                           .arg(QDir::toNativeSeparators(file)));
             return;
         }
@@ -69,7 +59,7 @@ void exportFromMenu(QWidget *parent)
     QString error;
     bool written = false;
     {
-        PageProgress progress(parent, tr("Exporting sheets..."), sheets.count);
+        PageProgress progress(parent, QStringLiteral("Exporting sheets..."), sheets.count);
         written = exportSheets(file, sheets, currentLook(), std::ref(progress), &error);
     }
     if (!written) {
@@ -79,7 +69,7 @@ void exportFromMenu(QWidget *parent)
     rememberExportedCode(sheets.code);
     const QString where = QDir::toNativeSeparators(file);
     outside().message(parent, sheets.count == 1
-                                  ? tr("Game %1: sheet %2 written to \"%3\".").arg(sheets.code).arg(sheets.first).arg(where)
-                                  : tr("Game %1: sheets %2 to %3 written to \"%4\".")
+                                  ? QStringLiteral("Game %1: sheet %2 written to \"%3\".").arg(sheets.code).arg(sheets.first).arg(where)
+                                  : QStringLiteral("Game %1: sheets %2 to %3 written to \"%4\".")
                                         .arg(sheets.code).arg(sheets.first).arg(sheets.last()).arg(where));
 }

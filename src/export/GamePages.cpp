@@ -20,13 +20,6 @@ constexpr int LabelBaseline = Sheet::Height - 4;
 constexpr int CardWidth = 4 * Sheet::CellPitch + Sheet::CellSize;
 constexpr int CardHeight = CardWidth;
 
-QFont smallPrint(int pixelSize)
-{
-    QFont font = SheetPainter::footerFont();
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
 // `text` with its baseline at `y`, its left end at `x` or, when `rightAligned`, its right end there.
 void drawSmallPrint(QPainter &painter, int x, int y, const QString &text, bool rightAligned)
 {
@@ -38,14 +31,14 @@ void paintGameMarks(QPainter &painter, const QString &code, int number)
 {
     painter.save();
     painter.setPen(Qt::black);
-    painter.setFont(smallPrint(CardNumberPixelSize));
+    painter.setFont(SheetPainter::textFont(CardNumberPixelSize));
     for (int card = 0; card < 4; ++card) {
         const QPoint origin = Sheet::CardOrigins[card];
         const bool right = Sheet::cardSide(card) == 1;
         drawSmallPrint(painter, origin.x() + (right ? CardWidth : 0), origin.y() + CardHeight + CardNumberDrop,
                        cardNumberText({number, card + 1}), right);
     }
-    painter.setFont(smallPrint(LabelPixelSize));
+    painter.setFont(SheetPainter::textFont(LabelPixelSize));
     drawSmallPrint(painter, Sheet::CardOrigins[3].x() + CardWidth, LabelBaseline, gamePageLabel(code, number), true);
     painter.restore();
 }

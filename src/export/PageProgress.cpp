@@ -1,9 +1,8 @@
 #include "export/PageProgress.h"
 
-#include <QCoreApplication>
 
 PageProgress::PageProgress(QWidget *parent, const QString &label, int pages, bool cancellable)
-    : dialog(label, QCoreApplication::translate("PageProgress", "Cancel"), 0, pages, parent)
+    : dialog(label, QStringLiteral("Cancel"), 0, pages, parent)
 {
     if (!cancellable)
         dialog.setCancelButton(nullptr);

@@ -6,20 +6,13 @@
 #include "sheet/Pictures.h"
 #include "sheet/TitleStyle.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 
-
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SheetExport", text);
-}
 
 // What the user's printer paper most likely is.
 QPageSize localePaper()
@@ -63,21 +56,7 @@ private:
 // A failed write of a file opened fine is nearly always a full disk; the file device rarely knows more.
 QString writeFailure()
 {
-    return tr("it could not be written completely. Is the disk full?");
-}
-
-// As many characters as the panel's title fields take.
-constexpr int TitleLimit = 23;
-
-TitleLook titleLook(const QString &text, int size, const QString &bold, const QString &italic, const QString &color)
-{
-    TitleLook look;
-    look.text = text.left(TitleLimit);
-    look.pixelSize = TitleStyle::size(QString::number(size)).value_or(40);
-    look.bold = isTrueText(bold);
-    look.italic = isTrueText(italic);
-    look.color = TitleStyle::color(color).value_or(QColor(Qt::black));
-    return look;
+    return QStringLiteral("it could not be written completely. Is the disk full?");
 }
 
 } // namespace
@@ -87,7 +66,8 @@ bool exportSheets(const QString &file, const GameSheets &sheets, const SheetLook
 {
     const auto fail = [&](const QString &why) {
         if (error)
-            *error = tr("The sheets could not be written to \"%1\": %2").arg(QDir::toNativeSeparators(file), why);
+            *error = QStringLiteral("The sheets could not be written to \"%1\": %2")
+                         .arg(QDir::toNativeSeparators(file), why);
         return false;
     };
 
@@ -98,12 +78,12 @@ bool exportSheets(const QString &file, const GameSheets &sheets, const SheetLook
 
     CheckedOutput checked(out);
     QPdfWriter writer(&checked);
-    writer.setTitle(tr("Quillbrook bingo sheets, game %1").arg(sheets.code));
+    writer.setTitle(QStringLiteral("Quillbrook bingo sheets, game %1").arg(sheets.code));
     writer.setCreator(QStringLiteral("Quillbrook %1").arg(QLatin1String(ShortVersion)));
     writer.setPageLayout(QPageLayout(localePaper(), QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
     if (!painter.begin(&writer))
-        return fail(tr("the PDF could not be started."));
+        return fail(QStringLiteral("the PDF could not be started."));
 
     bool cancelled = false;
     const bool painted = paintGameSheets(painter, writer, sheetPlacement(writer, PageMarginMm), sheets, look, [&](int done) {
@@ -113,7 +93,7 @@ bool exportSheets(const QString &file, const GameSheets &sheets, const SheetLook
         return !cancelled;
     });
     if (!painted)
-        return fail(cancelled ? tr("the export was cancelled, so no file was written.") : writeFailure());
+        return fail(cancelled ? QStringLiteral("the export was cancelled, so no file was written.") : writeFailure());
     painter.end();
     if (checked.failed())
         return fail(writeFailure());
@@ -127,8 +107,10 @@ SheetLook lookFromSettings()
 {
     SheetLook look;
     look.backdrop = Pictures::background(Module1.Background);
-    look.title1 = titleLook(Module1.MyTitle1, Module1.Title1FSize, Module1.Title1FB, Module1.Title1FI, Module1.Title1C);
-    look.title2 = titleLook(Module1.MyTitle2, Module1.Title2FSize, Module1.Title2FB, Module1.Title2FI, Module1.Title2C);
+    look.title1 = TitleStyle::look(Module1.MyTitle1, Module1.Title1FSize, Module1.Title1FB, Module1.Title1FI,
+                                   Module1.Title1C);
+    look.title2 = TitleStyle::look(Module1.MyTitle2, Module1.Title2FSize, Module1.Title2FB, Module1.Title2FI,
+                                   Module1.Title2C);
     look.freeSpace = Pictures::squeezedFreeSpace(Pictures::freeSpace(Module1.FreeSPicture));
     return look;
 }

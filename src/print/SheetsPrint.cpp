@@ -6,16 +6,10 @@
 #include "outside/Outside.h"
 #include "print/PrintOutcome.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SheetsPrint", text);
-}
 
 const QString What = QStringLiteral("sheets");
 
@@ -24,10 +18,10 @@ const QString What = QStringLiteral("sheets");
 void printSheetsFromMenu(QWidget *parent)
 {
     GameSheets sheets;
-    if (!askGameSheets(parent, tr("Print Sheets"), &sheets))
+    if (!askGameSheets(parent, QStringLiteral("Print Sheets"), &sheets))
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(tr("Bingo sheets, game %1").arg(sheets.code));
+    printer.setDocName(QStringLiteral("Bingo sheets, game %1").arg(sheets.code));
     if (!outside().printDialog(printer))
         return;
 
@@ -39,7 +33,7 @@ void printSheetsFromMenu(QWidget *parent)
     {
         // The printing system takes the job as it ends, cut short or not, so once the pages are being
         // painted there is no cancelling them.
-        PageProgress progress(parent, tr("Printing sheets..."), sheets.count, false);
+        PageProgress progress(parent, QStringLiteral("Printing sheets..."), sheets.count, false);
         // The printer keeps its own margins: the sheet fills what it can print on.
         paintGameSheets(painter, printer, sheetPlacement(printer, 0), sheets, currentLook(), [&](int done) {
             progress(done);

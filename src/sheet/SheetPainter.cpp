@@ -11,14 +11,24 @@
 
 namespace SheetPainter {
 
-namespace {
-
-QFont helvetica(int pixelSize)
+QFont textFont(int pixelSize)
 {
     QFont font(QStringLiteral("Helvetica"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     return font;
+}
+
+namespace {
+
+QFont letterFont()
+{
+    return textFont(Sheet::LetterPixelSize);
+}
+
+QFont footerFont()
+{
+    return textFont(Sheet::FooterPixelSize);
 }
 
 // Whether `text`, centred in `width` by its advance as drawText does, keeps all its ink inside; a bold or
@@ -49,16 +59,6 @@ QFont titleFont(const TitleLook &look)
     font.setBold(look.bold);
     font.setItalic(look.italic);
     return font;
-}
-
-QFont letterFont()
-{
-    return helvetica(Sheet::LetterPixelSize);
-}
-
-QFont footerFont()
-{
-    return helvetica(Sheet::FooterPixelSize);
 }
 
 void paintBackdrop(QPainter &painter, const QImage &backdrop)
