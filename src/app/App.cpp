@@ -6,11 +6,14 @@
 #include "app/Module1.h"
 #include "app/QuitOnSignal.h"
 #include "export/SheetExport.h"
+#include "game/CallerWindow.h"
+#include "game/LastExport.h"
 #include "info/AboutBox.h"
 #include "info/Help.h"
 #include "info/selfTest.h"
 #include "panel/Window1.h"
 #include "print/HelpPrint.h"
+#include "print/SheetsPrint.h"
 #include "sheet/Pictures.h"
 #include "sheet/Window2.h"
 #include "update/updateWindow.h"
@@ -139,6 +142,18 @@ bool App::_FilePageSetup_Action()
 bool App::_FileExport_Action()
 {
     exportFromMenu(Window1::existing());
+    return false;
+}
+
+bool App::_FilePrintSheets_Action()
+{
+    printSheetsFromMenu(Window1::existing());
+    return false;
+}
+
+bool App::_GameCallNumbers_Action()
+{
+    showCaller(lastExportedCode());
     return false;
 }
 

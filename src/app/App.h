@@ -28,6 +28,8 @@ public:
     bool _FilePrint_Action();
     bool _FilePageSetup_Action();
     bool _FileExport_Action();
+    bool _FilePrintSheets_Action();
+    bool _GameCallNumbers_Action();
     // The standard quit command: the same way out as closing the control panel.
     bool _FileQuit_Action();
 

@@ -43,10 +43,11 @@ QMenuBar *buildMenuBar1(App &app)
     QObject::connect(print, &QAction::triggered, &app, &App::_FilePrint_Action);
     QAction *exportSheets = addItem(file, "FileExport", QStringLiteral("Export Sheets..."), QKeySequence(QStringLiteral("Ctrl+E")));
     QObject::connect(exportSheets, &QAction::triggered, &app, &App::_FileExport_Action);
+    QAction *printSheets = addItem(file, "FilePrintSheets", QStringLiteral("Print Sheets..."));
+    QObject::connect(printSheets, &QAction::triggered, &app, &App::_FilePrintSheets_Action);
     addSeparator(file, "FileQuitSeparator");
     QAction *quit = addItem(file, "FileQuit", QStringLiteral("Quit"), QKeySequence(QStringLiteral("Ctrl+Q")));
     QObject::connect(quit, &QAction::triggered, &app, &App::_FileQuit_Action);
-    giveCommandKeysPrecedence(bar, {pageSetup, print, exportSheets, quit});
 
     QMenu *edit = addMenu(bar, "EditMenu", QStringLiteral("&Edit"));
     QAction *undo = addItem(edit, "EditUndo", QStringLiteral("&Undo"), QKeySequence(QStringLiteral("Ctrl+Z")));
@@ -66,11 +67,17 @@ QMenuBar *buildMenuBar1(App &app)
     QObject::connect(addItem(check, "CheckforUpdateCheckNow", QStringLiteral("Check Now")), &QAction::triggered, &app,
                      &App::_CheckforUpdateCheckNow_Action);
 
+    QMenu *game = addMenu(bar, "GameMenu", QStringLiteral("&Game"));
+    QAction *callNumbers = addItem(game, "GameCallNumbers", QStringLiteral("Call Numbers..."), QKeySequence(QStringLiteral("Ctrl+K")));
+    QObject::connect(callNumbers, &QAction::triggered, &app, &App::_GameCallNumbers_Action);
+
     QMenu *help = addMenu(bar, "HelpMenu", QStringLiteral("Help "));
     QObject::connect(addItem(help, "HelpShow", QStringLiteral("Show Help")), &QAction::triggered, &app,
                      &App::_HelpShow_Action);
     QAction *about = addItem(help, "HelpAbout", QStringLiteral("About..."));
     about->setMenuRole(QAction::AboutRole);
     QObject::connect(about, &QAction::triggered, &app, &App::_HelpAbout_Action);
+
+    giveCommandKeysPrecedence(bar, {pageSetup, print, exportSheets, quit, callNumbers});
     return bar;
 }

@@ -3,6 +3,9 @@
 #include "BuildInfo.h"
 #include "app/Module1.h"
 #include "export/SheetExport.h"
+#include "game/GameCode.h"
+#include "game/GameSheets.h"
+#include "game/LastExport.h"
 #include "sheet/Pictures.h"
 
 #include <QCommandLineParser>
@@ -19,7 +22,6 @@ namespace {
 
 constexpr int UsageError = 2;
 constexpr int WriteFailure = 1;
-constexpr int MostSheets = 10000;
 
 // The program's options, in the order the help lists them. A new option is one more row here and its
 // reading in parse().
@@ -33,9 +35,12 @@ const QList<OptionRow> &optionTable()
 {
     static const QList<OptionRow> table{
         {{QStringLiteral("export")}, "FILE.pdf",
-         "write freshly dealt sheets, no card repeated, into one PDF\n"
-         "with the saved settings, and exit without opening a window"},
+         "write numbered sheets of a game into one PDF with the saved\n"
+         "settings, and exit without opening a window"},
         {{QStringLiteral("sheets")}, "N", "how many sheets to write, 1 to 10000 (default 10)"},
+        {{QStringLiteral("game")}, "CODE", "write sheets of this game (default: a new game)"},
+        {{QStringLiteral("first")}, "K", "the first sheet's number in the game (default 1);\n"
+                                         "sheets K to K+N-1 are written, up to 10000"},
         {{QStringLiteral("h"), QStringLiteral("help")}, nullptr, "show this help and exit"},
         {{QStringLiteral("version")}, nullptr, "show the version and exit"},
     };
@@ -44,7 +49,7 @@ const QList<OptionRow> &optionTable()
 
 QString usage()
 {
-    QString text = QStringLiteral("Usage: quillbrook [--export FILE.pdf [--sheets N]]\n\n"
+    QString text = QStringLiteral("Usage: quillbrook [--export FILE.pdf [--sheets N] [--game CODE] [--first K]]\n\n"
                                   "Without options, opens the bingo sheet and its control panel.\n\n");
     constexpr int HelpColumn = 21;
     for (const OptionRow &row : optionTable()) {
@@ -64,7 +69,9 @@ struct Request {
     bool version = false;
     QString file;
     bool hasSheets = false;
-    int sheets = 10;
+    GameSheets sheets{QString(), 1, 10};
+    bool hasGame = false;
+    bool hasFirst = false;
 };
 
 int usageError(const QString &why)
@@ -138,13 +145,35 @@ QString parse(const QStringList &arguments, Request *request)
     if (parser.isSet(QStringLiteral("sheets"))) {
         const QString value = parser.value(QStringLiteral("sheets"));
         bool number = false;
-        request->sheets = value.toInt(&number);
-        if (!number || request->sheets < 1 || request->sheets > MostSheets)
-            return QStringLiteral("--sheets takes a whole number from 1 to %1, not '%2'").arg(MostSheets).arg(value);
+        request->sheets.count = value.toInt(&number);
+        if (!number || request->sheets.count < 1 || request->sheets.count > LastGameSheet)
+            return QStringLiteral("--sheets takes a whole number from 1 to %1, not '%2'").arg(LastGameSheet).arg(value);
         request->hasSheets = true;
     }
-    if (request->hasSheets && request->file.isEmpty() && !request->help && !request->version)
-        return QStringLiteral("--sheets needs --export FILE.pdf");
+    if (parser.isSet(QStringLiteral("game"))) {
+        QString why;
+        request->sheets.code = readGameCode(parser.value(QStringLiteral("game")), &why);
+        if (request->sheets.code.isEmpty())
+            return QStringLiteral("--game: ") + why;
+        request->hasGame = true;
+    }
+    if (parser.isSet(QStringLiteral("first"))) {
+        const QString value = parser.value(QStringLiteral("first"));
+        bool number = false;
+        request->sheets.first = value.toInt(&number);
+        if (!number || request->sheets.first < 1 || request->sheets.first > LastGameSheet)
+            return QStringLiteral("--first takes a whole number from 1 to %1, not '%2'").arg(LastGameSheet).arg(value);
+        if (request->sheets.last() > LastGameSheet)
+            return QStringLiteral("--first %1 with %2 sheets goes past sheet %3, a game's last")
+                .arg(request->sheets.first).arg(request->sheets.count).arg(LastGameSheet);
+        request->hasFirst = true;
+    }
+    if (request->file.isEmpty() && !request->help && !request->version) {
+        for (const auto &[given, name] : {std::pair(request->hasSheets, "--sheets"), std::pair(request->hasGame, "--game"),
+                                          std::pair(request->hasFirst, "--first")})
+            if (given)
+                return QStringLiteral("%1 needs --export FILE.pdf").arg(QLatin1String(name));
+    }
     return {};
 }
 
@@ -177,11 +206,13 @@ int exportFromCommandLine(const char *program, const Request &request)
     std::signal(SIGINT, onInterrupt);
     std::signal(SIGTERM, onInterrupt);
     const bool showProgress = isatty(STDERR_FILENO);
-    SystemRandom random;
+    GameSheets sheets = request.sheets;
+    if (sheets.code.isEmpty())
+        sheets.code = newGameCode();
     QString error;
-    const bool written = exportSheets(request.file, request.sheets, lookFromSettings(), random, [&](int done) {
+    const bool written = exportSheets(request.file, sheets, lookFromSettings(), [&](int done) {
         if (showProgress)
-            std::fprintf(stderr, "\rsheet %d/%d", done, request.sheets);
+            std::fprintf(stderr, "\rsheet %d/%d", done, sheets.count);
         return !interrupted;
     }, &error);
     if (showProgress)
@@ -191,7 +222,9 @@ int exportFromCommandLine(const char *program, const Request &request)
         return WriteFailure;
     }
     const QString path = QDir::toNativeSeparators(QFileInfo(request.file).absoluteFilePath());
-    std::printf("Wrote %d %s to %s\n", request.sheets, request.sheets == 1 ? "sheet" : "sheets", qPrintable(path));
+    std::printf("Game %s: wrote %d %s to %s\n", qPrintable(sheets.code), sheets.count, sheets.count == 1 ? "sheet" : "sheets",
+                qPrintable(path));
+    rememberExportedCode(sheets.code);
     return 0;
 }
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-// Handles --export, --sheets, --help and --version without opening a window, given in any order. Returns
+// Handles --export, --sheets, --game, --first, --help and --version without opening a window, given in any order. Returns
 // the exit code when the arguments asked for one of those or were wrong (an unknown option, a stray or
 // repeated one: a usage error), nothing when the program should start as usual: without arguments, or
 // with Qt's own options (-platform, -style, ...) first, which Qt reads as the windows open.

@@ -1,20 +1,49 @@
 #include "export/SheetExport.h"
 
+#include "export/PageProgress.h"
+#include "game/GameCode.h"
+#include "game/GameSheets.h"
+#include "game/LastExport.h"
 #include "outside/Outside.h"
 #include "sheet/Window2.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProgressDialog>
+
+SheetLook currentLook()
+{
+    return Window2::existing() ? Window2::existing()->look() : lookFromSettings();
+}
+
+bool askGameSheets(QWidget *parent, const QString &title, GameSheets *sheets)
+{
+    int count = 10;
+    if (!outside().getInteger(parent, title, QStringLiteral("Number of sheets:"), 10, 1, LastGameSheet, &count))
+        return false;
+    QString typed = newGameCode();
+    QString code;
+    while (code.isEmpty()) {
+        if (!outside().getText(parent, title, QStringLiteral("Game code (a new game's is filled in):"), typed, &typed))
+            return false;
+        QString why;
+        code = readGameCode(typed, &why);
+        if (code.isEmpty())
+            outside().message(parent, why);
+    }
+    int first = 1;
+    if (!outside().getInteger(parent, title, QStringLiteral("First sheet number:"), 1, 1, LastGameSheet - count + 1, &first))
+        return false;
+    *sheets = {code, first, count};
+    return true;
+}
 
 void exportFromMenu(QWidget *parent)
 {
-    int sheets = 10;
-    if (!outside().getInteger(parent, QStringLiteral("Export Sheets"), QStringLiteral("Number of sheets:"), 10, 1,
-                              10000, &sheets))
+    GameSheets sheets;
+    if (!askGameSheets(parent, QStringLiteral("Export Sheets"), &sheets))
         return;
     QString file = outside().getSaveFileName(parent, QStringLiteral("Export Sheets"),
-                                             QStringLiteral("bingo-sheets.pdf"), QStringLiteral("PDF files (*.pdf)"));
+                                             QStringLiteral("bingo-%1.pdf").arg(sheets.code), QStringLiteral("PDF files (*.pdf)"));
     if (file.isEmpty())
         return;
     if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
@@ -27,23 +56,20 @@ void exportFromMenu(QWidget *parent)
         }
     }
 
-    const SheetLook look = Window2::existing() ? Window2::existing()->look() : lookFromSettings();
-    QProgressDialog progress(QStringLiteral("Exporting sheets..."), QStringLiteral("Cancel"), 0, sheets, parent);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    progress.setValue(0);
-    SystemRandom random;
     QString error;
-    const bool written = exportSheets(file, sheets, look, random, [&](int done) {
-        progress.setValue(done); // a modal progress dialog handles the events here, the Cancel click included
-        return !progress.wasCanceled();
-    }, &error);
-    progress.reset();
+    bool written = false;
+    {
+        PageProgress progress(parent, QStringLiteral("Exporting sheets..."), sheets.count);
+        written = exportSheets(file, sheets, currentLook(), std::ref(progress), &error);
+    }
     if (!written) {
         outside().message(parent, error);
         return;
     }
+    rememberExportedCode(sheets.code);
     const QString where = QDir::toNativeSeparators(file);
-    outside().message(parent, sheets == 1 ? QStringLiteral("1 sheet written to \"%1\".").arg(where)
-                                          : QStringLiteral("%1 sheets written to \"%2\".").arg(sheets).arg(where));
+    outside().message(parent, sheets.count == 1
+                                  ? QStringLiteral("Game %1: sheet %2 written to \"%3\".").arg(sheets.code).arg(sheets.first).arg(where)
+                                  : QStringLiteral("Game %1: sheets %2 to %3 written to \"%4\".")
+                                        .arg(sheets.code).arg(sheets.first).arg(sheets.last()).arg(where));
 }

@@ -3,18 +3,13 @@
 #include "BuildInfo.h"
 #include "app/Module1.h"
 #include "prefs/SaveFile.h"
-#include "sheet/Pictures.h"
-#include "sheet/SheetGeometry.h"
 #include "sheet/SheetStyle.h"
-#include "sheet/UniqueCards.h"
 
 #include <QDir>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-
-#include <algorithm>
 
 namespace {
 
@@ -25,18 +20,8 @@ QPageSize localePaper()
                                                                                  : QPageSize::A4);
 }
 
-// Sheet coordinates to the page: inside a 10 mm margin, as large as fits, proportions kept, centred. The
-// margin is measured here rather than left to the page layout, which rounds it to whole points.
-QTransform sheetPlacement(const QPdfWriter &writer)
-{
-    const qreal margin = writer.resolution() * 10 / 25.4;
-    const qreal scale = std::min((writer.width() - 2 * margin) / Sheet::Width,
-                                 (writer.height() - 2 * margin) / Sheet::Height);
-    QTransform placement;
-    placement.translate((writer.width() - Sheet::Width * scale) / 2, (writer.height() - Sheet::Height * scale) / 2);
-    placement.scale(scale, scale);
-    return placement;
-}
+// Measured here rather than left to the page layout, which rounds it to whole points.
+constexpr qreal PageMarginMm = 10;
 
 // Passes the PDF writer's output on to the file and notices a write that falls short. A file reports no
 // error for a short write (a disk that fills up midway), and the PDF writer silently stops writing after
@@ -75,7 +60,7 @@ QString writeFailure()
 
 } // namespace
 
-bool exportSheets(const QString &file, int sheets, const SheetLook &look, RandomSource &random,
+bool exportSheets(const QString &file, const GameSheets &sheets, const SheetLook &look,
                   const std::function<bool(int done)> &progress, QString *error)
 {
     const auto fail = [&](const QString &why) {
@@ -92,28 +77,22 @@ bool exportSheets(const QString &file, int sheets, const SheetLook &look, Random
 
     CheckedOutput checked(out);
     QPdfWriter writer(&checked);
-    writer.setTitle(QStringLiteral("Quillbrook bingo sheets"));
+    writer.setTitle(QStringLiteral("Quillbrook bingo sheets, game %1").arg(sheets.code));
     writer.setCreator(QStringLiteral("Quillbrook %1").arg(QLatin1String(ShortVersion)));
     writer.setPageLayout(QPageLayout(localePaper(), QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
     if (!painter.begin(&writer))
         return fail(QStringLiteral("the PDF could not be started."));
-    const QTransform placement = sheetPlacement(writer);
 
-    UniqueCards cards(random);
-    BingoSheet sheet;
-    for (int page = 1; page <= sheets; ++page) {
-        if (!cards.nextSheet(&sheet))
-            return fail(QStringLiteral("no new cards could be dealt."));
-        if (page > 1)
-            writer.newPage();
-        painter.setTransform(placement);
-        SheetPainter::paintSheet(painter, look, sheet);
+    bool cancelled = false;
+    const bool painted = paintGameSheets(painter, writer, sheetPlacement(writer, PageMarginMm), sheets, look, [&](int done) {
         if (checked.failed())
-            return fail(writeFailure());
-        if (progress && !progress(page))
-            return fail(QStringLiteral("the export was cancelled, so no file was written."));
-    }
+            return false;
+        cancelled = progress && !progress(done);
+        return !cancelled;
+    });
+    if (!painted)
+        return fail(cancelled ? QStringLiteral("the export was cancelled, so no file was written.") : writeFailure());
     painter.end();
     if (checked.failed())
         return fail(writeFailure());

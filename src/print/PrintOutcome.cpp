@@ -8,7 +8,8 @@ namespace {
 
 QString notPrinted(const QString &what, const QString &why)
 {
-    return QStringLiteral("The %1 was not printed: %2").arg(what, why);
+    const QLatin1StringView verb(what.endsWith(u's') ? "were" : "was");
+    return QStringLiteral("The %1 %2 not printed: %3").arg(what, verb, why);
 }
 
 QString fileName(const QPrinter &printer)

@@ -11,9 +11,7 @@
 
 namespace SheetPainter {
 
-namespace {
-
-QFont helvetica(int pixelSize)
+QFont textFont(int pixelSize)
 {
     QFont font(QStringLiteral("Helvetica"));
     font.setStyleHint(QFont::SansSerif);
@@ -21,14 +19,16 @@ QFont helvetica(int pixelSize)
     return font;
 }
 
+namespace {
+
 QFont letterFont()
 {
-    return helvetica(Sheet::LetterPixelSize);
+    return textFont(Sheet::LetterPixelSize);
 }
 
 QFont footerFont()
 {
-    return helvetica(Sheet::FooterPixelSize);
+    return textFont(Sheet::FooterPixelSize);
 }
 
 // Whether `text`, centred in `width` by its advance as drawText does, keeps all its ink inside; a bold or
@@ -69,20 +69,18 @@ void paintBackdrop(QPainter &painter, const QImage &backdrop)
 
 void paintCells(QPainter &painter, const QList<QRect> &cells)
 {
-    // Borders as four filled strips rather than a stroked rectangle: exact pixels on screen and crisp
-    // vectors in a PDF. All fills first, then all borders, so a PDF page holds two drawing commands.
-    QList<QRect> borders;
-    borders.reserve(cells.size() * 4);
-    for (const QRect &cell : cells) {
-        borders << QRect(cell.left(), cell.top(), cell.width(), 1) << QRect(cell.left(), cell.bottom(), cell.width(), 1)
-                << QRect(cell.left(), cell.top(), 1, cell.height()) << QRect(cell.right(), cell.top(), 1, cell.height());
-    }
+    // A black square with a white one a pixel inside it: exact pixels on screen and crisp vectors in a
+    // PDF. All black squares first, then all white ones, so a PDF page holds two short drawing commands.
+    QList<QRect> insides;
+    insides.reserve(cells.size());
+    for (const QRect &cell : cells)
+        insides << cell.adjusted(1, 1, -1, -1);
     painter.save();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    painter.drawRects(cells);
     painter.setBrush(Qt::black);
-    painter.drawRects(borders);
+    painter.drawRects(cells);
+    painter.setBrush(Qt::white);
+    painter.drawRects(insides);
     painter.restore();
 }
 

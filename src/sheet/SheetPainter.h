@@ -35,6 +35,8 @@ namespace SheetPainter {
 
 // The title's font at its full size, before any shrinking to fit its box.
 QFont titleFont(const TitleLook &look);
+// The face of the letters, the numbers and the footer, at `pixelSize` pixels.
+QFont textFont(int pixelSize);
 
 void paintBackdrop(QPainter &painter, const QImage &backdrop);
 // White cells, each with a one-pixel black border inside its rectangle.

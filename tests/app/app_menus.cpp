@@ -5,6 +5,8 @@
 #include "support/TestEnvironment.h"
 #include "app/App.h"
 #include "app/Module1.h"
+#include "game/CallerWindow.h"
+#include "game/LastExport.h"
 #include "info/AboutBox.h"
 #include "info/Help.h"
 #include "info/selfTest.h"
@@ -43,7 +45,8 @@ private slots:
     void versionWindowGoesAsTheUpdateCheckRuns_data();
     void versionWindowGoesAsTheUpdateCheckRuns();
     void printingCommandsReachTheirDialogs();
-    void exportAsksForTheNumberOfSheets();
+    void sheetCommandsAskForTheNumberOfSheets();
+    void callNumbersOpensOneCallerProposingTheLastExport();
     void selectAllThenDeleteEmptiesATitle();
     void commandKeysWorkFromEveryWindow_data();
     void commandKeysWorkFromEveryWindow();
@@ -73,7 +76,8 @@ void MenuTest::init()
 void MenuTest::cleanup()
 {
     for (QWidget *window : QApplication::topLevelWidgets())
-        if (qobject_cast<Help *>(window) || qobject_cast<AboutBox *>(window) || qobject_cast<selfTest *>(window))
+        if (qobject_cast<Help *>(window) || qobject_cast<AboutBox *>(window) || qobject_cast<selfTest *>(window)
+            || qobject_cast<CallerWindow *>(window))
             delete window;
     // The menu bar outlives the panel, open or closed (a closed one is deleted a moment later).
     if (QWidget *panel = app.MenuBar1()->parentWidget()) {
@@ -91,7 +95,11 @@ void MenuTest::menusStandInOrder()
     QStringList captions;
     for (QAction *menu : app.MenuBar1()->actions())
         captions << menu->text();
-    QCOMPARE(captions, (QStringList{"&File", "&Edit", "Check for Update", "Help "}));
+    QCOMPARE(captions, (QStringList{"&File", "&Edit", "Check for Update", "&Game", "Help "}));
+    QStringList fileItems;
+    for (QAction *action : app.MenuBar1()->findChild<QMenu *>(QStringLiteral("FileMenu"))->actions())
+        fileItems << action->objectName();
+    QCOMPARE(fileItems, (QStringList{"FilePageSetup", "FilePrint", "FileExport", "FilePrintSheets", "FileQuitSeparator", "FileQuit"}));
     QCOMPARE(Window1::existing()->findChild<QMenuBar *>(), app.MenuBar1());
 }
 
@@ -103,6 +111,7 @@ void MenuTest::itemsHaveTheirCaptionsAndShortcuts_data()
     QTest::newRow("page setup") << "FilePageSetup" << "Page Setup" << "Ctrl+Shift+P";
     QTest::newRow("print help") << "FilePrint" << "Print Help" << "Ctrl+P";
     QTest::newRow("export") << "FileExport" << "Export Sheets..." << "Ctrl+E";
+    QTest::newRow("print sheets") << "FilePrintSheets" << "Print Sheets..." << "";
     QTest::newRow("quit") << "FileQuit" << "Quit" << "Ctrl+Q";
     QTest::newRow("undo") << "EditUndo" << "&Undo" << "Ctrl+Z";
     QTest::newRow("cut") << "EditCut" << "Cu&t" << "Ctrl+X";
@@ -111,6 +120,7 @@ void MenuTest::itemsHaveTheirCaptionsAndShortcuts_data()
     QTest::newRow("delete") << "EditClear" << "&Delete" << "";
     QTest::newRow("select all") << "EditSelectAll" << "Select &All" << "Ctrl+A";
     QTest::newRow("check now") << "CheckforUpdateCheckNow" << "Check Now" << "";
+    QTest::newRow("call numbers") << "GameCallNumbers" << "Call Numbers..." << "Ctrl+K";
     QTest::newRow("show help") << "HelpShow" << "Show Help" << "";
     QTest::newRow("about") << "HelpAbout" << "About..." << "";
 }
@@ -190,11 +200,33 @@ void MenuTest::printingCommandsReachTheirDialogs()
     QCOMPARE(Window1::existing()->isVisible(), true);
 }
 
-void MenuTest::exportAsksForTheNumberOfSheets()
+void MenuTest::sheetCommandsAskForTheNumberOfSheets()
 {
     world->integerConfirmed = false;
     item(QStringLiteral("FileExport"))->trigger();
     QCOMPARE(world->calls, QStringList{"integer"});
+    item(QStringLiteral("FilePrintSheets"))->trigger();
+    QCOMPARE(world->calls, (QStringList{"integer", "integer"}));
+}
+
+void MenuTest::callNumbersOpensOneCallerProposingTheLastExport()
+{
+    QVERIFY(rememberExportedCode(QStringLiteral("WXYZ99")));
+    world->textAnswers = {QStringLiteral("WXYZ99")};
+    item(QStringLiteral("GameCallNumbers"))->trigger();
+    QCOMPARE(world->textProposals, QStringList{"WXYZ99"});
+    auto callers = [] {
+        QList<CallerWindow *> found;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *caller = qobject_cast<CallerWindow *>(window); caller && caller->isVisible())
+                found << caller;
+        return found;
+    };
+    QCOMPARE(callers().size(), 1);
+    QCOMPARE(callers().first()->currentGame().code, QStringLiteral("WXYZ99"));
+    item(QStringLiteral("GameCallNumbers"))->trigger();
+    QCOMPARE(callers().size(), 1);
+    QCOMPARE(world->calls, QStringList{"text"}); // the open game goes on, nothing is asked again
 }
 
 void MenuTest::selectAllThenDeleteEmptiesATitle()
@@ -230,7 +262,7 @@ void MenuTest::commandKeysWorkFromEveryWindow_data()
                                                      {Focus::Sheet, "sheet window"},
                                                      {Focus::HelpText, "help window"}};
     const std::pair<const char *, const char *> commands[] = {
-        {"Ctrl+P", "print-dialog"}, {"Ctrl+Shift+P", "page-setup"}, {"Ctrl+E", "integer"}};
+        {"Ctrl+P", "print-dialog"}, {"Ctrl+Shift+P", "page-setup"}, {"Ctrl+E", "integer"}, {"Ctrl+K", "text"}};
     for (const auto &[focus, place] : places)
         for (const auto &[keys, call] : commands)
             QTest::addRow("%s in the %s", keys, place) << focus << QKeySequence(QLatin1String(keys)) << QString::fromLatin1(call);

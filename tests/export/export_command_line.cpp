@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,14 +20,40 @@ struct Run {
     QString err;
 };
 
-// Runs the program as a user would from a shell without a display, with its own config folder (and, when
-// given, a disk that is full after `room` bytes of a file).
+// Runs the program as a user would from a shell without a display, with its own config folder, its data
+// folder beside it (and, when given, a disk that is full after `room` bytes of a file).
+QString dataHomeBeside(const QString &configHome)
+{
+    return configHome + QStringLiteral("-data");
+}
+
+// The code the program keeps of the last export with this config folder; empty when none.
+QByteArray lastExportFile(const QString &configHome)
+{
+    QFile file(dataHomeBeside(configHome) + QStringLiteral("/quillbrook/last-export.txt"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The words of every page, one string a page.
+QStringList pageTexts(const QString &file)
+{
+    QStringList texts;
+    for (const PdfPage &page : Pdf::pages(file)) {
+        QStringList words;
+        for (const PdfWord &word : page.words)
+            words << word.text;
+        texts << words.join(u' ');
+    }
+    return texts;
+}
+
 Run runProgram(const QStringList &arguments, const QString &configHome, rlim_t room = 0)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QLatin1String(variable));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHomeBeside(configHome));
     QProcess process;
     process.setProcessEnvironment(environment);
     if (room)
@@ -71,6 +98,8 @@ private slots:
     void unwritableFileExitsWithOne();
     void exportUsesTheSavedSettingsAndLeavesThemAlone();
     void exportWithoutPreferenceFileCreatesNone();
+    void exportWithoutGameMakesANewOne();
+    void gameAndFirstWriteTheSameSheetsEveryRun();
 
 private:
     QTemporaryDir dir;
@@ -121,6 +150,8 @@ void CommandLineTest::helpAndVersion_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << QStringLiteral("--export FILE.pdf");
     QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << QStringLiteral("--sheets N");
+    QTest::newRow("game options") << QStringList{QStringLiteral("--help")}
+                                  << QStringLiteral("[--export FILE.pdf [--sheets N] [--game CODE] [--first K]]");
     QTest::newRow("help wins") << QStringList{QStringLiteral("--export"), QStringLiteral("x.pdf"), QStringLiteral("--help")}
                                << QStringLiteral("Usage: quillbrook");
     QTest::newRow("--version") << QStringList{QStringLiteral("--version")}
@@ -168,6 +199,21 @@ void CommandLineTest::usageErrorsExitWithTwo_data()
     QTest::newRow("count twice") << QStringList{QStringLiteral("--sheets=2"), QStringLiteral("--export"), QStringLiteral("s.pdf"), QStringLiteral("--sheets"), QStringLiteral("3")}
                                  << QStringLiteral("--sheets is given more than once");
     QTest::newRow("empty file name") << QStringList{QStringLiteral("--export=")} << QStringLiteral("--export needs a file name");
+    QTest::newRow("game without a file") << QStringList{"--game", "ABC234"} << "--game needs --export FILE.pdf";
+    QTest::newRow("first without a file") << QStringList{"--first=3"} << "--first needs --export FILE.pdf";
+    QTest::newRow("bad code") << QStringList{"--export", "s.pdf", "--game", "ABO234"}
+                              << "--game: \"ABO234\" is not a game code";
+    QTest::newRow("short code") << QStringList{"--export", "s.pdf", "--game=ab-23"} << "\"ab-23\" is not a game code";
+    QTest::newRow("code missing") << QStringList{"--export", "s.pdf", "--game"} << "--game";
+    QTest::newRow("first sheet 0") << QStringList{"--export", "s.pdf", "--first", "0"}
+                                   << "--first takes a whole number from 1 to 10000, not '0'";
+    QTest::newRow("first not a number") << QStringList{"--export", "s.pdf", "--first", "one"} << "not 'one'";
+    QTest::newRow("past the last sheet") << QStringList{"--export", "s.pdf", "--sheets", "3", "--first", "9999"}
+                                         << "--first 9999 with 3 sheets goes past sheet 10000";
+    QTest::newRow("default count past the last sheet") << QStringList{"--first=9992", "--export", "s.pdf"}
+                                                       << "--first 9992 with 10 sheets goes past sheet 10000";
+    QTest::newRow("game twice") << QStringList{"--export", "s.pdf", "--game", "ABC234", "--game", "ABC235"}
+                                << "--game is given more than once";
 }
 
 void CommandLineTest::usageErrorsExitWithTwo()
@@ -181,6 +227,7 @@ void CommandLineTest::usageErrorsExitWithTwo()
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines[0].startsWith(QLatin1String("quillbrook: ")) && lines[0].contains(mentions), qPrintable(lines[0]));
     QVERIFY(QDir(configHome).isEmpty());
+    QVERIFY(!QFileInfo::exists(dataHomeBeside(configHome)));
 }
 
 void CommandLineTest::unwritableFileExitsWithOne_data()
@@ -226,7 +273,10 @@ void CommandLineTest::exportUsesTheSavedSettingsAndLeavesThemAlone()
     const Run run = runProgram({QStringLiteral("--sheets"), QStringLiteral("4"), QStringLiteral("--export"), file},
                                configHome);
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out, QStringLiteral("Wrote 4 sheets to %1\n").arg(QDir::toNativeSeparators(file)));
+    QVERIFY2(QRegularExpression(QStringLiteral("^Game [2-9A-Z]{6}: wrote 4 sheets to %1\n$")
+                                    .arg(QRegularExpression::escape(QDir::toNativeSeparators(file))))
+                 .match(run.out).hasMatch(),
+             qPrintable(run.out));
     QCOMPARE(programLines(run.err), QStringList()); // no progress when standard error is not a terminal
 
     const QList<PdfPage> pages = Pdf::pages(file);
@@ -250,6 +300,53 @@ void CommandLineTest::exportWithoutPreferenceFileCreatesNone()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(Pdf::pages(file).size(), 10);
     QVERIFY(QDir(configHome).isEmpty());
+}
+
+void CommandLineTest::exportWithoutGameMakesANewOne()
+{
+    const QString file = dir.filePath(QStringLiteral("new game.pdf"));
+    const Run run = runProgram({QStringLiteral("--export"), file, QStringLiteral("--sheets=1")}, configHome);
+    QCOMPARE(run.exitCode, 0);
+    const QRegularExpressionMatch said = QRegularExpression(QStringLiteral("^Game ([2-9A-HJKMNP-Z]{6}): wrote 1 sheet to (.*)\n$")).match(run.out);
+    QVERIFY2(said.hasMatch(), qPrintable(run.out));
+    QCOMPARE(said.captured(2), QDir::toNativeSeparators(file));
+    const QString code = said.captured(1);
+    const QStringList pages = pageTexts(file);
+    QCOMPARE(pages.size(), 1);
+    QVERIFY2(pages[0].endsWith(QStringLiteral("Game %1 \u00b7 Sheet 1").arg(code)), qPrintable(pages[0]));
+    QCOMPARE(lastExportFile(configHome), QStringLiteral("#code %1\n").arg(code).toUtf8());
+
+    // Another run, another game.
+    const Run again = runProgram({QStringLiteral("--export"), file, QStringLiteral("--sheets=1")}, configHome);
+    QCOMPARE(again.exitCode, 0);
+    QVERIFY2(!again.out.startsWith(QStringLiteral("Game %1:").arg(code)), qPrintable(again.out));
+}
+
+void CommandLineTest::gameAndFirstWriteTheSameSheetsEveryRun()
+{
+    const QString first = dir.filePath(QStringLiteral("week one.pdf"));
+    const QString second = dir.filePath(QStringLiteral("week two.pdf"));
+    const Run one = runProgram({"--export", first, "--sheets", "3", "--game", "abc-234"}, configHome);
+    const Run two = runProgram({"--first", "2", "--game", "ABC 234", "--export", second, "--sheets", "3"}, configHome);
+    QCOMPARE(one.exitCode, 0);
+    QCOMPARE(two.exitCode, 0);
+    QCOMPARE(one.out, QStringLiteral("Game ABC234: wrote 3 sheets to %1\n").arg(QDir::toNativeSeparators(first)));
+    QCOMPARE(two.out, QStringLiteral("Game ABC234: wrote 3 sheets to %1\n").arg(QDir::toNativeSeparators(second)));
+    QCOMPARE(lastExportFile(configHome), QByteArray("#code ABC234\n"));
+
+    // Sheets 1-3, then 2-4: the sheets both hold are the same, numbers and all.
+    const QStringList early = pageTexts(first);
+    const QStringList late = pageTexts(second);
+    QCOMPARE(early.size(), 3);
+    QCOMPARE(late.size(), 3);
+    QCOMPARE(late.mid(0, 2), early.mid(1, 2));
+    for (int page = 0; page < 3; ++page) {
+        const int sheet = page + 2;
+        QVERIFY2(late[page].endsWith(QStringLiteral("Game ABC234 \u00b7 Sheet %1").arg(sheet)), qPrintable(late[page]));
+        for (int card = 1; card <= 4; ++card)
+            QVERIFY(late[page].contains(QStringLiteral("%1-%2").arg(sheet).arg(card)));
+    }
+    QVERIFY(late[2] != early[2]);
 }
 
 QTEST_MAIN(CommandLineTest)

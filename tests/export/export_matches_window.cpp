@@ -6,6 +6,7 @@
 #include "support/TestEnvironment.h"
 #include "app/Module1.h"
 #include "export/SheetExport.h"
+#include "game/GameSheets.h"
 #include "sheet/MyOverlay1.h"
 #include "sheet/Pictures.h"
 #include "sheet/SheetGeometry.h"
@@ -34,11 +35,11 @@ double worstRegionDifference(const QImage &a, const QImage &b)
     return worst;
 }
 
-QImage exportedPage(const QString &file, quint32 seed, const SheetLook &look)
+// Sheet 1 of the game `code`.
+QImage exportedPage(const QString &file, const QString &code, const SheetLook &look)
 {
-    SeededRandom random(seed);
     QString error;
-    if (!exportSheets(file, 1, look, random, {}, &error)) {
+    if (!exportSheets(file, {code, 1, 1}, look, {}, &error)) {
         qWarning() << error;
         return {};
     }
@@ -89,22 +90,22 @@ void ExportMatchesWindowTest::pageLooksLikeTheSheetWindow()
     window.Timer1_Action();
     QTRY_VERIFY_WITH_TIMEOUT(Module1.o && Module1.o->isVisible(), 5000);
 
-    constexpr quint32 seed = 2026;
-    SeededRandom shownRandom(seed);
+    // The window deals from the game's source, so it shows the game's first sheet.
+    const QString code = QStringLiteral("ABC234");
+    GameRandom shownRandom(code);
     setSheetRandom(&shownRandom);
     Module1.o->Draw();
     setSheetRandom(nullptr);
-    SeededRandom sameRandom(seed);
-    QCOMPARE(Module1.o->sheet(), DealSheet(sameRandom));
+    QCOMPARE(Module1.o->sheet(), gameSheet(code, 1));
     const QImage screen = window.grab().toImage();
     QCOMPARE(screen.size(), QSize(Sheet::Width, Sheet::Height));
 
     const SheetLook look = window.look();
     QVERIFY(!look.backdrop.isNull() && !look.freeSpace.isNull());
-    const QImage page = exportedPage(dir.filePath(QStringLiteral("same.pdf")), seed, look);
+    const QImage page = exportedPage(dir.filePath(QStringLiteral("same.pdf")), code, look);
     QCOMPARE(page.size(), screen.size());
     // Another deal of numbers on the same look: what the comparison must tell apart.
-    const QImage other = exportedPage(dir.filePath(QStringLiteral("other.pdf")), seed + 1, look);
+    const QImage other = exportedPage(dir.filePath(QStringLiteral("other.pdf")), QStringLiteral("WXYZ99"), look);
     QCOMPARE(other.size(), screen.size());
 
     const double whole = meanDifference(screen, page, screen.rect());
@@ -129,7 +130,8 @@ void ExportMatchesWindowTest::menuExportTakesTheWindowsLookWithTheUsersPicture()
     window.Title1->setText(QStringLiteral("Own Picture Night"));
     Module1.MyTitle1 = QStringLiteral("Saved Title");
 
-    answers.integerAnswer = 2;
+    answers.integerAnswers = {2, 1};
+    answers.textAnswers = {QStringLiteral("ABC234")};
     answers.saveFileAnswer = dir.filePath(QStringLiteral("menu.pdf"));
     exportFromMenu(&window);
     QCOMPARE(answers.messages.size(), 1);

@@ -7,6 +7,9 @@
 #include "app/Module1.h"
 #include "app/SettingText.h"
 #include "export/SheetExport.h"
+#include "game/GameCode.h"
+#include "game/GameSheets.h"
+#include "game/LastExport.h"
 #include "sheet/UniqueCards.h"
 #include "sheet/Pictures.h"
 #include "sheet/SheetGeometry.h"
@@ -41,12 +44,6 @@ private:
     SeededRandom seeded;
     std::vector<quint32> recorded;
     int replayed = 0;
-};
-
-class StuckRandom : public RandomSource
-{
-public:
-    quint32 below(quint32) override { return 0; }
 };
 
 SheetLook sampleLook()
@@ -106,6 +103,28 @@ std::array<BingoCard, 4> cardsOnPage(const QList<SheetWord> &words, int *numbers
     return cards;
 }
 
+// The middle title's line of text: the top cards' numbers stand in the strip of its box above it.
+constexpr QRect Title2Line = Sheet::Title2Rect.adjusted(0, 8, 0, 0);
+
+// The words of a page that do not stand inside a cell or a title's box: the small print.
+QList<SheetWord> wordsOutsideCellsAndTitles(const QList<SheetWord> &words)
+{
+    QList<SheetWord> outside;
+    for (const SheetWord &word : words) {
+        bool inside = Sheet::Title1Rect.contains(word.centre.toPoint()) || Title2Line.contains(word.centre.toPoint());
+        for (int card = 0; card < 4; ++card)
+            for (int row = 0; row < 5; ++row)
+                for (int column = 0; column < 5; ++column)
+                    inside = inside || Sheet::cellRect(card, row, column).contains(word.centre.toPoint());
+        if (!inside)
+            outside << word;
+    }
+    return outside;
+}
+
+const QString Code = QStringLiteral("ABC234");
+
+
 QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -122,12 +141,12 @@ private slots:
     void init();
     void cleanup();
 
-    void pagesCarryTitlesFooterAndTheDealtCards();
+    void pagesCarryTitlesFooterAndTheGamesCards();
+    void pagesCarryTheGameAndCardNumbersCoveringNothing();
     void paperFollowsTheLocale_data();
     void paperFollowsTheLocale();
     void picturesAreStoredOnce();
     void repeatedCardIsDealtAgain();
-    void sourceThatOnlyRepeatsFailsInsteadOfHanging();
     void cancelLeavesNoFileAndKeepsTheOldOne();
     void fullDiskLeavesNoFile_data();
     void fullDiskLeavesNoFile();
@@ -141,6 +160,7 @@ private slots:
     void menuExportWritesTheChosenFile();
     void menuExportStopsWhenCancelled_data();
     void menuExportStopsWhenCancelled();
+    void menuExportAsksAgainAfterABadCode();
     void menuExportDoesNotReplaceAFileItWasNotAskedAbout();
     void menuExportOnAFullDiskLeavesNoFile();
 
@@ -169,34 +189,31 @@ void SheetExportTest::cleanup()
         QFile::remove(dir.filePath(name));
 }
 
-void SheetExportTest::pagesCarryTitlesFooterAndTheDealtCards()
+void SheetExportTest::pagesCarryTitlesFooterAndTheGamesCards()
 {
     const QString file = dir.filePath(QStringLiteral("three.pdf"));
-    SeededRandom random(7);
     QList<int> progress;
     QString error;
-    QVERIFY2(exportSheets(file, 3, sampleLook(), random, [&](int done) { progress << done; return true; }, &error),
+    QVERIFY2(exportSheets(file, {Code, 4, 3}, sampleLook(), [&](int done) { progress << done; return true; }, &error),
              qPrintable(error));
     QCOMPARE(progress, QList<int>({1, 2, 3}));
 
-    SeededRandom same(7);
-    UniqueCards expected(same);
     const QList<PdfPage> pages = Pdf::pages(file);
     QCOMPARE(pages.size(), 3);
     QSet<QString> seen;
-    for (const PdfPage &page : pages) {
-        const QList<SheetWord> words = sheetWords(page);
+    for (int page = 0; page < 3; ++page) {
+        const QList<SheetWord> words = sheetWords(pages[page]);
         QCOMPARE(textWithin(words, Sheet::Title1Rect), QStringLiteral("Friday Bingo"));
-        QCOMPARE(textWithin(words, Sheet::Title2Rect), QStringLiteral("Second Half"));
-        QCOMPARE(textWithin(words, QRect(0, 715, 575, 33)), QStringLiteral("https://www.quillbrook.example"));
+        QCOMPARE(textWithin(words, Title2Line), QStringLiteral("Second Half"));
+        QCOMPARE(textWithin(words, QRect(100, 722, 300, 26)), QStringLiteral("https://www.quillbrook.example"));
         QCOMPARE(textWithin(words, QRect(0, 62, 575, 36)), QStringLiteral("B I N G O B I N G O"));
         QCOMPARE(textWithin(words, QRect(0, 416, 575, 34)), QStringLiteral("B I N G O B I N G O"));
 
         int numbers = 0;
         const std::array<BingoCard, 4> cards = cardsOnPage(words, &numbers);
-        QCOMPARE(numbers, 4 * 24);
-        BingoSheet dealt;
-        QVERIFY(expected.nextSheet(&dealt));
+        QCOMPARE(numbers, 4 * 24 + 1); // and the sheet's own number
+        // Sheets 4 to 6 of the game, however the export reaches them.
+        const BingoSheet dealt = gameSheet(Code, 4 + page);
         for (int card = 0; card < 4; ++card) {
             for (int column = 0; column < 5; ++column)
                 for (int row = 0; row < 5; ++row) {
@@ -215,6 +232,56 @@ void SheetExportTest::pagesCarryTitlesFooterAndTheDealtCards()
     QCOMPARE(seen.size(), 12);
 }
 
+void SheetExportTest::pagesCarryTheGameAndCardNumbersCoveringNothing()
+{
+    const QString file = dir.filePath(QStringLiteral("last.pdf"));
+    QString error;
+    QVERIFY2(exportSheets(file, {Code, 9999, 2}, sampleLook(), {}, &error), qPrintable(error));
+    const QList<PdfPage> pages = Pdf::pages(file);
+    QCOMPARE(pages.size(), 2);
+    for (int page = 0; page < 2; ++page) {
+        const int sheet = 9999 + page;
+        const QList<SheetWord> words = sheetWords(pages[page]);
+        QStringList smallPrint;
+        for (const SheetWord &word : wordsOutsideCellsAndTitles(words))
+            if (word.text != u"B" && word.text != u"I" && word.text != u"N" && word.text != u"G" && word.text != u"O")
+                smallPrint << word.text;
+        const QString number = QString::number(sheet);
+        QCOMPARE(smallPrint, QStringList({number + "-1", number + "-2", number + "-3", "https://www.quillbrook.example",
+                                          number + "-4", "Game", Code, QStringLiteral("\u00b7"), "Sheet", number}));
+        // Each card's number just below its outer bottom corner.
+        for (int card = 0; card < 4; ++card) {
+            const QRect corner = Sheet::cellRect(card, 4, Sheet::cardSide(card) == 0 ? 0 : 4);
+            QCOMPARE(textWithin(words, QRect(corner.left(), corner.bottom() + 1, corner.width(), 12)),
+                     cardNumberText({sheet, card + 1}));
+        }
+        QCOMPARE(textWithin(words, QRect(400, 736, 175, 12)), QStringLiteral("Game %1 \u00b7 Sheet %2").arg(Code).arg(sheet));
+    }
+    // Nothing it adds overlaps anything else on the page. A title's box reaches well above its capitals,
+    // by about a quarter of its height: the top cards' numbers may stand there.
+    const QList<PdfWord> &all = pages[1].words;
+    const QStringList title{QStringLiteral("Second"), QStringLiteral("Half")};
+    for (const PdfWord &word : all) {
+        if (!word.text.contains(u'-') && word.text != u"Game" && word.text != Code && word.text != u"Sheet")
+            continue;
+        for (const PdfWord &other : all) {
+            if (title.contains(other.text) && word.box.intersects(other.box))
+                QVERIFY2(word.box.bottom() < other.box.top() + other.box.height() / 4, qPrintable(word.text));
+            else if (&other != &word)
+                QVERIFY2(!word.box.intersects(other.box), qPrintable(word.text + u'/' + other.text));
+        }
+        for (int card = 0; card < 4; ++card)
+            for (int row = 0; row < 5; ++row)
+                for (int column = 0; column < 5; ++column) {
+                    const QRectF area = expectedSheetArea(pages[1].size);
+                    const qreal scale = area.width() / Sheet::Width;
+                    const QRectF cell(area.topLeft() + QPointF(Sheet::cellRect(card, row, column).topLeft()) * scale,
+                                      QSizeF(Sheet::cellRect(card, row, column).size()) * scale);
+                    QVERIFY2(!word.box.intersects(cell), qPrintable(word.text));
+                }
+    }
+}
+
 void SheetExportTest::paperFollowsTheLocale_data()
 {
     QTest::addColumn<QLocale>("locale");
@@ -230,8 +297,7 @@ void SheetExportTest::paperFollowsTheLocale()
     QFETCH(QSizeF, paper);
     QLocale::setDefault(locale);
     const QString file = dir.filePath(QStringLiteral("paper.pdf"));
-    SeededRandom random(1);
-    QVERIFY(exportSheets(file, 1, sampleLook(), random, {}, nullptr));
+    QVERIFY(exportSheets(file, {Code, 1, 1}, sampleLook(), {}, nullptr));
     const QList<PdfPage> pages = Pdf::pages(file);
     QCOMPARE(pages.size(), 1);
     QCOMPARE(pages[0].size.toSize(), paper.toSize());
@@ -250,8 +316,7 @@ void SheetExportTest::paperFollowsTheLocale()
 void SheetExportTest::picturesAreStoredOnce()
 {
     const QString file = dir.filePath(QStringLiteral("pictures.pdf"));
-    SeededRandom random(3);
-    QVERIFY(exportSheets(file, 5, sampleLook(), random, {}, nullptr));
+    QVERIFY(exportSheets(file, {Code, 1, 5}, sampleLook(), {}, nullptr));
     QProcess images;
     images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
     QVERIFY(images.waitForFinished(60000));
@@ -284,16 +349,6 @@ void SheetExportTest::repeatedCardIsDealtAgain()
     QVERIFY(sheet.cards[1] != sheet.cards[0]);
 }
 
-void SheetExportTest::sourceThatOnlyRepeatsFailsInsteadOfHanging()
-{
-    const QString file = dir.filePath(QStringLiteral("stuck.pdf"));
-    StuckRandom random;
-    QString error;
-    QVERIFY(!exportSheets(file, 1, sampleLook(), random, {}, &error));
-    QVERIFY2(error.contains(QDir::toNativeSeparators(file)), qPrintable(error));
-    QVERIFY(filesIn(dir.path()).isEmpty());
-}
-
 void SheetExportTest::cancelLeavesNoFileAndKeepsTheOldOne()
 {
     const QString file = dir.filePath(QStringLiteral("earlier.pdf"));
@@ -302,9 +357,8 @@ void SheetExportTest::cancelLeavesNoFileAndKeepsTheOldOne()
         QVERIFY(earlier.open(QIODevice::WriteOnly));
         earlier.write("earlier export");
     }
-    SeededRandom random(5);
     QString error;
-    QVERIFY(!exportSheets(file, 10, sampleLook(), random, [](int done) { return done < 2; }, &error));
+    QVERIFY(!exportSheets(file, {Code, 1, 10}, sampleLook(), [](int done) { return done < 2; }, &error));
     QVERIFY2(error.contains(QDir::toNativeSeparators(file)) && error.contains(QLatin1String("cancelled")),
              qPrintable(error));
     QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("earlier.pdf")});
@@ -328,18 +382,16 @@ void SheetExportTest::fullDiskLeavesNoFile()
     const QString file = dir.filePath(QStringLiteral("full.pdf"));
     QString error;
     if (room < 0) {
-        SeededRandom random(5);
-        QVERIFY(exportSheets(file, 3, sampleLook(), random, {}, &error));
+        QVERIFY(exportSheets(file, {Code, 1, 3}, sampleLook(), {}, &error));
         room += QFileInfo(file).size();
         QVERIFY(QFile::remove(file));
     }
-    SeededRandom random(5);
     bool written = true;
     {
         // A file size limit fails writes the way a full disk does: first a short write, then an error.
         const FileSizeLimit limit{rlim_t(room)};
         QVERIFY(limit.active());
-        written = exportSheets(file, 3, sampleLook(), random, {}, &error);
+        written = exportSheets(file, {Code, 1, 3}, sampleLook(), {}, &error);
     }
 
     QVERIFY(!written);
@@ -364,9 +416,8 @@ void SheetExportTest::unwritablePlaceLeavesNoFile()
     plain.close();
 
     const QString file = dir.filePath(relativePath);
-    SeededRandom random(5);
     QString error;
-    QVERIFY(!exportSheets(file, 2, sampleLook(), random, {}, &error));
+    QVERIFY(!exportSheets(file, {Code, 1, 2}, sampleLook(), {}, &error));
     QVERIFY2(error.contains(QDir::toNativeSeparators(file)), qPrintable(error));
     QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("plain.txt")});
     QVERIFY(QDir(dir.filePath(QStringLiteral("folder"))).isEmpty());
@@ -382,9 +433,8 @@ void SheetExportTest::longTitleIsCutToTheFieldsLimitAndFitsItsLabel()
     QCOMPARE(look.title1.text, QStringLiteral("ST MARY'S CHURCH BINGO!"));
 
     const QString file = dir.filePath(QStringLiteral("long title.pdf"));
-    SeededRandom random(3);
     QString error;
-    QVERIFY2(exportSheets(file, 1, look, random, {}, &error), qPrintable(error));
+    QVERIFY2(exportSheets(file, {Code, 1, 1}, look, {}, &error), qPrintable(error));
     const QList<PdfPage> pages = Pdf::pages(file);
     QCOMPARE(pages.size(), 1);
     const QRectF area = expectedSheetArea(pages[0].size);
@@ -482,37 +532,66 @@ void SheetExportTest::menuExportWritesTheChosenFile()
     Module1.MyTitle1 = QStringLiteral("Church Hall");
     Module1.MyTitle2 = QStringLiteral("Evening");
     FakeOutside answers;
-    answers.integerAnswer = 3;
+    answers.integerAnswers = {3, 41}; // three sheets, from sheet 41
+    answers.textAnswers = {QStringLiteral("abc-234")};
     answers.saveFileAnswer = dir.filePath(QStringLiteral("evening"));
     exportFromMenu(nullptr);
 
     const QString file = dir.filePath(QStringLiteral("evening.pdf"));
-    QCOMPARE(answers.calls, QStringList({QStringLiteral("integer"), QStringLiteral("save-file"), QStringLiteral("message")}));
-    QVERIFY2(answers.messages[0].contains(QDir::toNativeSeparators(file)), qPrintable(answers.messages[0]));
+    QCOMPARE(answers.calls, QStringList({"integer", "text", "integer", "save-file", "message"}));
+    // A new game's code is proposed.
+    QString why;
+    QVERIFY2(!readGameCode(answers.textProposals[0], &why).isEmpty(), qPrintable(answers.textProposals[0]));
+    QCOMPARE(answers.messages[0], QStringLiteral("Game ABC234: sheets 41 to 43 written to \"%1\".").arg(QDir::toNativeSeparators(file)));
     QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("evening.pdf")});
     const QList<PdfPage> pages = Pdf::pages(file);
     QCOMPARE(pages.size(), 3);
-    QCOMPARE(textWithin(sheetWords(pages[2]), Sheet::Title1Rect), QStringLiteral("Church Hall"));
+    const QList<SheetWord> words = sheetWords(pages[2]);
+    QCOMPARE(textWithin(words, Sheet::Title1Rect), QStringLiteral("Church Hall"));
+    QCOMPARE(textWithin(words, QRect(400, 736, 175, 12)), QStringLiteral("Game ABC234 \u00b7 Sheet 43"));
+    int numbers = 0;
+    QCOMPARE(cardsOnPage(words, &numbers)[3], gameSheet(Code, 43).cards[3]);
+    QCOMPARE(lastExportedCode(), Code);
 }
 
 void SheetExportTest::menuExportStopsWhenCancelled_data()
 {
-    QTest::addColumn<bool>("countGiven");
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<QStringList>("codes");
     QTest::addColumn<QStringList>("calls");
-    QTest::newRow("count cancelled") << false << QStringList{QStringLiteral("integer")};
-    QTest::newRow("file cancelled") << true << QStringList{QStringLiteral("integer"), QStringLiteral("save-file")};
+    QTest::newRow("count cancelled") << QList<int>{} << QStringList{} << QStringList{"integer"};
+    QTest::newRow("code cancelled") << QList<int>{2} << QStringList{} << QStringList{"integer", "text"};
+    QTest::newRow("first sheet cancelled") << QList<int>{2} << QStringList{Code} << QStringList{"integer", "text", "integer"};
+    QTest::newRow("file cancelled") << QList<int>{2, 1} << QStringList{Code}
+                                    << QStringList{"integer", "text", "integer", "save-file"};
 }
 
 void SheetExportTest::menuExportStopsWhenCancelled()
 {
-    QFETCH(bool, countGiven);
+    QFETCH(QList<int>, numbers);
+    QFETCH(QStringList, codes);
     QFETCH(QStringList, calls);
     FakeOutside answers;
-    answers.integerConfirmed = countGiven;
-    answers.integerAnswer = 2;
+    answers.integerAnswers = numbers;
+    answers.integerConfirmed = false;
+    answers.textAnswers = codes;
     exportFromMenu(nullptr);
     QCOMPARE(answers.calls, calls);
     QVERIFY(filesIn(dir.path()).isEmpty());
+    QCOMPARE(lastExportedCode(), QString());
+}
+
+void SheetExportTest::menuExportAsksAgainAfterABadCode()
+{
+    FakeOutside answers;
+    answers.integerAnswers = {1, 1};
+    answers.textAnswers = {QStringLiteral("ABI234"), QStringLiteral("WXYZ99")};
+    answers.saveFileAnswer = dir.filePath(QStringLiteral("retyped.pdf"));
+    exportFromMenu(nullptr);
+    QCOMPARE(answers.calls, QStringList({"integer", "text", "message", "text", "integer", "save-file", "message"}));
+    QVERIFY2(answers.messages[0].contains(QLatin1String("\"ABI234\" is not a game code")), qPrintable(answers.messages[0]));
+    QCOMPARE(answers.textProposals[1], QStringLiteral("ABI234")); // the typing comes back to be mended
+    QVERIFY2(answers.messages[1].startsWith(QLatin1String("Game WXYZ99: sheet 1 written to")), qPrintable(answers.messages[1]));
 }
 
 void SheetExportTest::menuExportDoesNotReplaceAFileItWasNotAskedAbout()
@@ -525,6 +604,7 @@ void SheetExportTest::menuExportDoesNotReplaceAFileItWasNotAskedAbout()
 
     FakeOutside answers;
     answers.integerAnswer = 1;
+    answers.textAnswers = {Code};
     answers.saveFileAnswer = dir.filePath(QStringLiteral("kept"));
     exportFromMenu(nullptr);
     QCOMPARE(answers.messages.size(), 1);
@@ -538,6 +618,7 @@ void SheetExportTest::menuExportOnAFullDiskLeavesNoFile()
     // A first export tells the size, so that the disk fills up as the end of the file is written.
     FakeOutside answers;
     answers.integerAnswer = 1;
+    answers.textAnswers = {Code, Code};
     answers.saveFileAnswer = dir.filePath(QStringLiteral("measure.pdf"));
     exportFromMenu(nullptr);
     const qint64 size = QFileInfo(answers.saveFileAnswer).size();

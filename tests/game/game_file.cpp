@@ -3,6 +3,7 @@
 
 #include "game/Calls.h"
 #include "game/GameFile.h"
+#include "game/LastExport.h"
 
 #include "support/Files.h"
 
@@ -26,6 +27,9 @@ private slots:
     void damagedFiles();
     void summary();
     void callsNeverRepeatAndEndAtSeventyFive();
+    void lastExportedCodeReadsBack();
+    void lastExportedCodeFromFiles_data();
+    void lastExportedCodeFromFiles();
 
 private:
     QTemporaryDir dir;
@@ -169,6 +173,58 @@ void GameFileTest::callsNeverRepeatAndEndAtSeventyFive()
     QCOMPARE(game.calls.size(), 75);
     game.calls.clear();
     QVERIFY(!game.undoLastCall());
+}
+
+void GameFileTest::lastExportedCodeReadsBack()
+{
+    QTemporaryDir data;
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    QCOMPARE(lastExportedCode(), QString());
+    QVERIFY(rememberExportedCode(QStringLiteral("ABC234")));
+    QVERIFY(rememberExportedCode(QStringLiteral("WXYZ99")));
+    const QString lastCode = lastExportedCode();
+    QFile file(data.filePath(QStringLiteral("quillbrook/last-export.txt")));
+    const bool opened = file.open(QIODevice::ReadOnly);
+    qputenv("XDG_DATA_HOME", previous);
+    QCOMPARE(lastCode, QStringLiteral("WXYZ99"));
+    QVERIFY(opened);
+    QCOMPARE(file.readAll(), QByteArray("#code WXYZ99\n"));
+}
+
+void GameFileTest::lastExportedCodeFromFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("typed by hand") << QByteArray("'kept by Quillbrook\r\n#CODE abc-234\r\n") << "file" << "ABC234";
+    QTest::newRow("no code") << QByteArray("#colour red\n") << "file" << "";
+    QTest::newRow("bad code") << QByteArray("#code ABC1\n") << "file" << "";
+    QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe#code", 8) << "file" << "";
+    QTest::newRow("huge file") << QByteArray("#code ABC234\n") + QByteArray(1 << 20, '\'') << "file" << "";
+    QTest::newRow("folder") << QByteArray() << "folder" << "";
+    QTest::newRow("named pipe") << QByteArray() << "fifo" << "";
+}
+
+void GameFileTest::lastExportedCodeFromFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, kind);
+    QFETCH(QString, code);
+    QTemporaryDir data;
+    QVERIFY(QDir(data.path()).mkpath(QStringLiteral("quillbrook")));
+    const QString path = data.filePath(QStringLiteral("quillbrook/last-export.txt"));
+    if (kind == u"file")
+        QVERIFY(writeFile(path, content));
+    else if (kind == u"folder")
+        QVERIFY(QDir().mkpath(path));
+    else
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    const QString read = lastExportedCode();
+    qputenv("XDG_DATA_HOME", previous);
+    QCOMPARE(read, code);
 }
 
 QTEST_GUILESS_MAIN(GameFileTest)

@@ -28,6 +28,10 @@ QString FakeOutside::getSaveFileName(QWidget *, const QString &, const QString &
 bool FakeOutside::getInteger(QWidget *, const QString &, const QString &, int, int, int, int *result)
 {
     calls << QStringLiteral("integer");
+    if (!integerAnswers.isEmpty()) {
+        *result = integerAnswers.takeFirst();
+        return true;
+    }
     if (integerConfirmed)
         *result = integerAnswer;
     return integerConfirmed;

@@ -18,6 +18,8 @@ public:
     // Answers, set by the test. An empty file answer means the user cancelled.
     QStringList openFileAnswers; // taken first to last
     QString saveFileAnswer;
+    // Whole-number answers, taken first to last; once none are left, integerConfirmed and integerAnswer.
+    QList<int> integerAnswers;
     bool integerConfirmed = true;
     int integerAnswer = 0;
     // Text answers, taken first to last; none left means the user cancelled.

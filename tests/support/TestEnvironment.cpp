@@ -2,15 +2,18 @@
 
 #include "app/Module1.h"
 
-TestEnvironment::TestEnvironment() : previousConfigHome(qgetenv("XDG_CONFIG_HOME"))
+TestEnvironment::TestEnvironment()
+    : previousConfigHome(qgetenv("XDG_CONFIG_HOME")), previousDataHome(qgetenv("XDG_DATA_HOME"))
 {
     qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", dataDir.path().toLocal8Bit());
     resetSharedState();
 }
 
 TestEnvironment::~TestEnvironment()
 {
     qputenv("XDG_CONFIG_HOME", previousConfigHome);
+    qputenv("XDG_DATA_HOME", previousDataHome);
 }
 
 QString TestEnvironment::preferenceFile() const
