@@ -3,6 +3,8 @@
 #include "BuildInfo.h"
 #include "app/Module1.h"
 #include "export/SheetExport.h"
+#include "game/GameCommands.h"
+#include "game/GameFile.h"
 #include "sheet/Pictures.h"
 
 #include <QCommandLineParser>
@@ -19,6 +21,8 @@ namespace {
 
 constexpr int UsageError = 2;
 constexpr int WriteFailure = 1;
+constexpr int CardDoesNotWin = 1;
+constexpr int NoSavedGame = 1;
 constexpr int MostSheets = 10000;
 
 // The program's options, in the order the help lists them. A new option is one more row here and its
@@ -36,6 +40,16 @@ const QList<OptionRow> &optionTable()
          "write freshly dealt sheets, no card repeated, into one PDF\n"
          "with the saved settings, and exit without opening a window"},
         {{QStringLiteral("sheets")}, "N", "how many sheets to write, 1 to 10000 (default 10)"},
+        {{QStringLiteral("game")}, "CODE", "with --check: the game's code (default: the saved game's)"},
+        {{QStringLiteral("check")}, "CARD",
+         "print card CARD of a game (12-3: sheet 12, card 3) with the\n"
+         "numbers called marked and whether it wins; exit 0 when it\n"
+         "wins, 1 when it does not"},
+        {{QStringLiteral("called")}, "LIST",
+         "with --check: the numbers called, as \"B12,I22 40\"\n(default: the saved game's)"},
+        {{QStringLiteral("pattern")}, "NAME",
+         "with --check: line, two-lines, corners, x, edge or full\n(default: the saved game's)"},
+        {{QStringLiteral("calls")}, nullptr, "print the saved game: its code, its pattern and its calls"},
         {{QStringLiteral("h"), QStringLiteral("help")}, nullptr, "show this help and exit"},
         {{QStringLiteral("version")}, nullptr, "show the version and exit"},
     };
@@ -44,7 +58,9 @@ const QList<OptionRow> &optionTable()
 
 QString usage()
 {
-    QString text = QStringLiteral("Usage: quillbrook [--export FILE.pdf [--sheets N]]\n\n"
+    QString text = QStringLiteral("Usage: quillbrook [--export FILE.pdf [--sheets N]]\n"
+                                  "       quillbrook --check CARD [--game CODE] [--called LIST] [--pattern NAME]\n"
+                                  "       quillbrook --calls\n\n"
                                   "Without options, opens the bingo sheet and its control panel.\n\n");
     constexpr int HelpColumn = 21;
     for (const OptionRow &row : optionTable()) {
@@ -65,10 +81,15 @@ struct Request {
     QString file;
     bool hasSheets = false;
     int sheets = 10;
+    bool check = false;
+    CheckOptions checkOptions;
+    bool calls = false;
 };
 
-int usageError(const QString &why)
+int usageError(QString why)
 {
+    if (why.endsWith(u'.'))
+        why.chop(1);
     std::fprintf(stderr, "quillbrook: %s (see quillbrook --help)\n", qPrintable(why));
     return UsageError;
 }
@@ -114,9 +135,7 @@ QString parse(const QStringList &arguments, Request *request)
     if (!parser.unknownOptionNames().isEmpty())
         return QStringLiteral("unknown option '%1'").arg(asTyped(arguments, parser.unknownOptionNames().first()));
     if (!parsed) {
-        QString why = parser.errorText();
-        if (why.endsWith(u'.'))
-            why.chop(1);
+        const QString why = parser.errorText();
         return why.left(1).toLower() + why.mid(1);
     }
     if (!parser.positionalArguments().isEmpty())
@@ -145,6 +164,23 @@ QString parse(const QStringList &arguments, Request *request)
     }
     if (request->hasSheets && request->file.isEmpty() && !request->help && !request->version)
         return QStringLiteral("--sheets needs --export FILE.pdf");
+
+    request->check = parser.isSet(QStringLiteral("check"));
+    request->checkOptions.card = parser.value(QStringLiteral("check"));
+    const std::pair<QString, std::optional<QString> *> checkValues[]{
+        {QStringLiteral("game"), &request->checkOptions.code},
+        {QStringLiteral("called"), &request->checkOptions.called},
+        {QStringLiteral("pattern"), &request->checkOptions.pattern}};
+    for (const auto &[name, value] : checkValues) {
+        if (!parser.isSet(name))
+            continue;
+        if (!request->check && !request->help && !request->version)
+            return QStringLiteral("--%1 needs --check CARD").arg(name);
+        *value = parser.value(name);
+    }
+    request->calls = parser.isSet(QStringLiteral("calls"));
+    if (int(!request->file.isEmpty()) + int(request->check) + int(request->calls) > 1)
+        return QStringLiteral("--export, --check and --calls are separate jobs: give one of them");
     return {};
 }
 
@@ -195,6 +231,30 @@ int exportFromCommandLine(const char *program, const Request &request)
     return 0;
 }
 
+// The check and the saved game's summary only read a file: no application object, so they answer at once.
+int checkFromCommandLine(const CheckOptions &options)
+{
+    bool wins = false;
+    QString error;
+    const QString report = checkCommand(options, gameFilePath(), &wins, &error);
+    if (!error.isEmpty())
+        return usageError(error);
+    std::fputs(qPrintable(report), stdout);
+    return wins ? 0 : CardDoesNotWin;
+}
+
+int callsFromCommandLine()
+{
+    QString error;
+    const QString summary = callsCommand(gameFilePath(), &error);
+    if (summary.isEmpty()) {
+        std::fprintf(stderr, "quillbrook: %s\n", qPrintable(error));
+        return NoSavedGame;
+    }
+    std::fputs(qPrintable(summary), stdout);
+    return 0;
+}
+
 } // namespace
 
 std::optional<int> runCommandLine(int argc, char **argv)
@@ -218,6 +278,10 @@ std::optional<int> runCommandLine(int argc, char **argv)
     }
     if (!error.isEmpty())
         return usageError(error);
+    if (request.check)
+        return checkFromCommandLine(request.checkOptions);
+    if (request.calls)
+        return callsFromCommandLine();
     if (request.file.isEmpty()) // nothing asked for ("--" alone)
         return std::nullopt;
     return exportFromCommandLine(argv[0], request);
