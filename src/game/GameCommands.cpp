@@ -10,7 +10,7 @@
 
 namespace {
 
-QString damaged(const QString &gamePath, const QString &why)
+QString unreadable(const QString &gamePath, const QString &why)
 {
     return QStringLiteral("the saved game %1 cannot be read: %2").arg(QDir::toNativeSeparators(gamePath), why);
 }
@@ -69,7 +69,7 @@ QString checkCommand(const CheckOptions &options, const QString &gamePath, bool 
             *usageError = QStringLiteral("there is no saved game, so give %1").arg(listed(leftOut));
             return {};
         case GameLoad::Damaged:
-            *usageError = damaged(gamePath, why);
+            *usageError = unreadable(gamePath, why);
             return {};
         case GameLoad::Loaded:
             break;
@@ -98,7 +98,7 @@ QString callsCommand(const QString &gamePath, QString *error)
         *error = QStringLiteral("there is no saved game: the Caller (Game > Call Numbers...) keeps one.");
         break;
     case GameLoad::Damaged:
-        *error = damaged(gamePath, why);
+        *error = unreadable(gamePath, why);
         break;
     }
     return {};
