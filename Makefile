@@ -3,12 +3,17 @@
 # make test   install what is missing, build, and run every test
 # make install PREFIX=...   install under PREFIX (default /usr/local)
 # make package  build the Debian package build/quillbrook_<version>_<arch>.deb
+# make sanitize  build and run the tests with ASan and UBSan in build-sanitize/ (before changing parsing,
+#                files or arithmetic)
+# CMAKE_OPTIONS=...          more options for a new build folder, e.g. -DQUILLBROOK_WERROR=ON
 
 BUILD ?= build
 PREFIX ?= /usr/local
+CMAKE_OPTIONS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+SANITIZE_BUILD ?= build-sanitize
 
-.PHONY: all build deps run test install package bench clean
+.PHONY: all build deps run test sanitize install package bench clean
 
 all: build
 
@@ -16,7 +21,7 @@ deps:
 	@scripts/install-deps
 
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_OPTIONS)
 
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j$(JOBS)
@@ -26,6 +31,17 @@ run: deps build
 
 test: deps build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+# Any finding stops its test with a report; leaks inside system libraries are suppressed (scripts/lsan.supp).
+# The package tests are left to `make test`: they pack the build folder, which here is instrumented.
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLBROOK_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
+	cd $(SANITIZE_BUILD) && \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+	  ctest --output-on-failure -j$(JOBS) -E '^package_'
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
@@ -39,4 +55,4 @@ bench: deps build
 	scripts/bench-game $(BUILD)/quillbrook
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

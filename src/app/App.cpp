@@ -4,14 +4,17 @@
 
 #include "app/MenuBar1.h"
 #include "app/Module1.h"
-#include "app/OutsideClose.h"
 #include "app/QuitOnSignal.h"
 #include "export/SheetExport.h"
-#include "info/InfoWindows.h"
+#include "info/AboutBox.h"
+#include "info/Help.h"
+#include "info/selfTest.h"
 #include "panel/Window1.h"
 #include "print/HelpPrint.h"
 #include "sheet/Pictures.h"
 #include "sheet/Window2.h"
+#include "update/updateWindow.h"
+#include "x11/X11Windows.h"
 
 #include <QDir>
 #include <QIcon>
@@ -31,6 +34,29 @@ void savePrefsOnce()
     prefModule.savePrefs();
 }
 
+void closeVersionWindow()
+{
+    if (selfTest *window = selfTest::existing())
+        window->close();
+}
+
+void focusControlPanel()
+{
+    if (Window1 *panel = Window1::existing())
+        panel->activateWindow();
+}
+
+// The version window asks for the check and has done its job once the check starts or tells its outcome;
+// the control panel takes the focus back from the update window.
+void wireUpdateCheck()
+{
+    updateWindow::announceTo({
+        .checkStarted = [] { closeVersionWindow(); focusControlPanel(); },
+        .toldCurrent = [] { closeVersionWindow(); },
+        .toldFailure = [] { closeVersionWindow(); focusControlPanel(); },
+    });
+}
+
 } // namespace
 
 App::App(int &argc, char **argv) : QApplication(argc, argv)
@@ -45,6 +71,7 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
     setWindowIcon(icon);
 
     menuBar = buildMenuBar1(*this);
+    wireUpdateCheck();
     connect(this, &QCoreApplication::aboutToQuit, this, &App::Event_Close);
 }
 
@@ -62,7 +89,7 @@ int App::run()
     // the settings are saved on the way out all the same.
     std::atexit(savePrefsOnce);
     Event_Open();
-    closeWhenDestroyedOutside(&Window1::instance(menuBar));
+    closeWhenDestroyedByAnotherClient(&Window1::instance(menuBar));
     return exec();
 }
 

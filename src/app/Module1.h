@@ -53,13 +53,3 @@ struct PrefModule {
 
 extern SheetSettings Module1;
 extern PrefModule prefModule;
-
-// "True" in any letter case means true; anything else, the empty text included, false.
-bool isTrueText(const QString &text);
-inline QString trueFalseText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
-
-// The leading decimal number of a text (optional minus sign), 0 when there is none; clamped to 32 bits.
-int leadingInteger(const QString &text);
-
-// Returns the entry of `table` that equals `text` ignoring letter case, or an empty string.
-QString matchName(const QString &text, const QStringList &table);

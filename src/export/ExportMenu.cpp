@@ -3,41 +3,32 @@
 #include "outside/Outside.h"
 #include "sheet/Window2.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProgressDialog>
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ExportMenu", text);
-}
-
-} // namespace
-
 void exportFromMenu(QWidget *parent)
 {
     int sheets = 10;
-    if (!outside().getInteger(parent, tr("Export Sheets"), tr("Number of sheets:"), 10, 1, 10000, &sheets))
+    if (!outside().getInteger(parent, QStringLiteral("Export Sheets"), QStringLiteral("Number of sheets:"), 10, 1,
+                              10000, &sheets))
         return;
-    QString file = outside().getSaveFileName(parent, tr("Export Sheets"), QStringLiteral("bingo-sheets.pdf"),
-                                             tr("PDF files (*.pdf)"));
+    QString file = outside().getSaveFileName(parent, QStringLiteral("Export Sheets"),
+                                             QStringLiteral("bingo-sheets.pdf"), QStringLiteral("PDF files (*.pdf)"));
     if (file.isEmpty())
         return;
     if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
         file += QLatin1String(".pdf");
         // The save dialog asked about replacing the name as typed, not this one.
         if (QFileInfo::exists(file)) {
-            outside().message(parent, tr("\"%1\" already exists. Export again and choose it to replace it.")
+            outside().message(parent, QStringLiteral("\"%1\" already exists. Export again and choose it to replace it.")
                                           .arg(QDir::toNativeSeparators(file)));
             return;
         }
     }
 
     const SheetLook look = Window2::existing() ? Window2::existing()->look() : lookFromSettings();
-    QProgressDialog progress(tr("Exporting sheets..."), tr("Cancel"), 0, sheets, parent);
+    QProgressDialog progress(QStringLiteral("Exporting sheets..."), QStringLiteral("Cancel"), 0, sheets, parent);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     progress.setValue(0);
@@ -53,6 +44,6 @@ void exportFromMenu(QWidget *parent)
         return;
     }
     const QString where = QDir::toNativeSeparators(file);
-    outside().message(parent, sheets == 1 ? tr("1 sheet written to \"%1\".").arg(where)
-                                          : tr("%1 sheets written to \"%2\".").arg(sheets).arg(where));
+    outside().message(parent, sheets == 1 ? QStringLiteral("1 sheet written to \"%1\".").arg(where)
+                                          : QStringLiteral("%1 sheets written to \"%2\".").arg(sheets).arg(where));
 }

@@ -8,7 +8,6 @@
 #include "sheet/TitleStyle.h"
 #include "sheet/UniqueCards.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 #include <QPainter>
@@ -18,11 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SheetExport", text);
-}
 
 // What the user's printer paper most likely is.
 QPageSize localePaper()
@@ -76,21 +70,7 @@ private:
 // A failed write of a file opened fine is nearly always a full disk; the file device rarely knows more.
 QString writeFailure()
 {
-    return tr("it could not be written completely. Is the disk full?");
-}
-
-// As many characters as the panel's title fields take.
-constexpr int TitleLimit = 23;
-
-TitleLook titleLook(const QString &text, int size, const QString &bold, const QString &italic, const QString &color)
-{
-    TitleLook look;
-    look.text = text.left(TitleLimit);
-    look.pixelSize = TitleStyle::size(QString::number(size)).value_or(40);
-    look.bold = isTrueText(bold);
-    look.italic = isTrueText(italic);
-    look.color = TitleStyle::color(color).value_or(QColor(Qt::black));
-    return look;
+    return QStringLiteral("it could not be written completely. Is the disk full?");
 }
 
 } // namespace
@@ -100,7 +80,8 @@ bool exportSheets(const QString &file, int sheets, const SheetLook &look, Random
 {
     const auto fail = [&](const QString &why) {
         if (error)
-            *error = tr("The sheets could not be written to \"%1\": %2").arg(QDir::toNativeSeparators(file), why);
+            *error = QStringLiteral("The sheets could not be written to \"%1\": %2")
+                         .arg(QDir::toNativeSeparators(file), why);
         return false;
     };
 
@@ -111,19 +92,19 @@ bool exportSheets(const QString &file, int sheets, const SheetLook &look, Random
 
     CheckedOutput checked(out);
     QPdfWriter writer(&checked);
-    writer.setTitle(tr("Quillbrook bingo sheets"));
+    writer.setTitle(QStringLiteral("Quillbrook bingo sheets"));
     writer.setCreator(QStringLiteral("Quillbrook %1").arg(QLatin1String(ShortVersion)));
     writer.setPageLayout(QPageLayout(localePaper(), QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
     if (!painter.begin(&writer))
-        return fail(tr("the PDF could not be started."));
+        return fail(QStringLiteral("the PDF could not be started."));
     const QTransform placement = sheetPlacement(writer);
 
     UniqueCards cards(random);
     BingoSheet sheet;
     for (int page = 1; page <= sheets; ++page) {
         if (!cards.nextSheet(&sheet))
-            return fail(tr("no new cards could be dealt."));
+            return fail(QStringLiteral("no new cards could be dealt."));
         if (page > 1)
             writer.newPage();
         painter.setTransform(placement);
@@ -131,7 +112,7 @@ bool exportSheets(const QString &file, int sheets, const SheetLook &look, Random
         if (checked.failed())
             return fail(writeFailure());
         if (progress && !progress(page))
-            return fail(tr("the export was cancelled, so no file was written."));
+            return fail(QStringLiteral("the export was cancelled, so no file was written."));
     }
     painter.end();
     if (checked.failed())
@@ -146,8 +127,10 @@ SheetLook lookFromSettings()
 {
     SheetLook look;
     look.backdrop = Pictures::background(Module1.Background);
-    look.title1 = titleLook(Module1.MyTitle1, Module1.Title1FSize, Module1.Title1FB, Module1.Title1FI, Module1.Title1C);
-    look.title2 = titleLook(Module1.MyTitle2, Module1.Title2FSize, Module1.Title2FB, Module1.Title2FI, Module1.Title2C);
+    look.title1 = TitleStyle::look(Module1.MyTitle1, Module1.Title1FSize, Module1.Title1FB, Module1.Title1FI,
+                                   Module1.Title1C);
+    look.title2 = TitleStyle::look(Module1.MyTitle2, Module1.Title2FSize, Module1.Title2FB, Module1.Title2FI,
+                                   Module1.Title2C);
     look.freeSpace = Pictures::squeezedFreeSpace(Pictures::freeSpace(Module1.FreeSPicture));
     return look;
 }

@@ -6,7 +6,7 @@
 #include "game/GameCode.h"
 #include "game/GameColours.h"
 #include "game/Speaker.h"
-#include "info/SingleWindow.h"
+#include "sheet/SingleWindow.h"
 #include "outside/Outside.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "game/Patterns.h"
 
-#include "app/Module1.h"
+#include "app/SettingText.h"
 
 namespace {
 

@@ -1,13 +1,16 @@
-#include "info/InfoWindows.h"
+#include "info/AboutBox.h"
 
 #include "BuildInfo.h"
-#include "info/SingleWindow.h"
+#include "sheet/SingleWindow.h"
+#include "sheet/WindowParts.h"
 #include "outside/Outside.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
+
+QPointer<AboutBox> current; // see SingleWindow.h
 
 QFont boldFont(const QString &family, int pixelSize)
 {
@@ -19,15 +22,23 @@ QFont boldFont(const QString &family, int pixelSize)
 }
 } // namespace
 
+AboutBox &AboutBox::showWindow()
+{
+    return showSingleWindow(current, [] { return new AboutBox; });
+}
+
+AboutBox *AboutBox::existing()
+{
+    return openWindow(current);
+}
+
 AboutBox::AboutBox()
 {
     setFixedWindowFrame(this, QStringLiteral("About..."), 365, 258);
 
     const auto label = [this](const char *name, const QString &text, const QRect &place, Qt::Alignment align) {
-        auto *made = new QLabel(text, this);
+        QLabel *made = placedLabel(this, text, place, align);
         made->setObjectName(QString::fromLatin1(name));
-        made->setGeometry(place);
-        made->setAlignment(align | Qt::AlignVCenter);
         return made;
     };
     StaticText1 = label("StaticText1", QStringLiteral("Quillbrook"), {20, 20, 325, 45}, Qt::AlignHCenter);
@@ -41,12 +52,8 @@ AboutBox::AboutBox()
     StaticText2->setWordWrap(true);
 
     const auto button = [this](const char *name, const QString &caption, const QRect &place) {
-        auto *made = new QPushButton(caption, this);
+        QPushButton *made = boldButton<QPushButton>(this, caption, place);
         made->setObjectName(QString::fromLatin1(name));
-        made->setGeometry(place);
-        QFont bold = made->font();
-        bold.setBold(true);
-        made->setFont(bold);
         return made;
     };
     PushButton1 = button("PushButton1", QStringLiteral("Email Author"), {122, 185, 120, 21});

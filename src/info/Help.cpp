@@ -1,11 +1,13 @@
-#include "info/InfoWindows.h"
+#include "info/Help.h"
 
-#include "info/SingleWindow.h"
+#include "sheet/SingleWindow.h"
 
 #include <QStringList>
 #include <QTextEdit>
 
 namespace {
+
+QPointer<Help> current; // see SingleWindow.h
 
 const char *const paragraphs[] = {
     R"(This application was developed to make quillbrook.  Each Bingo Sheet has four Bingo Cards with unique random numbers.  You can add two Titles, select the Bingo Sheet Background and select the "Free Space" Picture.)",
@@ -27,6 +29,16 @@ const char *const paragraphs[] = {
     R"(Important Note:  Because this application uses a screenshot to print the Bingo Sheet, you need a screen resolution of at least 1024 x 768 (the Bingo Sheet window is 748 pixels high).  The Dock should be set to not interfere.)",
 };
 } // namespace
+
+Help &Help::showWindow()
+{
+    return showSingleWindow(current, [] { return new Help; });
+}
+
+Help *Help::existing()
+{
+    return openWindow(current);
+}
 
 QString Help::helpText()
 {

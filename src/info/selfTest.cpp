@@ -1,36 +1,38 @@
-#include "info/InfoWindows.h"
+#include "info/selfTest.h"
 
 #include "BuildInfo.h"
-#include "info/SingleWindow.h"
+#include "sheet/SingleWindow.h"
+#include "sheet/WindowParts.h"
 #include "update/updateWindow.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+QPointer<selfTest> current; // see SingleWindow.h
+} // namespace
+
+selfTest &selfTest::showWindow()
+{
+    return showSingleWindow(current, [] { return new selfTest; });
+}
+
+selfTest *selfTest::existing()
+{
+    return openWindow(current);
+}
+
 selfTest::selfTest()
 {
     setFixedWindowFrame(this, QStringLiteral("Self Test"), 212, 102);
 
-    QFont bold = font();
-    bold.setBold(true);
-
-    StaticText1 = new QLabel(QStringLiteral("Version:"), this);
+    StaticText1 = boldLabel(this, QStringLiteral("Version:"), {43, 20, 61, 20}, Qt::AlignLeft);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setGeometry(43, 20, 61, 20);
-    StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    StaticText1->setFont(bold);
-
-    StaticText2 = new QLabel(QString::fromUtf8(LongVersion), this);
+    StaticText2 = boldLabel(this, QString::fromUtf8(LongVersion), {104, 20, 67, 20}, Qt::AlignRight);
     StaticText2->setObjectName(QStringLiteral("StaticText2"));
-    StaticText2->setGeometry(104, 20, 67, 20);
-    StaticText2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    StaticText2->setFont(bold);
-
-    PushButton1 = new QPushButton(QStringLiteral("Check for Updates"), this);
+    PushButton1 = boldButton<QPushButton>(this, QStringLiteral("Check for Updates"), {28, 61, 157, 21});
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
-    PushButton1->setGeometry(28, 61, 157, 21);
-    PushButton1->setFont(bold);
     PushButton1->setDefault(true);
     PushButton1->setFocus();
     connect(PushButton1, &QPushButton::clicked, this, &selfTest::PushButton1_Action);

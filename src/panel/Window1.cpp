@@ -7,6 +7,7 @@
 #include "sheet/MyOverlay1.h"
 #include "sheet/Pictures.h"
 #include "sheet/Window2.h"
+#include "sheet/WindowParts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -41,13 +42,6 @@ QPoint windowPosition(qint64 left, qint64 top)
     return QPoint(int(std::clamp(left, lowest, highest)), int(std::clamp(top, lowest, highest)));
 }
 
-void makeBold(QWidget *widget)
-{
-    QFont font = widget->font();
-    font.setBold(true);
-    widget->setFont(font);
-}
-
 void makeBlack(QWidget *widget, QPalette::ColorRole role)
 {
     QPalette palette = widget->palette();
@@ -74,10 +68,7 @@ void fitTogether(const QList<QLabel *> &captions)
 
 QLabel *caption(QWidget *parent, const QString &text, const QRect &geometry, Qt::Alignment alignment)
 {
-    auto *label = new QLabel(text, parent);
-    label->setGeometry(geometry);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    makeBold(label);
+    QLabel *label = boldLabel(parent, text, geometry, alignment);
     makeBlack(label, QPalette::WindowText);
     return label;
 }
@@ -86,7 +77,7 @@ QLineEdit *titleField(QWidget *parent, const QRect &geometry)
 {
     auto *field = new QLineEdit(parent);
     field->setGeometry(geometry);
-    field->setMaxLength(23);
+    field->setMaxLength(TitleStyle::TitleLimit);
     field->setAlignment(Qt::AlignCenter);
     field->setValidator(new SingleLineValidator(field));
     makeBold(field);
@@ -95,22 +86,6 @@ QLineEdit *titleField(QWidget *parent, const QRect &geometry)
     palette.setColor(QPalette::Base, Qt::white);
     field->setPalette(palette);
     return field;
-}
-
-QCheckBox *boldCheckBox(QWidget *parent, const QString &text, const QRect &geometry)
-{
-    auto *box = new QCheckBox(text, parent);
-    box->setGeometry(geometry);
-    makeBold(box);
-    return box;
-}
-
-QPushButton *boldButton(QWidget *parent, const QString &text, const QRect &geometry)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setGeometry(geometry);
-    makeBold(button);
-    return button;
 }
 
 QFrame *separator(QWidget *parent, const QRect &geometry)
@@ -180,16 +155,16 @@ void Window1::createControls()
     BCTitle2->setText(QStringLiteral("Title 2"));
     StaticText4 = caption(content, QStringLiteral("Title 2 (up to 23 characters)"), QRect(22, 129, 226, 20),
                           Qt::AlignHCenter);
-    MyPrint = boldButton(content, QStringLiteral("Print Sheet"), QRect(153, 303, 95, 20));
+    MyPrint = boldButton<QPushButton>(content, QStringLiteral("Print Sheet"), QRect(153, 303, 95, 20));
     MyPrint->setDefault(true); // drawn as the default; Return reaches it through keyPressEvent
     Title1FontSize = pickerBox(content, TitleStyle::sizeTexts(), QRect(22, 86, 61, 20));
     StaticText1 = caption(content, QStringLiteral("Font Size"), QRect(22, 62, 61, 20), Qt::AlignLeft);
     Title2FontSize = pickerBox(content, TitleStyle::sizeTexts(), QRect(22, 204, 61, 20));
     StaticText6 = caption(content, QStringLiteral("Font Size"), QRect(22, 179, 61, 20), Qt::AlignLeft);
-    Title1Bold = boldCheckBox(content, QStringLiteral("Bold"), QRect(181, 62, 53, 20));
-    Title2Bold = boldCheckBox(content, QStringLiteral("Bold"), QRect(181, 179, 53, 20));
-    Title1Italic = boldCheckBox(content, QStringLiteral("Italic"), QRect(181, 87, 58, 20));
-    Title2Italic = boldCheckBox(content, QStringLiteral("Italic"), QRect(181, 202, 58, 20));
+    Title1Bold = boldButton<QCheckBox>(content, QStringLiteral("Bold"), QRect(181, 62, 53, 20));
+    Title2Bold = boldButton<QCheckBox>(content, QStringLiteral("Bold"), QRect(181, 179, 53, 20));
+    Title1Italic = boldButton<QCheckBox>(content, QStringLiteral("Italic"), QRect(181, 87, 58, 20));
+    Title2Italic = boldButton<QCheckBox>(content, QStringLiteral("Italic"), QRect(181, 202, 58, 20));
     Title1Color = pickerBox(content, TitleStyle::colorNames(), QRect(97, 86, 70, 20));
     StaticText7 = caption(content, QStringLiteral("Font Color"), QRect(97, 62, 70, 20), Qt::AlignLeft);
     Title2Color = pickerBox(content, TitleStyle::colorNames(), QRect(97, 201, 70, 20));
@@ -201,8 +176,8 @@ void Window1::createControls()
     Separator2 = separator(content, QRect(22, 235, 226, 6));
     TitleUpdate = new QTimer(this);
     TitleUpdate->setInterval(100);
-    UseJPG = boldButton(content, QStringLiteral("Use JPG"), QRect(20, 303, 91, 20));
-    CheckBox1 = boldCheckBox(content, QStringLiteral("Retina Display"), QRect(75, 335, 122, 20));
+    UseJPG = boldButton<QPushButton>(content, QStringLiteral("Use JPG"), QRect(20, 303, 91, 20));
+    CheckBox1 = boldButton<QCheckBox>(content, QStringLiteral("Retina Display"), QRect(75, 335, 122, 20));
 
     const std::pair<QObject *, const char *> names[] = {
         {BCPicture, "BCPicture"},       {StaticText2, "StaticText2"},       {ComboBox2, "ComboBox2"},

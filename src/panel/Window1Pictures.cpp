@@ -3,6 +3,7 @@
 #include "panel/Window1.h"
 
 #include "app/Module1.h"
+#include "app/SettingText.h"
 #include "outside/Outside.h"
 #include "panel/PickerBox.h"
 #include "panel/UserPicture.h"

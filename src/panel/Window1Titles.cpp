@@ -3,6 +3,7 @@
 #include "panel/Window1.h"
 
 #include "app/Module1.h"
+#include "app/SettingText.h"
 #include "panel/PickerBox.h"
 #include "sheet/TitleStyle.h"
 #include "sheet/TitleLabel.h"
@@ -27,18 +28,13 @@ void storeColor(QComboBox *box, QString &setting)
         setting = name;
 }
 
-// The six steps for one title, every property every time: the label ignores values it already has.
-void applyTitle(QLineEdit *field, QString &myTitle, TitleLabel *label, QCheckBox *bold, QComboBox *size,
-                QCheckBox *italic, QComboBox *color)
+// The title's text from its field into the settings, then the title as the settings describe it onto the
+// sheet. The label ignores values it already has, so this may run every tick.
+void applyTitle(QLineEdit *field, QString &myTitle, TitleLabel *label, int size, const QString &bold,
+                const QString &italic, const QString &color)
 {
     myTitle = field->text();
-    label->setText(myTitle);
-    label->setBold(bold->isChecked());
-    if (const auto pixels = TitleStyle::size(size->currentText()))
-        label->setTextSize(*pixels);
-    label->setItalic(italic->isChecked());
-    if (const auto colour = TitleStyle::color(color->currentText()))
-        label->setTextColor(*colour);
+    label->setLook(TitleStyle::look(myTitle, size, bold, italic, color, label->look()));
 }
 
 } // namespace
@@ -46,8 +42,10 @@ void applyTitle(QLineEdit *field, QString &myTitle, TitleLabel *label, QCheckBox
 void Window1::HandleTitles()
 {
     Window2 &sheet = Window2::instance();
-    applyTitle(BCTitle1, Module1.MyTitle1, sheet.Title1, Title1Bold, Title1FontSize, Title1Italic, Title1Color);
-    applyTitle(BCTitle2, Module1.MyTitle2, sheet.Title2, Title2Bold, Title2FontSize, Title2Italic, Title2Color);
+    applyTitle(BCTitle1, Module1.MyTitle1, sheet.Title1, Module1.Title1FSize, Module1.Title1FB, Module1.Title1FI,
+               Module1.Title1C);
+    applyTitle(BCTitle2, Module1.MyTitle2, sheet.Title2, Module1.Title2FSize, Module1.Title2FB, Module1.Title2FI,
+               Module1.Title2C);
 }
 
 void Window1::TitleUpdate_Action()

@@ -1,6 +1,7 @@
 #include "prefs/Prefs.h"
 
 #include "app/Module1.h"
+#include "app/SettingText.h"
 #include "prefs/SaveFile.h"
 
 #include <QStandardPaths>
@@ -119,9 +120,13 @@ void loadPrefsFrom(const QString &path)
         return;
     }
     // In file order, so a key given twice keeps its last value; a key not in the file keeps its value.
+    QStringList keyNames;
+    for (const PrefKey &key : prefKeys)
+        keyNames << QLatin1String(key.name);
     for (const directiveClass &directive : std::as_const(prefModule.gDirectives)) {
+        const QString match = matchName(directive.name, keyNames);
         for (const PrefKey &key : prefKeys) {
-            if (directive.name.compare(QLatin1String(key.name), Qt::CaseInsensitive) == 0) {
+            if (!match.isEmpty() && match == QLatin1String(key.name)) {
                 key.apply(directive.text);
                 break;
             }

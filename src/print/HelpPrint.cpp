@@ -1,7 +1,7 @@
 #include "print/HelpPrint.h"
 
 #include "app/Module1.h"
-#include "info/InfoWindows.h"
+#include "info/Help.h"
 #include "outside/Outside.h"
 #include "print/PageSetupText.h"
 #include "print/PrintOutcome.h"

@@ -10,6 +10,9 @@ quint32 SystemRandom::below(quint32 bound)
     return generator.bounded(bound);
 }
 
+namespace {
+
+// Five distinct numbers of the column's range in shuffled order; element k belongs to row k.
 std::array<int32_t, 5> DealColumn(int column, RandomSource &random)
 {
     std::array<int32_t, 15> pool;
@@ -19,6 +22,8 @@ std::array<int32_t, 5> DealColumn(int column, RandomSource &random)
         std::swap(pool[i], pool[random.below(i + 1)]);
     return {pool[0], pool[1], pool[2], pool[3], pool[4]};
 }
+
+} // namespace
 
 BingoCard DealCard(RandomSource &random)
 {

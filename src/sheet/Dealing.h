@@ -56,9 +56,6 @@ inline constexpr int FreeRow = 2;
 inline constexpr int lowestNumber(int column) { return 15 * column + 1; }
 inline constexpr int highestNumber(int column) { return lowestNumber(column) + 14; }
 
-// Five distinct numbers of the column's range in shuffled order; element k belongs to row k.
-std::array<int32_t, 5> DealColumn(int column, RandomSource &random);
-
 // A whole new sheet: 20 independent column deals, the "N" centre of every card left free.
 BingoSheet DealSheet(RandomSource &random);
 BingoCard DealCard(RandomSource &random);

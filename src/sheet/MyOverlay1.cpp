@@ -30,18 +30,13 @@ MyOverlay1::MyOverlay1()
     setFocusPolicy(Qt::NoFocus);
 }
 
-void MyOverlay1::Create(int, int, int width, int height)
+void MyOverlay1::Create(int width, int height)
 {
     resize(width, height);
     hide();
 }
 
-void MyOverlay1::InstallEventHandler()
-{
-    handlersInstalled = true;
-}
-
-void MyOverlay1::AttachToWindow(QWidget *window, bool)
+void MyOverlay1::AttachToWindow(QWidget *window)
 {
     setParent(window); // stays hidden until Show
     setGeometry(window->rect());
@@ -60,7 +55,6 @@ void MyOverlay1::Close()
 {
     if (parentWidget())
         parentWidget()->removeEventFilter(this);
-    handlersInstalled = false;
     hide();
 }
 
@@ -95,14 +89,13 @@ void MyOverlay1::paintEvent(QPaintEvent *)
 void MyOverlay1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (handlersInstalled)
-        Event_WindowShown();
+    Event_WindowShown();
 }
 
 bool MyOverlay1::eventFilter(QObject *watched, QEvent *event)
 {
     const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
-    if (handlersInstalled && moved && watched == parentWidget()) {
+    if (moved && watched == parentWidget()) {
         setGeometry(parentWidget()->rect());
         // Qt also reports the bounds a window already had when it first appears; only a real change counts.
         if (parentWidget()->geometry() != windowBounds) {

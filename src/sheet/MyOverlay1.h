@@ -13,11 +13,10 @@ public:
     MyOverlay1();
 
     // Hidden, with the sheet window's size.
-    void Create(int left, int top, int width, int height);
-    // From now on shown and bounds-changed events arrive.
-    void InstallEventHandler();
-    // Lies exactly over `window`'s content, follows it and stays above its controls.
-    void AttachToWindow(QWidget *window, bool liveResize);
+    void Create(int width, int height);
+    // Lies exactly over `window`'s content, follows it and stays above its controls; from now on shown and
+    // bounds-changed events arrive.
+    void AttachToWindow(QWidget *window);
     void Show();
     void Close();
 
@@ -37,7 +36,6 @@ private:
     BingoSheet dealt;
     QRect windowBounds; // the sheet window's last known place and size
     bool hasSheet = false;
-    bool handlersInstalled = false;
     int draws = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "sheet/Pictures.h"
 
+#include "app/SettingText.h"
 #include "sheet/SheetGeometry.h"
 
 #include <QCoreApplication>
@@ -64,8 +65,9 @@ QStringList namesOf(const QList<Entry> &table)
 
 QImage lookUp(const QList<Entry> &table, const QString &name, bool *known)
 {
+    const QString match = matchName(name, namesOf(table));
     for (const Entry &entry : table) {
-        if (name.compare(entry.name, Qt::CaseInsensitive) == 0) {
+        if (!match.isEmpty() && entry.name == match) {
             if (known)
                 *known = true;
             return entry.picture();

@@ -21,6 +21,16 @@ QFont helvetica(int pixelSize)
     return font;
 }
 
+QFont letterFont()
+{
+    return helvetica(Sheet::LetterPixelSize);
+}
+
+QFont footerFont()
+{
+    return helvetica(Sheet::FooterPixelSize);
+}
+
 // Whether `text`, centred in `width` by its advance as drawText does, keeps all its ink inside; a bold or
 // italic letter may reach a little past its advance.
 bool fitsWidth(const QFontMetricsF &metrics, const QString &text, qreal width)
@@ -49,16 +59,6 @@ QFont titleFont(const TitleLook &look)
     font.setBold(look.bold);
     font.setItalic(look.italic);
     return font;
-}
-
-QFont letterFont()
-{
-    return helvetica(Sheet::LetterPixelSize);
-}
-
-QFont footerFont()
-{
-    return helvetica(Sheet::FooterPixelSize);
 }
 
 void paintBackdrop(QPainter &painter, const QImage &backdrop)

@@ -33,9 +33,8 @@ struct SheetLook {
 
 namespace SheetPainter {
 
+// The title's font at its full size, before any shrinking to fit its box.
 QFont titleFont(const TitleLook &look);
-QFont letterFont();
-QFont footerFont();
 
 void paintBackdrop(QPainter &painter, const QImage &backdrop);
 // White cells, each with a one-pixel black border inside its rectangle.

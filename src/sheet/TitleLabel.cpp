@@ -23,6 +23,15 @@ void TitleLabel::setItalic(bool italic) { change(&TitleLook::italic, italic); }
 void TitleLabel::setTextSize(int pixelSize) { change(&TitleLook::pixelSize, pixelSize); }
 void TitleLabel::setTextColor(const QColor &color) { change(&TitleLook::color, color); }
 
+void TitleLabel::setLook(const TitleLook &look)
+{
+    setText(look.text);
+    setBold(look.bold);
+    setTextSize(look.pixelSize);
+    setItalic(look.italic);
+    setTextColor(look.color);
+}
+
 void TitleLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -24,6 +24,8 @@ public:
     QColor textColor() const { return current.color; }
 
     const TitleLook &look() const { return current; }
+    // Every property at once, each through its setter.
+    void setLook(const TitleLook &look);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,16 +1,25 @@
 #include "sheet/TitleStyle.h"
 
-#include "app/Module1.h"
+#include "app/SettingText.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 namespace TitleStyle {
 
+namespace {
+constexpr std::array<int, 4> sizes{40, 36, 32, 28};
+} // namespace
+
 const QStringList &sizeTexts()
 {
-    static const QStringList texts{QStringLiteral("40"), QStringLiteral("36"), QStringLiteral("32"),
-                                   QStringLiteral("28")};
+    static const QStringList texts = [] {
+        QStringList list;
+        for (int size : sizes)
+            list << QString::number(size);
+        return list;
+    }();
     return texts;
 }
 
@@ -48,6 +57,19 @@ const QStringList &colorNames()
         return list;
     }();
     return names;
+}
+
+TitleLook look(const QString &text, int size, const QString &bold, const QString &italic, const QString &color,
+               const TitleLook &unchanged)
+{
+    TitleLook title = unchanged;
+    title.text = text.left(TitleLimit);
+    if (std::find(sizes.begin(), sizes.end(), size) != sizes.end())
+        title.pixelSize = size;
+    title.bold = isTrueText(bold);
+    title.italic = isTrueText(italic);
+    title.color = TitleStyle::color(color).value_or(unchanged.color);
+    return title;
 }
 
 std::optional<QColor> color(const QString &name)

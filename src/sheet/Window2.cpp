@@ -2,11 +2,11 @@
 
 #include "app/Module1.h"
 #include "outside/Outside.h"
-#include "sheet/EmptyTitle.h"
 #include "sheet/MyOverlay1.h"
 #include "sheet/Pictures.h"
 #include "sheet/SheetGeometry.h"
 #include "sheet/TitleLabel.h"
+#include "x11/X11Windows.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -110,9 +110,8 @@ void Window2::Event_Open()
 
     auto *overlay = new MyOverlay1;
     Module1.o = overlay;
-    overlay->Create(x(), y(), width(), height());
-    overlay->InstallEventHandler();
-    overlay->AttachToWindow(this, true);
+    overlay->Create(width(), height());
+    overlay->AttachToWindow(this);
     Timer1->start();
 }
 

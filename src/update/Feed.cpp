@@ -1,6 +1,6 @@
 #include "update/Feed.h"
 
-#include "app/Module1.h"
+#include "app/SettingText.h"
 
 #include <QStringList>
 
@@ -32,7 +32,7 @@ FeedItems readFeed(const QString &page)
     FeedItems items;
     items.version = returnValue(page, QStringLiteral("CurrentVersion"));
     items.description = returnValue(page, QStringLiteral("Description"));
-    items.free = returnValue(page, QStringLiteral("Free")).compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0;
+    items.free = !matchName(returnValue(page, QStringLiteral("Free")), {QStringLiteral("Yes")}).isEmpty();
     items.url = returnValue(page, QStringLiteral("DownloadURLOSX"));
     return items;
 }

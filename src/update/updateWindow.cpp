@@ -1,10 +1,8 @@
 #include "update/updateWindow.h"
 
 #include "BuildInfo.h"
-#include "info/InfoWindows.h"
-#include "info/SingleWindow.h"
 #include "outside/Outside.h"
-#include "panel/Window1.h"
+#include "sheet/SingleWindow.h"
 #include "update/Feed.h"
 
 #include <QCloseEvent>
@@ -17,6 +15,13 @@
 
 namespace {
 QPointer<updateWindow> current;
+updateWindow::Announcements announcements;
+
+void announce(const std::function<void()> &what)
+{
+    if (what)
+        what();
+}
 
 // A feed is a few hundred bytes; a reply beyond this is not one, and is not read on.
 constexpr qint64 MaxFeedBytes = 64 * 1024;
@@ -32,18 +37,6 @@ bool serverAnswered(const QNetworkReply &reply)
     return error == QNetworkReply::NoError
         || (error >= QNetworkReply::ContentAccessDenied && error != QNetworkReply::ProtocolFailure);
 }
-
-void closeVersionWindow()
-{
-    if (selfTest *window = selfTest::existing())
-        window->close();
-}
-
-void focusControlPanel()
-{
-    if (Window1 *panel = Window1::existing())
-        panel->activateWindow();
-}
 } // namespace
 
 updateWindow &updateWindow::showWindow()
@@ -58,6 +51,11 @@ updateWindow &updateWindow::showWindow()
 updateWindow *updateWindow::existing()
 {
     return openWindow(current);
+}
+
+void updateWindow::announceTo(Announcements to)
+{
+    announcements = std::move(to);
 }
 
 updateWindow::updateWindow()
@@ -99,8 +97,7 @@ void updateWindow::Event_Open()
         if ((received > MaxFeedBytes || total > MaxFeedBytes) && reply)
             reply->abort();
     });
-    closeVersionWindow();
-    focusControlPanel();
+    announce(announcements.checkStarted);
 }
 
 void updateWindow::hp_Finished()
@@ -135,7 +132,7 @@ void updateWindow::hp_PageReceived(const QString &page)
     outside().message(this, QStringLiteral("You are using the current version. No update is available."));
     if (self)
         close();
-    closeVersionWindow();
+    announce(announcements.toldCurrent);
 }
 
 void updateWindow::hp_Error(int code)
@@ -146,8 +143,7 @@ void updateWindow::hp_Error(int code)
                                 + QString::number(code) + QLatin1Char(')'));
     if (self)
         close();
-    closeVersionWindow();
-    focusControlPanel();
+    announce(announcements.toldFailure);
 }
 
 void updateWindow::askUpgrade(const QString &version, const QString &description, const QString &url, bool free)

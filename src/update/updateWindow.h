@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -16,6 +18,15 @@ class updateWindow : public QWidget
 public:
     static updateWindow &showWindow(); // at most one; a second call brings it forward
     static updateWindow *existing();
+
+    // What the check tells the rest of the program, which decides what follows (the application closes the
+    // version window and gives the control panel the focus). Called even when the window is gone by then.
+    struct Announcements {
+        std::function<void()> checkStarted; // the request went out
+        std::function<void()> toldCurrent;  // the user was told this version is current
+        std::function<void()> toldFailure;  // the user was told of a communication error
+    };
+    static void announceTo(Announcements to);
 
     // The upgrade question for a feed that names another version; closes the window unless the user
     // chose to visit the web site.

@@ -10,6 +10,7 @@
 #include "game/Speaker.h"
 
 #include "support/FakeOutside.h"
+#include "support/Files.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,8 +60,7 @@ Game savedGame()
 bool writeGameFile(const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(gameFilePath()).absolutePath());
-    QFile file(gameFilePath());
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return writeFile(gameFilePath(), bytes);
 }
 
 QColor colourAt(QWidget *widget, QPoint point)

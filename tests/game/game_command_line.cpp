@@ -1,10 +1,10 @@
 // `quillbrook --check` and `--calls` through the real program: verdicts with the options given and with the
 // saved game filling in, every usage error as exit 2 and one line, and the saved game printed.
 
+#include "support/Files.h"
 #include "support/ProgramRun.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,9 +58,7 @@ void GameCommandLineTest::saveGameFile(const QByteArray &content)
     if (content.isEmpty())
         return;
     QVERIFY(QDir().mkpath(QFileInfo(gameFile()).path()));
-    QFile file(gameFile());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), content.size());
+    QVERIFY(writeFile(gameFile(), content));
 }
 
 ProgramRun GameCommandLineTest::run(const QStringList &arguments) const
@@ -127,11 +125,8 @@ void GameCommandLineTest::checkPrintsCardAndVerdict()
     QCOMPARE(lines.first(), heading);
     QCOMPARE(lines[1].simplified(), QStringLiteral("B I N G O"));
     QVERIFY2(lines.last().startsWith(verdict), qPrintable(lines.last()));
-    if (!saved.isEmpty()) { // read, never written
-        QFile file(gameFile());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), saved);
-    }
+    if (!saved.isEmpty())
+        QCOMPARE(fileBytes(gameFile()), saved); // read, never written
 }
 
 void GameCommandLineTest::checkUsageErrorsExitWithTwo_data()

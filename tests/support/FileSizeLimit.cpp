@@ -4,15 +4,17 @@
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes) : previousHandler(std::signal(SIGXFSZ, SIG_IGN))
 {
-    getrlimit(RLIMIT_FSIZE, &previous);
+    if (getrlimit(RLIMIT_FSIZE, &previous) != 0)
+        return;
     rlimit limited = previous;
     limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
+    applied = setrlimit(RLIMIT_FSIZE, &limited) == 0;
 }
 
 FileSizeLimit::~FileSizeLimit()
 {
-    setrlimit(RLIMIT_FSIZE, &previous);
+    if (applied)
+        setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
 }
 

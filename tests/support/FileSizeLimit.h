@@ -9,10 +9,15 @@ class FileSizeLimit
 public:
     explicit FileSizeLimit(rlim_t bytes);
     ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    // Whether the limit is in force.
+    bool active() const { return applied; }
     // For a child process, between fork and exec: the limit, with the signal that would kill it ignored.
     static void applyToThisProcess(rlim_t bytes);
 
 private:
     rlimit previous{};
     void (*previousHandler)(int);
+    bool applied = false;
 };

@@ -1,0 +1,292 @@
+// The menu bar the control panel carries: its items, and where each one leads.
+
+#include "support/FakeOutside.h"
+#include "support/FeedServer.h"
+#include "support/TestEnvironment.h"
+#include "app/App.h"
+#include "app/Module1.h"
+#include "info/AboutBox.h"
+#include "info/Help.h"
+#include "info/selfTest.h"
+#include "panel/Window1.h"
+#include "sheet/Pictures.h"
+#include "sheet/Window2.h"
+#include "update/updateWindow.h"
+
+#include "BuildInfo.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+class MenuTest : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MenuTest(App &app) : app(app) {}
+
+private slots:
+    void init();
+    void cleanup();
+    void menusStandInOrder();
+    void itemsHaveTheirCaptionsAndShortcuts_data();
+    void itemsHaveTheirCaptionsAndShortcuts();
+    void windowsOpenOnceAndComeForward_data();
+    void windowsOpenOnceAndComeForward();
+    void versionWindowGoesAsTheUpdateCheckRuns_data();
+    void versionWindowGoesAsTheUpdateCheckRuns();
+    void printingCommandsReachTheirDialogs();
+    void exportAsksForTheNumberOfSheets();
+    void selectAllThenDeleteEmptiesATitle();
+    void commandKeysWorkFromEveryWindow_data();
+    void commandKeysWorkFromEveryWindow();
+    void editKeysActOnTheFocusedText();
+    void quitClosesThePanel();
+
+private:
+    QAction *item(const QString &name) const
+    {
+        return app.MenuBar1()->findChild<QAction *>(name);
+    }
+
+    App &app;
+    std::unique_ptr<TestEnvironment> environment;
+    std::unique_ptr<FakeOutside> world;
+};
+
+void MenuTest::init()
+{
+    environment = std::make_unique<TestEnvironment>();
+    world = std::make_unique<FakeOutside>();
+    Pictures::setResourceFolder(qEnvironmentVariable("QUILLBROOK_TEST_RESOURCES"));
+    prefModule.loadPrefs();
+    Window1::instance(app.MenuBar1());
+}
+
+void MenuTest::cleanup()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (qobject_cast<Help *>(window) || qobject_cast<AboutBox *>(window) || qobject_cast<selfTest *>(window))
+            delete window;
+    if (Window1 *panel = Window1::existing()) {
+        panel->layout()->setMenuBar(nullptr); // the menu bar outlives the panel
+        app.MenuBar1()->setParent(nullptr);
+        delete panel;
+    }
+    delete Window2::existing();
+    world.reset();
+    environment.reset();
+}
+
+void MenuTest::menusStandInOrder()
+{
+    QStringList captions;
+    for (QAction *menu : app.MenuBar1()->actions())
+        captions << menu->text();
+    QCOMPARE(captions, (QStringList{"&File", "&Edit", "Check for Update", "Help "}));
+    QCOMPARE(Window1::existing()->findChild<QMenuBar *>(), app.MenuBar1());
+}
+
+void MenuTest::itemsHaveTheirCaptionsAndShortcuts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shortcut");
+    QTest::newRow("page setup") << "FilePageSetup" << "Page Setup" << "Ctrl+Shift+P";
+    QTest::newRow("print help") << "FilePrint" << "Print Help" << "Ctrl+P";
+    QTest::newRow("export") << "FileExport" << "Export Sheets..." << "Ctrl+E";
+    QTest::newRow("quit") << "FileQuit" << "Quit" << "Ctrl+Q";
+    QTest::newRow("undo") << "EditUndo" << "&Undo" << "Ctrl+Z";
+    QTest::newRow("cut") << "EditCut" << "Cu&t" << "Ctrl+X";
+    QTest::newRow("copy") << "EditCopy" << "&Copy" << "Ctrl+C";
+    QTest::newRow("paste") << "EditPaste" << "&Paste" << "Ctrl+V";
+    QTest::newRow("delete") << "EditClear" << "&Delete" << "";
+    QTest::newRow("select all") << "EditSelectAll" << "Select &All" << "Ctrl+A";
+    QTest::newRow("check now") << "CheckforUpdateCheckNow" << "Check Now" << "";
+    QTest::newRow("show help") << "HelpShow" << "Show Help" << "";
+    QTest::newRow("about") << "HelpAbout" << "About..." << "";
+}
+
+void MenuTest::itemsHaveTheirCaptionsAndShortcuts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, shortcut);
+    QAction *action = item(name);
+    QVERIFY(action);
+    QCOMPARE(action->text(), caption);
+    QCOMPARE(action->shortcut(), QKeySequence(shortcut));
+}
+
+void MenuTest::windowsOpenOnceAndComeForward_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("check now") << "CheckforUpdateCheckNow" << "Self Test";
+    QTest::newRow("show help") << "HelpShow" << "Help";
+    QTest::newRow("about") << "HelpAbout" << "About...";
+}
+
+void MenuTest::windowsOpenOnceAndComeForward()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    auto shown = [&title] {
+        QList<QWidget *> found;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->windowTitle() == title)
+                found << window;
+        return found;
+    };
+    item(name)->trigger();
+    QCOMPARE(shown().size(), 1);
+    QWidget *first = shown().first();
+    item(name)->trigger();
+    QCOMPARE(shown(), QList<QWidget *>{first});
+    QVERIFY(world->calls.isEmpty()); // "Check Now" does not itself contact the server
+}
+
+void MenuTest::versionWindowGoesAsTheUpdateCheckRuns_data()
+{
+    QTest::addColumn<bool>("reachable");
+    QTest::newRow("told the version is current") << true;
+    QTest::newRow("told of a communication error") << false;
+}
+
+void MenuTest::versionWindowGoesAsTheUpdateCheckRuns()
+{
+    QFETCH(bool, reachable);
+    FeedServer server;
+    server.hold = true;
+    server.response = FeedServer::http(QByteArray("<CurrentVersion>") + ShortVersion + "</CurrentVersion>");
+    world->feedUrl = reachable ? server.url() : FeedServer::refusedUrl();
+    // The user opens the version window again while the outcome is shown: it goes once more.
+    world->onMessage = [](const QString &) { selfTest::showWindow(); };
+
+    selfTest::showWindow().PushButton1->click();
+    QVERIFY(updateWindow::existing());
+    QVERIFY(!selfTest::existing());
+    server.release();
+    server.hold = false;
+    QVERIFY(QTest::qWaitFor([this] { return !world->messages.isEmpty(); }, 10000));
+    QVERIFY(!updateWindow::existing());
+    QVERIFY(!selfTest::existing());
+}
+
+void MenuTest::printingCommandsReachTheirDialogs()
+{
+    item(QStringLiteral("FilePageSetup"))->trigger();
+    QCOMPARE(world->pageSetupDialogs, 1);
+    item(QStringLiteral("FilePrint"))->trigger();
+    QCOMPARE(world->printDialogs, 1); // the help text, not the sheet
+    QCOMPARE(Window1::existing()->isVisible(), true);
+}
+
+void MenuTest::exportAsksForTheNumberOfSheets()
+{
+    world->integerConfirmed = false;
+    item(QStringLiteral("FileExport"))->trigger();
+    QCOMPARE(world->calls, QStringList{"integer"});
+}
+
+void MenuTest::selectAllThenDeleteEmptiesATitle()
+{
+    Window1 &panel = *Window1::existing();
+    panel.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    panel.BCTitle1->setFocus();
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), panel.BCTitle1, 1000);
+
+    QMenu *edit = app.MenuBar1()->findChild<QMenu *>(QStringLiteral("EditMenu"));
+    emit edit->aboutToShow();
+    QVERIFY(item(QStringLiteral("EditSelectAll"))->isEnabled());
+    QVERIFY(!item(QStringLiteral("EditClear"))->isEnabled()); // nothing selected yet
+    item(QStringLiteral("EditSelectAll"))->trigger();
+    emit edit->aboutToShow();
+    QVERIFY(item(QStringLiteral("EditClear"))->isEnabled());
+    item(QStringLiteral("EditClear"))->trigger();
+    QCOMPARE(panel.BCTitle1->text(), QString());
+    QCOMPARE(Module1.MyTitle1, QString());
+}
+
+// Where the keyboard focus is when a command key is pressed.
+enum class Focus { TitleField, SizeBox, Sheet, HelpText };
+
+void MenuTest::commandKeysWorkFromEveryWindow_data()
+{
+    QTest::addColumn<Focus>("focus");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("call");
+    const std::pair<Focus, const char *> places[] = {{Focus::TitleField, "title field"},
+                                                     {Focus::SizeBox, "size box"},
+                                                     {Focus::Sheet, "sheet window"},
+                                                     {Focus::HelpText, "help window"}};
+    const std::pair<const char *, const char *> commands[] = {
+        {"Ctrl+P", "print-dialog"}, {"Ctrl+Shift+P", "page-setup"}, {"Ctrl+E", "integer"}};
+    for (const auto &[focus, place] : places)
+        for (const auto &[keys, call] : commands)
+            QTest::addRow("%s in the %s", keys, place) << focus << QKeySequence(QLatin1String(keys)) << QString::fromLatin1(call);
+}
+
+void MenuTest::commandKeysWorkFromEveryWindow()
+{
+    QFETCH(Focus, focus);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, call);
+    Window1 &panel = *Window1::existing();
+    QWidget *target = nullptr;
+    switch (focus) {
+    case Focus::TitleField: target = panel.BCTitle1; break;
+    case Focus::SizeBox: target = panel.Title1FontSize; break;
+    case Focus::Sheet: target = &Window2::instance(); break;
+    case Focus::HelpText: target = Help::showWindow().EditField1; break;
+    }
+    target->window()->show();
+    target->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(target->window()));
+    target->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(target->hasFocus() || focus == Focus::Sheet, 1000);
+
+    world->integerConfirmed = false;
+    world->onPrintDialog = [](QPrinter &) { return false; };
+    world->onPageSetup = [](QPrinter &) { return false; };
+    QTest::keySequence(target->window()->windowHandle(), keys);
+    QCOMPARE(world->calls, QStringList{call});
+}
+
+void MenuTest::editKeysActOnTheFocusedText()
+{
+    QTextEdit *text = Help::showWindow().EditField1;
+    text->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(text->window()));
+    text->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(text->hasFocus(), 1000);
+    QApplication::clipboard()->clear();
+    QTest::keySequence(text->window()->windowHandle(), QKeySequence(QStringLiteral("Ctrl+A")));
+    QTest::keySequence(text->window()->windowHandle(), QKeySequence(QStringLiteral("Ctrl+C")));
+    QCOMPARE(QApplication::clipboard()->text(), text->toPlainText());
+    QVERIFY(!text->toPlainText().isEmpty());
+}
+
+void MenuTest::quitClosesThePanel()
+{
+    item(QStringLiteral("FileQuit"))->trigger();
+    QVERIFY(!Window1::existing() || !Window1::existing()->isVisible());
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    App app(argc, argv);
+    MenuTest test(app);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "app_menus.moc"

@@ -1,0 +1,370 @@
+// Loading and saving the preference file: the keys, their conversions, the defaults and a save that never
+// loses the old file.
+
+#include "prefs/Prefs.h"
+
+#include "app/Module1.h"
+#include "app/SettingText.h"
+
+#include "support/FileSizeLimit.h"
+#include "support/Files.h"
+#include "support/PermissionsEnforced.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+const QList<std::pair<QString, int *>> numberSettings = {
+    {QStringLiteral("Window1Top"), &prefModule.Window1Top},
+    {QStringLiteral("Window1Left"), &prefModule.Window1Left},
+    {QStringLiteral("Title1FSize"), &Module1.Title1FSize},
+    {QStringLiteral("Title2FSize"), &Module1.Title2FSize},
+};
+
+const QList<std::pair<QString, QString *>> textSettings = {
+    {QStringLiteral("FreeSPicture"), &Module1.FreeSPicture}, {QStringLiteral("Background"), &Module1.Background},
+    {QStringLiteral("MyTitle1"), &Module1.MyTitle1},         {QStringLiteral("MyTitle2"), &Module1.MyTitle2},
+    {QStringLiteral("Title1C"), &Module1.Title1C},           {QStringLiteral("Title2C"), &Module1.Title2C},
+    {QStringLiteral("Title1FB"), &Module1.Title1FB},         {QStringLiteral("Title2FB"), &Module1.Title2FB},
+    {QStringLiteral("Title1FI"), &Module1.Title1FI},         {QStringLiteral("Title2FI"), &Module1.Title2FI},
+};
+
+// Every saved setting as "name=value", in a fixed order, so a failure shows which one differs.
+QStringList currentSettings()
+{
+    QStringList out;
+    for (const auto &[name, value] : numberSettings)
+        out << name + u'=' + QString::number(*value);
+    for (const auto &[name, value] : textSettings)
+        out << name + u'=' + *value;
+    out << QStringLiteral("RetinaDisplay=") + trueFalseText(prefModule.RetinaDisplay);
+    return out;
+}
+
+void setSettings(const QStringList &settings)
+{
+    for (const QString &setting : settings) {
+        const QString name = setting.section(u'=', 0, 0);
+        const QString value = setting.section(u'=', 1);
+        for (const auto &[known, field] : numberSettings)
+            if (known == name)
+                *field = value.toInt();
+        for (const auto &[known, field] : textSettings)
+            if (known == name)
+                *field = value;
+        if (name == QLatin1String("RetinaDisplay"))
+            prefModule.RetinaDisplay = value == QLatin1String("True");
+    }
+}
+
+// `settings` with the named ones changed.
+QStringList with(QStringList settings, const QStringList &changes)
+{
+    for (const QString &change : changes) {
+        const QString prefix = change.section(u'=', 0, 0) + u'=';
+        for (QString &setting : settings)
+            if (setting.startsWith(prefix))
+                setting = change;
+    }
+    return settings;
+}
+
+const QStringList processStart = {
+    "Window1Top=0", "Window1Left=0", "Title1FSize=0", "Title2FSize=0", "FreeSPicture=", "Background=",
+    "MyTitle1=",    "MyTitle2=",     "Title1C=",      "Title2C=",      "Title1FB=",     "Title2FB=",
+    "Title1FI=",    "Title2FI=",     "RetinaDisplay=False",
+};
+
+const QStringList defaults = {
+    "Window1Top=45",  "Window1Left=10",     "Title1FSize=40",     "Title2FSize=40",   "FreeSPicture=Cross",
+    "Background=Artistic", "MyTitle1=Title 1", "MyTitle2=Title 2", "Title1C=Black", "Title2C=Black",
+    "Title1FB=True",  "Title2FB=True",      "Title1FI=False",     "Title2FI=False",   "RetinaDisplay=False",
+};
+
+const QByteArray defaultFile = "#Window1Position 45,10\n"
+                               "#FreeSpacePicture Cross\n"
+                               "#Background Artistic\n"
+                               "#MyTitle1 Title 1\n"
+                               "#MyTitle2 Title 2\n"
+                               "#Title1Color Black\n"
+                               "#Title2Color Black\n"
+                               "#Title1FontBold True\n"
+                               "#Title2FontBold True\n"
+                               "#Title1FontItalics False\n"
+                               "#Title2FontItalics False\n"
+                               "#Title1FontSize 40\n"
+                               "#Title2FontSize 40\n"
+                               "#RetinaDisplay False\n";
+
+enum class Obstacle { ReadOnlyFolderAndFile, FullDiskAtOnce, FullDisk, FolderInPlace };
+
+} // namespace
+
+class TestPrefFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadsFile_data();
+    void loadsFile();
+    void noFileGivesDefaults_data();
+    void noFileGivesDefaults();
+    void savesDefaultLines();
+    void roundTrip_data();
+    void roundTrip();
+    void saveCreatesConfigFolder();
+    void noConfigLocationSavesNothing();
+    void failedSaveKeepsOldFile_data();
+    void failedSaveKeepsOldFile();
+    void readOnlyFolderSavesInPlace_data();
+    void readOnlyFolderSavesInPlace();
+};
+
+void TestPrefFile::loadsFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("changed"); // from the process-start values
+
+    QTest::newRow("empty file: no defaults") << QByteArray() << QStringList();
+    QTest::newRow("one key only") << QByteArray("#Title1FontSize 28\n") << QStringList{"Title1FSize=28"};
+    QTest::newRow("every key") << QByteArray("#Window1Position 200,-300\n#FreeSpacePicture Toy\n#Background Water\n"
+                                             "#MyTitle1 A\n#MyTitle2 B\n#Title1Color Red\n#Title2Color Blue\n"
+                                             "#Title1FontBold False\n#Title2FontBold True\n"
+                                             "#Title1FontItalics True\n#Title2FontItalics False\n"
+                                             "#Title1FontSize 28\n#Title2FontSize 32\n#RetinaDisplay True\n")
+                               << QStringList{"Window1Top=200",    "Window1Left=-300", "FreeSPicture=Toy",
+                                              "Background=Water",  "MyTitle1=A",       "MyTitle2=B",
+                                              "Title1C=Red",       "Title2C=Blue",     "Title1FB=False",
+                                              "Title2FB=True",     "Title1FI=True",    "Title2FI=False",
+                                              "Title1FSize=28",    "Title2FSize=32",   "RetinaDisplay=True"};
+    QTest::newRow("position without comma") << QByteArray("#Window1Position 120\n") << QStringList{"Window1Top=120"};
+    QTest::newRow("third position field ignored")
+        << QByteArray("#Window1Position 120,300,5\n") << QStringList{"Window1Top=120", "Window1Left=300"};
+    QTest::newRow("negative position")
+        << QByteArray("#Window1Position -1200,-30\n") << QStringList{"Window1Top=-1200", "Window1Left=-30"};
+    QTest::newRow("empty top") << QByteArray("#Window1Position ,7\n") << QStringList{"Window1Left=7"};
+    QTest::newRow("size not a number") << QByteArray("#Title1FontSize 28\n#Title1FontSize abc\n") << QStringList();
+    QTest::newRow("size with trailing text") << QByteArray("#Title1FontSize 36pt\n#Title2FontSize 3.7\n")
+                                             << QStringList{"Title1FSize=36", "Title2FSize=3"};
+    QTest::newRow("size with leading space") << QByteArray("#Title1FontSize  36\n") << QStringList();
+    QTest::newRow("32-bit extremes exact") << QByteArray("#Window1Position 2147483647,-2147483648\n")
+                                           << QStringList{"Window1Top=2147483647", "Window1Left=-2147483648"};
+    QTest::newRow("beyond 32 bits clamped") << QByteArray("#Window1Position 99999999999,-99999999999\n")
+                                            << QStringList{"Window1Top=2147483647", "Window1Left=-2147483648"};
+    for (const char *value : {"true", "TRUE", "True"})
+        QTest::addRow("RetinaDisplay %s", value)
+            << QByteArray("#RetinaDisplay ") + value + '\n' << QStringList{"RetinaDisplay=True"};
+    for (const char *value : {"yes", "1", ""})
+        QTest::addRow("RetinaDisplay '%s'", value)
+            << QByteArray("#RetinaDisplay True\n#RetinaDisplay ") + value + '\n' << QStringList();
+    QTest::newRow("keys in any letter case")
+        << QByteArray("#mytitle1 A\n#MYTITLE2 B\n#tItLe1CoLoR Red\n")
+        << QStringList{"MyTitle1=A", "MyTitle2=B", "Title1C=Red"};
+    QTest::newRow("unknown key ignored") << QByteArray("#Colour Red\n#Title1C Red\n#MyTitle1 A\n")
+                                         << QStringList{"MyTitle1=A"};
+    QTest::newRow("key twice: last wins") << QByteArray("#MyTitle1 A\n#MyTitle1 B\n") << QStringList{"MyTitle1=B"};
+    QTest::newRow("values taken as they stand")
+        << QByteArray("#Title1FontBold yes\n#Background artistic\n#MyTitle1  Fair \n")
+        << QStringList{"Title1FB=yes", "Background=artistic", "MyTitle1= Fair "};
+    QTest::newRow("stops at a line that is no directive")
+        << QByteArray("#MyTitle1 A\nMyTitle2 B\n#Background Blue\n") << QStringList{"MyTitle1=A"};
+    QTest::newRow("CRLF") << QByteArray("#MyTitle1 A\r\n#Title1FontSize 28\r\n")
+                          << QStringList{"MyTitle1=A", "Title1FSize=28"};
+    QTest::newRow("CR") << QByteArray("#MyTitle1 A\r#Title1FontSize 28\r")
+                        << QStringList{"MyTitle1=A", "Title1FSize=28"};
+    QTest::newRow("Latin-1 file keeps its letters") << QByteArray("#MyTitle1 Caf\xe9 Night\n#MyTitle2 Gr\xfc\xdf" "e\n")
+                                                     << QStringList{QStringLiteral("MyTitle1=Caf\u00e9 Night"),
+                                                                    QStringLiteral("MyTitle2=Gr\u00fc\u00dfe")};
+}
+
+void TestPrefFile::loadsFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, changed);
+    TestEnvironment env;
+    QVERIFY(writeFile(env.preferenceFile(), file));
+
+    prefModule.loadPrefs();
+    QCOMPARE(currentSettings(), with(processStart, changed));
+}
+
+void TestPrefFile::noFileGivesDefaults_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("no file") << QStringLiteral("quillbrook.txt");
+    QTest::newRow("folder in its place") << QStringLiteral("folder");
+    QTest::newRow("FIFO in its place") << QStringLiteral("fifo");
+    QTest::newRow("link to a device in its place") << QStringLiteral("zero");
+    QTest::newRow("no config location") << QString();
+}
+
+void TestPrefFile::noFileGivesDefaults()
+{
+    QFETCH(QString, name);
+    TestEnvironment env;
+    QVERIFY(QDir(env.configHome()).mkdir(QStringLiteral("folder")));
+    QCOMPARE(mkfifo(QFile::encodeName(env.configHome() + QStringLiteral("/fifo")).constData(), 0600), 0);
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), env.configHome() + QStringLiteral("/zero")));
+
+    loadPrefsFrom(name.isEmpty() ? name : env.configHome() + u'/' + name);
+    QCOMPARE(currentSettings(), defaults);
+}
+
+void TestPrefFile::savesDefaultLines()
+{
+    TestEnvironment env;
+    QCOMPARE(preferenceFilePath(), env.preferenceFile());
+    prefModule.loadPrefs();
+    QVERIFY(writeFile(env.preferenceFile(), QByteArray(2000, '\'')));
+
+    prefModule.savePrefs();
+    QCOMPARE(fileBytes(env.preferenceFile()), defaultFile);
+}
+
+void TestPrefFile::roundTrip_data()
+{
+    QTest::addColumn<QStringList>("saved");   // changed from the defaults
+    QTest::addColumn<QStringList>("loaded");  // changed from what was saved
+
+    QTest::newRow("own choices")
+        << QStringList{"Window1Top=-1200", "Window1Left=-30", "MyTitle1=Spring Fair  ", "MyTitle2= \t Fair",
+                       "Title1C=Red", "Title2FB=False", "Title1FI=True", "Background=Water",
+                       "FreeSPicture=Custom", "Title1FSize=28", "Title2FSize=32", "RetinaDisplay=True"}
+        << QStringList{"MyTitle2=Fair"};
+    QTest::newRow("empty titles") << QStringList{"MyTitle1=", "MyTitle2=   "} << QStringList{"MyTitle2="};
+    QTest::newRow("32-bit extremes")
+        << QStringList{"Window1Top=-2147483648", "Window1Left=2147483647", "Title1FSize=-2147483648",
+                       "Title2FSize=2147483647"}
+        << QStringList();
+    QTest::newRow("non-ASCII") << QStringList{QStringLiteral("MyTitle1=F\u00eate \u263a \U0001F389")} << QStringList();
+    QTest::newRow("line breaks written as spaces")
+        << QStringList{"MyTitle1=Spring\nFair", "MyTitle2=A\r\nB", "Title1C=Red\r", "Background=\n#Title1FontSize 1"}
+        << QStringList{"MyTitle1=Spring Fair", "MyTitle2=A  B", "Title1C=Red ", "Background= #Title1FontSize 1"};
+}
+
+void TestPrefFile::roundTrip()
+{
+    QFETCH(QStringList, saved);
+    QFETCH(QStringList, loaded);
+    TestEnvironment env;
+    const QStringList settings = with(defaults, saved);
+    setSettings(settings);
+    QCOMPARE(currentSettings(), settings);
+
+    prefModule.savePrefs();
+    const QList<QByteArray> lines = fileBytes(env.preferenceFile()).split('\n');
+    QCOMPARE(lines.size(), 15); // fourteen lines, each ended by "\n"
+    resetSharedState();
+    prefModule.loadPrefs();
+    QCOMPARE(currentSettings(), with(settings, loaded));
+}
+
+void TestPrefFile::saveCreatesConfigFolder()
+{
+    TestEnvironment env;
+    const QString configHome = env.configHome() + QStringLiteral("/not/yet");
+    qputenv("XDG_CONFIG_HOME", configHome.toLocal8Bit());
+    prefModule.loadPrefs();
+
+    prefModule.savePrefs();
+    QCOMPARE(fileBytes(configHome + QStringLiteral("/quillbrook.txt")), defaultFile);
+}
+
+void TestPrefFile::noConfigLocationSavesNothing()
+{
+    TestEnvironment env;
+    // A config home that cannot become a folder: the save gives up quietly.
+    QVERIFY(writeFile(env.configHome() + QStringLiteral("/file"), "x"));
+    const QString configHome = env.configHome() + QStringLiteral("/file/config");
+    qputenv("XDG_CONFIG_HOME", configHome.toLocal8Bit());
+    prefModule.savePrefs();
+    QVERIFY(!QFileInfo::exists(configHome));
+
+    QVERIFY(!savePrefsTo(QString()));
+    QCOMPARE(QDir(env.configHome()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"file"});
+}
+
+void TestPrefFile::failedSaveKeepsOldFile_data()
+{
+    // Failures that hold for every user, root included.
+    QTest::addColumn<Obstacle>("obstacle");
+    QTest::newRow("read-only folder and file") << Obstacle::ReadOnlyFolderAndFile;
+    QTest::newRow("disk full at the first byte") << Obstacle::FullDiskAtOnce;
+    QTest::newRow("disk full mid-save") << Obstacle::FullDisk;
+    QTest::newRow("folder where the new file goes") << Obstacle::FolderInPlace;
+}
+
+void TestPrefFile::failedSaveKeepsOldFile()
+{
+    QFETCH(Obstacle, obstacle);
+    TestEnvironment env;
+    QVERIFY(writeFile(env.preferenceFile(), defaultFile));
+    prefModule.loadPrefs();
+    Module1.MyTitle1 = QStringLiteral("Changed");
+    QVERIFY(QDir(env.configHome()).mkdir(QStringLiteral("folder")));
+
+    bool saved = true;
+    if (obstacle == Obstacle::ReadOnlyFolderAndFile) {
+        QFile::setPermissions(env.preferenceFile(), QFile::ReadOwner);
+        QFile::setPermissions(env.configHome(), QFile::ReadOwner | QFile::ExeOwner);
+        {
+            const PermissionsEnforced asAnyUser;
+            saved = savePrefsTo(env.preferenceFile());
+        }
+        QFile::setPermissions(env.configHome(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    } else if (obstacle == Obstacle::FolderInPlace) {
+        saved = savePrefsTo(env.configHome() + QStringLiteral("/folder"));
+    } else {
+        const FileSizeLimit fullDisk(obstacle == Obstacle::FullDisk ? 64 : 0);
+        QVERIFY(fullDisk.active());
+        saved = savePrefsTo(env.preferenceFile());
+    }
+
+    QVERIFY(!saved);
+    QCOMPARE(fileBytes(env.preferenceFile()), defaultFile);
+    QCOMPARE(QDir(env.configHome()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             (QStringList{"folder", "quillbrook.txt"}));
+    QVERIFY(QDir(env.configHome() + QStringLiteral("/folder")).isEmpty());
+}
+
+void TestPrefFile::readOnlyFolderSavesInPlace_data()
+{
+    QTest::addColumn<bool>("fifo"); // a FIFO in place of the file
+    QTest::newRow("writable file") << false;
+    QTest::newRow("FIFO, never opened") << true;
+}
+
+void TestPrefFile::readOnlyFolderSavesInPlace()
+{
+    // No temporary file can be made beside a writable file: the file itself is written.
+    QFETCH(bool, fifo);
+    TestEnvironment env;
+    QVERIFY(writeFile(env.preferenceFile(), defaultFile));
+    prefModule.loadPrefs();
+    Module1.MyTitle1 = QStringLiteral("Changed");
+    if (fifo) {
+        QVERIFY(QFile::remove(env.preferenceFile()));
+        QCOMPARE(mkfifo(QFile::encodeName(env.preferenceFile()).constData(), 0600), 0);
+    }
+    QFile::setPermissions(env.configHome(), QFile::ReadOwner | QFile::ExeOwner);
+    bool saved = false;
+    {
+        const PermissionsEnforced asAnyUser;
+        saved = savePrefsTo(env.preferenceFile());
+    }
+    QFile::setPermissions(env.configHome(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(saved, !fifo);
+    if (!fifo)
+        QCOMPARE(fileBytes(env.preferenceFile()), QByteArray(defaultFile).replace("#MyTitle1 Title 1", "#MyTitle1 Changed"));
+    QCOMPARE(QDir(env.configHome()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+             QStringList{"quillbrook.txt"});
+}
+
+QTEST_GUILESS_MAIN(TestPrefFile)
+#include "prefs_file.moc"

@@ -1,0 +1,113 @@
+#include "Pdf.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+namespace {
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QStringList onePage(int page)
+{
+    return {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page)};
+}
+
+// The pages and words of pdftotext's -bbox output.
+QList<PdfPage> parseBoxes(const QString &boxes)
+{
+    QXmlStreamReader xml(boxes);
+    QList<PdfPage> found;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto at = [&xml](const char *name) { return xml.attributes().value(QLatin1String(name)).toDouble(); };
+        if (xml.name() == QLatin1String("page")) {
+            found.append({QSizeF(at("width"), at("height")), {}});
+        } else if (xml.name() == QLatin1String("word") && !found.isEmpty()) {
+            const QRectF box(QPointF(at("xMin"), at("yMin")), QPointF(at("xMax"), at("yMax")));
+            found.last().words.append({xml.readElementText(), box});
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+int Pdf::pageCount(const QString &file)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+            .match(run(QStringLiteral("pdfinfo"), {file}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QSizeF Pdf::pageSize(const QString &file, int page)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("size:\\s+([\\d.]+) x ([\\d.]+) pts"))
+            .match(run(QStringLiteral("pdfinfo"), onePage(page) << file));
+    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QSizeF();
+}
+
+QString Pdf::text(const QString &file, int page)
+{
+    return run(QStringLiteral("pdftotext"), onePage(page) << QStringLiteral("-layout") << file
+                                                          << QStringLiteral("-"));
+}
+
+QList<PdfWord> Pdf::words(const QString &file, int page)
+{
+    const QList<PdfPage> found = parseBoxes(
+        run(QStringLiteral("pdftotext"), onePage(page) << QStringLiteral("-bbox") << file << QStringLiteral("-")));
+    return found.isEmpty() ? QList<PdfWord>() : found.first().words;
+}
+
+QList<PdfPage> Pdf::pages(const QString &file)
+{
+    return parseBoxes(run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")}));
+}
+
+QString Pdf::fonts(const QString &file)
+{
+    QStringList names;
+    const QStringList lines = run(QStringLiteral("pdffonts"), {file}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines.mid(2)) // below the heading and its rule
+        names << line.section(QLatin1Char(' '), 0, 0);
+    return names.join(QLatin1Char('\n'));
+}
+
+QImage Pdf::render(const QString &file, int page, int dpi)
+{
+    QTemporaryDir dir;
+    const QString stem = dir.filePath(QStringLiteral("page"));
+    run(QStringLiteral("pdftoppm"), onePage(page) << QStringLiteral("-r") << QString::number(dpi)
+                                                  << QStringLiteral("-png") << QStringLiteral("-singlefile")
+                                                  << file << stem);
+    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Pdf::rasterise(const QString &file, int page, const QRectF &area, const QSize &size)
+{
+    // Drawn four times as fine and scaled down, so the area's edges fall within an eighth of a pixel.
+    constexpr int fine = 4;
+    QTemporaryDir dir;
+    const qreal dpi = fine * 72 * size.width() / area.width();
+    const QString stem = dir.filePath(QStringLiteral("page"));
+    run(QStringLiteral("pdftoppm"),
+        onePage(page) << QStringLiteral("-png") << QStringLiteral("-singlefile") << QStringLiteral("-r")
+                      << QString::number(dpi, 'f', 4) << QStringLiteral("-x")
+                      << QString::number(qRound(area.x() * dpi / 72)) << QStringLiteral("-y")
+                      << QString::number(qRound(area.y() * dpi / 72)) << QStringLiteral("-W")
+                      << QString::number(fine * size.width()) << QStringLiteral("-H")
+                      << QString::number(fine * size.height()) << file << stem);
+    return QImage(stem + QStringLiteral(".png")).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
