@@ -52,6 +52,7 @@ package: deps build
 bench: deps build
 	scripts/bench-startup $(BUILD)/quillbrook
 	scripts/bench-export $(BUILD)/quillbrook
+	scripts/bench-game $(BUILD)/quillbrook
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

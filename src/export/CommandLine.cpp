@@ -4,6 +4,8 @@
 #include "app/Module1.h"
 #include "export/SheetExport.h"
 #include "game/GameCode.h"
+#include "game/GameCommands.h"
+#include "game/GameFile.h"
 #include "game/GameSheets.h"
 #include "game/LastExport.h"
 #include "sheet/Pictures.h"
@@ -22,6 +24,8 @@ namespace {
 
 constexpr int UsageError = 2;
 constexpr int WriteFailure = 1;
+constexpr int CardDoesNotWin = 1;
+constexpr int NoSavedGame = 1;
 
 // The program's options, in the order the help lists them. A new option is one more row here and its
 // reading in parse().
@@ -38,9 +42,20 @@ const QList<OptionRow> &optionTable()
          "write numbered sheets of a game into one PDF with the saved\n"
          "settings, and exit without opening a window"},
         {{QStringLiteral("sheets")}, "N", "how many sheets to write, 1 to 10000 (default 10)"},
-        {{QStringLiteral("game")}, "CODE", "write sheets of this game (default: a new game)"},
+        {{QStringLiteral("game")}, "CODE",
+         "the game: with --export, whose sheets to write (default: a\n"
+         "new game); with --check, the card's (default: the saved game's)"},
         {{QStringLiteral("first")}, "K", "the first sheet's number in the game (default 1);\n"
                                          "sheets K to K+N-1 are written, up to 10000"},
+        {{QStringLiteral("check")}, "CARD",
+         "print card CARD of a game (12-3: sheet 12, card 3) with the\n"
+         "numbers called marked and whether it wins; exit 0 when it\n"
+         "wins, 1 when it does not"},
+        {{QStringLiteral("called")}, "LIST",
+         "with --check: the numbers called, as \"B12,I22 40\"\n(default: the saved game's)"},
+        {{QStringLiteral("pattern")}, "NAME",
+         "with --check: line, two-lines, corners, x, edge or full\n(default: the saved game's)"},
+        {{QStringLiteral("calls")}, nullptr, "print the saved game: its code, its pattern and its calls"},
         {{QStringLiteral("h"), QStringLiteral("help")}, nullptr, "show this help and exit"},
         {{QStringLiteral("version")}, nullptr, "show the version and exit"},
     };
@@ -49,7 +64,9 @@ const QList<OptionRow> &optionTable()
 
 QString usage()
 {
-    QString text = QStringLiteral("Usage: quillbrook [--export FILE.pdf [--sheets N] [--game CODE] [--first K]]\n\n"
+    QString text = QStringLiteral("Usage: quillbrook [--export FILE.pdf [--sheets N] [--game CODE] [--first K]]\n"
+                                  "       quillbrook --check CARD [--game CODE] [--called LIST] [--pattern NAME]\n"
+                                  "       quillbrook --calls\n\n"
                                   "Without options, opens the bingo sheet and its control panel.\n\n");
     constexpr int HelpColumn = 21;
     for (const OptionRow &row : optionTable()) {
@@ -72,10 +89,15 @@ struct Request {
     GameSheets sheets{QString(), 1, 10};
     bool hasGame = false;
     bool hasFirst = false;
+    bool check = false;
+    CheckOptions checkOptions;
+    bool calls = false;
 };
 
-int usageError(const QString &why)
+int usageError(QString why)
 {
+    if (why.endsWith(u'.'))
+        why.chop(1);
     std::fprintf(stderr, "quillbrook: %s (see quillbrook --help)\n", qPrintable(why));
     return UsageError;
 }
@@ -121,9 +143,7 @@ QString parse(const QStringList &arguments, Request *request)
     if (!parser.unknownOptionNames().isEmpty())
         return QStringLiteral("unknown option '%1'").arg(asTyped(arguments, parser.unknownOptionNames().first()));
     if (!parsed) {
-        QString why = parser.errorText();
-        if (why.endsWith(u'.'))
-            why.chop(1);
+        const QString why = parser.errorText();
         return why.left(1).toLower() + why.mid(1);
     }
     if (!parser.positionalArguments().isEmpty())
@@ -150,11 +170,19 @@ QString parse(const QStringList &arguments, Request *request)
             return QStringLiteral("--sheets takes a whole number from 1 to %1, not '%2'").arg(LastGameSheet).arg(value);
         request->hasSheets = true;
     }
+    request->check = parser.isSet(QStringLiteral("check"));
+    request->checkOptions.card = parser.value(QStringLiteral("check"));
+    const bool exporting = !request->file.isEmpty();
     if (parser.isSet(QStringLiteral("game"))) {
-        QString why;
-        request->sheets.code = readGameCode(parser.value(QStringLiteral("game")), &why);
-        if (request->sheets.code.isEmpty())
-            return QStringLiteral("--game: ") + why;
+        const QString value = parser.value(QStringLiteral("game"));
+        if (request->check) {
+            request->checkOptions.code = value; // the check reads it, with the rest of its options
+        } else if (exporting) {
+            QString why;
+            request->sheets.code = readGameCode(value, &why);
+            if (request->sheets.code.isEmpty())
+                return QStringLiteral("--game: ") + why;
+        }
         request->hasGame = true;
     }
     if (parser.isSet(QStringLiteral("first"))) {
@@ -168,9 +196,23 @@ QString parse(const QStringList &arguments, Request *request)
                 .arg(request->sheets.first).arg(request->sheets.count).arg(LastGameSheet);
         request->hasFirst = true;
     }
-    if (request->file.isEmpty() && !request->help && !request->version) {
-        for (const auto &[given, name] : {std::pair(request->hasSheets, "--sheets"), std::pair(request->hasGame, "--game"),
-                                          std::pair(request->hasFirst, "--first")})
+    const std::pair<QString, std::optional<QString> *> checkValues[]{
+        {QStringLiteral("called"), &request->checkOptions.called},
+        {QStringLiteral("pattern"), &request->checkOptions.pattern}};
+    for (const auto &[name, value] : checkValues) {
+        if (!parser.isSet(name))
+            continue;
+        if (!request->check && !request->help && !request->version)
+            return QStringLiteral("--%1 needs --check CARD").arg(name);
+        *value = parser.value(name);
+    }
+    request->calls = parser.isSet(QStringLiteral("calls"));
+    if (int(exporting) + int(request->check) + int(request->calls) > 1)
+        return QStringLiteral("--export, --check and --calls are separate jobs: give one of them");
+    if (!exporting && !request->help && !request->version) {
+        if (request->hasGame && !request->check)
+            return QStringLiteral("--game needs --export FILE.pdf or --check CARD");
+        for (const auto &[given, name] : {std::pair(request->hasSheets, "--sheets"), std::pair(request->hasFirst, "--first")})
             if (given)
                 return QStringLiteral("%1 needs --export FILE.pdf").arg(QLatin1String(name));
     }
@@ -228,6 +270,30 @@ int exportFromCommandLine(const char *program, const Request &request)
     return 0;
 }
 
+// The check and the saved game's summary only read a file: no application object, so they answer at once.
+int checkFromCommandLine(const CheckOptions &options)
+{
+    bool wins = false;
+    QString error;
+    const QString report = checkCommand(options, gameFilePath(), &wins, &error);
+    if (!error.isEmpty())
+        return usageError(error);
+    std::fputs(qPrintable(report), stdout);
+    return wins ? 0 : CardDoesNotWin;
+}
+
+int callsFromCommandLine()
+{
+    QString error;
+    const QString summary = callsCommand(gameFilePath(), &error);
+    if (summary.isEmpty()) {
+        std::fprintf(stderr, "quillbrook: %s\n", qPrintable(error));
+        return NoSavedGame;
+    }
+    std::fputs(qPrintable(summary), stdout);
+    return 0;
+}
+
 } // namespace
 
 std::optional<int> runCommandLine(int argc, char **argv)
@@ -251,6 +317,10 @@ std::optional<int> runCommandLine(int argc, char **argv)
     }
     if (!error.isEmpty())
         return usageError(error);
+    if (request.check)
+        return checkFromCommandLine(request.checkOptions);
+    if (request.calls)
+        return callsFromCommandLine();
     if (request.file.isEmpty()) // nothing asked for ("--" alone)
         return std::nullopt;
     return exportFromCommandLine(argv[0], request);

@@ -1,9 +1,10 @@
 #pragma once
 // A game's sheets, dealt from its code: sheet n is the n-th sheet that a GameDealer of the code deals, so it
-// comes out the same on every run, and no card repeats within the game.
+// comes out the same on every run, and no card repeats within the game. The cards are dealt by the game's own
+// rule (GameSheets.cpp) from GameRandom, both fixed for ever.
 
+#include "game/DealtCards.h"
 #include "game/GameRandom.h"
-#include "sheet/UniqueCards.h"
 
 #include <QString>
 
@@ -14,12 +15,12 @@ inline constexpr int LastGameSheet = 10000;
 class GameDealer
 {
 public:
-    explicit GameDealer(const QString &code) : random(code), cards(random) {}
+    explicit GameDealer(const QString &code) : random(code) {}
     BingoSheet nextSheet();
 
 private:
     GameRandom random;
-    UniqueCards cards;
+    DealtCards dealt;
 };
 
 // Sheet `number` (1 to LastGameSheet) of the game, dealt after the sheets before it.

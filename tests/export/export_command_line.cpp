@@ -3,25 +3,18 @@
 #include "BuildInfo.h"
 #include "export/CommandLine.h"
 #include "support/FileSizeLimit.h"
+#include "support/ProgramRun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// Runs the program as a user would from a shell without a display, with its own config folder, its data
-// folder beside it (and, when given, a disk that is full after `room` bytes of a file).
+// Where the program keeps its games when its config folder is `configHome`.
 QString dataHomeBeside(const QString &configHome)
 {
     return configHome + QStringLiteral("-data");
@@ -47,35 +40,16 @@ QStringList pageTexts(const QString &file)
     return texts;
 }
 
-Run runProgram(const QStringList &arguments, const QString &configHome, rlim_t room = 0)
+// The program with its own config folder, its data folder beside it (and, when given, a disk that is full
+// after `room` bytes of a file).
+ProgramRun runProgram(const QStringList &arguments, const QString &configHome, rlim_t room = 0)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QLatin1String(variable));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHomeBeside(configHome));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    if (room)
-        process.setChildProcessModifier([room] { FileSizeLimit::applyToThisProcess(room); });
-    process.start(qEnvironmentVariable("QUILLBROOK_BINARY"), arguments);
-    Run run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
-
-// Qt's own start-up notes (such as a missing runtime folder) are not the program's messages.
-QStringList programLines(const QString &text)
-{
-    QStringList lines;
-    for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts))
-        if (!line.startsWith(QLatin1String("QStandardPaths:")))
-            lines << line;
-    return lines;
+    QProcessEnvironment set;
+    set.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    set.insert(QStringLiteral("XDG_DATA_HOME"), dataHomeBeside(configHome));
+    if (!room)
+        return ::runProgram(arguments, set);
+    return ::runProgram(arguments, set, [room] { FileSizeLimit::applyToThisProcess(room); });
 }
 
 } // namespace
@@ -162,7 +136,7 @@ void CommandLineTest::helpAndVersion()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, expected);
-    const Run run = runProgram(arguments, configHome);
+    const ProgramRun run = runProgram(arguments, configHome);
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.contains(expected), qPrintable(run.out));
     QCOMPARE(programLines(run.err), QStringList());
@@ -220,7 +194,7 @@ void CommandLineTest::usageErrorsExitWithTwo()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, mentions);
-    const Run run = runProgram(arguments, configHome);
+    const ProgramRun run = runProgram(arguments, configHome);
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QString());
     const QStringList lines = programLines(run.err);
@@ -249,7 +223,7 @@ void CommandLineTest::unwritableFileExitsWithOne()
         room = rlim_t(QFileInfo(file).size() - 300); // far less than the dealt numbers can change it
         QVERIFY(QFile::remove(file));
     }
-    const Run run = runProgram({QStringLiteral("--export"), file}, configHome, room);
+    const ProgramRun run = runProgram({QStringLiteral("--export"), file}, configHome, room);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());
     const QStringList lines = programLines(run.err);
@@ -270,7 +244,7 @@ void CommandLineTest::exportUsesTheSavedSettingsAndLeavesThemAlone()
 
     const QString file = dir.filePath(QStringLiteral("four.pdf"));
     // The count first: options are taken in any order.
-    const Run run = runProgram({QStringLiteral("--sheets"), QStringLiteral("4"), QStringLiteral("--export"), file},
+    const ProgramRun run = runProgram({QStringLiteral("--sheets"), QStringLiteral("4"), QStringLiteral("--export"), file},
                                configHome);
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(QRegularExpression(QStringLiteral("^Game [2-9A-Z]{6}: wrote 4 sheets to %1\n$")
@@ -296,7 +270,7 @@ void CommandLineTest::exportUsesTheSavedSettingsAndLeavesThemAlone()
 void CommandLineTest::exportWithoutPreferenceFileCreatesNone()
 {
     const QString file = dir.filePath(QStringLiteral("default.pdf"));
-    const Run run = runProgram({QStringLiteral("--export"), file}, configHome);
+    const ProgramRun run = runProgram({QStringLiteral("--export"), file}, configHome);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(Pdf::pages(file).size(), 10);
     QVERIFY(QDir(configHome).isEmpty());
@@ -305,7 +279,7 @@ void CommandLineTest::exportWithoutPreferenceFileCreatesNone()
 void CommandLineTest::exportWithoutGameMakesANewOne()
 {
     const QString file = dir.filePath(QStringLiteral("new game.pdf"));
-    const Run run = runProgram({QStringLiteral("--export"), file, QStringLiteral("--sheets=1")}, configHome);
+    const ProgramRun run = runProgram({QStringLiteral("--export"), file, QStringLiteral("--sheets=1")}, configHome);
     QCOMPARE(run.exitCode, 0);
     const QRegularExpressionMatch said = QRegularExpression(QStringLiteral("^Game ([2-9A-HJKMNP-Z]{6}): wrote 1 sheet to (.*)\n$")).match(run.out);
     QVERIFY2(said.hasMatch(), qPrintable(run.out));
@@ -317,7 +291,7 @@ void CommandLineTest::exportWithoutGameMakesANewOne()
     QCOMPARE(lastExportFile(configHome), QStringLiteral("#code %1\n").arg(code).toUtf8());
 
     // Another run, another game.
-    const Run again = runProgram({QStringLiteral("--export"), file, QStringLiteral("--sheets=1")}, configHome);
+    const ProgramRun again = runProgram({QStringLiteral("--export"), file, QStringLiteral("--sheets=1")}, configHome);
     QCOMPARE(again.exitCode, 0);
     QVERIFY2(!again.out.startsWith(QStringLiteral("Game %1:").arg(code)), qPrintable(again.out));
 }
@@ -326,8 +300,8 @@ void CommandLineTest::gameAndFirstWriteTheSameSheetsEveryRun()
 {
     const QString first = dir.filePath(QStringLiteral("week one.pdf"));
     const QString second = dir.filePath(QStringLiteral("week two.pdf"));
-    const Run one = runProgram({"--export", first, "--sheets", "3", "--game", "abc-234"}, configHome);
-    const Run two = runProgram({"--first", "2", "--game", "ABC 234", "--export", second, "--sheets", "3"}, configHome);
+    const ProgramRun one = runProgram({"--export", first, "--sheets", "3", "--game", "abc-234"}, configHome);
+    const ProgramRun two = runProgram({"--first", "2", "--game", "ABC 234", "--export", second, "--sheets", "3"}, configHome);
     QCOMPARE(one.exitCode, 0);
     QCOMPARE(two.exitCode, 0);
     QCOMPARE(one.out, QStringLiteral("Game ABC234: wrote 3 sheets to %1\n").arg(QDir::toNativeSeparators(first)));

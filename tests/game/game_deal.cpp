@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 // Row by row, rows separated by "/", the free centre as 0.
@@ -34,6 +36,7 @@ private slots:
     void sheetDealtDirectlyEqualsSheetDealtInTurn_data();
     void sheetDealtDirectlyEqualsSheetDealtInTurn();
     void noCardRepeatsInTenThousandSheets();
+    void dealtCardsRefuseExactRepeatsOnly();
     void cardNumbers_data();
     void cardNumbers();
 };
@@ -109,6 +112,33 @@ void GameDealTest::noCardRepeatsInTenThousandSheets()
         for (const BingoCard &card : dealer.nextSheet().cards)
             cards.insert(cardText(card));
     QCOMPARE(cards.size(), 4 * LastGameSheet);
+}
+
+void GameDealTest::dealtCardsRefuseExactRepeatsOnly()
+{
+    // More cards than a whole game, so the table grows while it is filled.
+    SeededRandom random(12);
+    std::vector<BingoCard> cards;
+    for (int i = 0; i < 60000; ++i)
+        cards.push_back(DealCard(random));
+    DealtCards dealt;
+    for (const BingoCard &card : cards)
+        QVERIFY(dealt.insert(card));
+    for (const BingoCard &card : cards)
+        QVERIFY(!dealt.insert(card));
+
+    // A card that differs from a dealt one in a single cell is new, wherever that cell is.
+    for (int column = 0; column < 5; ++column)
+        for (int row = 0; row < 5; ++row) {
+            if (column == FreeColumn && row == FreeRow)
+                continue;
+            BingoCard other = cards.front();
+            int32_t &cell = other.cells[column][row];
+            do
+                cell = cell == highestNumber(column) ? lowestNumber(column) : cell + 1;
+            while (std::count(other.cells[column].begin(), other.cells[column].end(), cell) > 1);
+            QVERIFY2(dealt.insert(other), qPrintable(QStringLiteral("column %1, row %2").arg(column).arg(row)));
+        }
 }
 
 void GameDealTest::cardNumbers_data()

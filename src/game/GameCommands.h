@@ -1,0 +1,23 @@
+#pragma once
+// The game's jobs on the command line, `--check` and `--calls`, as texts to print: the command line itself
+// reads the options and prints.
+
+#include <QString>
+
+#include <optional>
+
+// What `--check` was given. An option left out is taken from the saved game.
+struct CheckOptions {
+    QString card;
+    std::optional<QString> code;
+    std::optional<QString> called;
+    std::optional<QString> pattern;
+};
+
+// The card's grid and verdict, `wins` telling which. When the options (with the saved game at `gamePath`
+// filling in those left out) make no check, an empty text and `usageError` says why in one line.
+QString checkCommand(const CheckOptions &options, const QString &gamePath, bool *wins, QString *usageError);
+
+// The saved game at `gamePath`: code, pattern, calls. When there is none or it cannot be read, an empty
+// text and `error` says so in one line.
+QString callsCommand(const QString &gamePath, QString *error);
