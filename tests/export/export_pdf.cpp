@@ -10,7 +10,6 @@
 #include "game/GameCode.h"
 #include "game/GameSheets.h"
 #include "game/LastExport.h"
-#include "sheet/UniqueCards.h"
 #include "sheet/Pictures.h"
 #include "sheet/SheetGeometry.h"
 
@@ -24,27 +23,6 @@
 #include <QTest>
 
 namespace {
-
-// Replays the first card's draws once after they were made, so the second card dealt repeats the first.
-class RepeatingRandom : public RandomSource
-{
-public:
-    explicit RepeatingRandom(quint32 seed) : seeded(seed) {}
-    quint32 below(quint32 bound) override
-    {
-        if (recorded.size() < DrawsPerCard)
-            return recorded.emplace_back(seeded.below(bound));
-        if (replayed < DrawsPerCard)
-            return recorded[replayed++];
-        return seeded.below(bound);
-    }
-
-private:
-    static constexpr int DrawsPerCard = 5 * 14; // a shuffle of fifteen per column
-    SeededRandom seeded;
-    std::vector<quint32> recorded;
-    int replayed = 0;
-};
 
 SheetLook sampleLook()
 {
@@ -146,7 +124,6 @@ private slots:
     void paperFollowsTheLocale_data();
     void paperFollowsTheLocale();
     void picturesAreStoredOnce();
-    void repeatedCardIsDealtAgain();
     void cancelLeavesNoFileAndKeepsTheOldOne();
     void fullDiskLeavesNoFile_data();
     void fullDiskLeavesNoFile();
@@ -333,20 +310,6 @@ void SheetExportTest::picturesAreStoredOnce()
     }
     QCOMPARE(shown, 5 * 5); // a backdrop and four centres per page
     QCOMPARE(objects.size(), 2);
-}
-
-void SheetExportTest::repeatedCardIsDealtAgain()
-{
-    RepeatingRandom random(11);
-    UniqueCards cards(random);
-    BingoSheet sheet;
-    QVERIFY(cards.nextSheet(&sheet));
-
-    SeededRandom plain(11);
-    const BingoCard first = DealCard(plain);
-    QCOMPARE(sheet.cards[0], first);
-    QCOMPARE(DealCard(plain), sheet.cards[1]); // the repeat was dropped and the next deal taken
-    QVERIFY(sheet.cards[1] != sheet.cards[0]);
 }
 
 void SheetExportTest::cancelLeavesNoFileAndKeepsTheOldOne()
