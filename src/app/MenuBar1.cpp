@@ -35,6 +35,9 @@ QMenuBar *buildMenuBar1(App &app)
     auto *bar = new QMenuBar;
     bar->setObjectName(QStringLiteral("MenuBar1"));
     bar->setNativeMenuBar(false); // always inside the control panel, even where desktops offer a global menu
+    // The panel is 268 pixels wide: with the style's wide padding the last menu would fold away behind an
+    // extension arrow.
+    bar->setStyleSheet(QStringLiteral("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 4px; }"));
 
     QMenu *file = addMenu(bar, "FileMenu", QStringLiteral("&File"));
     QAction *pageSetup = addItem(file, "FilePageSetup", QStringLiteral("Page Setup"), QKeySequence(QStringLiteral("Ctrl+Shift+P")));

@@ -101,6 +101,14 @@ void MenuTest::menusStandInOrder()
         fileItems << action->objectName();
     QCOMPARE(fileItems, (QStringList{"FilePageSetup", "FilePrint", "FileExport", "FilePrintSheets", "FileQuitSeparator", "FileQuit"}));
     QCOMPARE(Window1::existing()->findChild<QMenuBar *>(), app.MenuBar1());
+
+    // Every menu stands in the narrow panel's bar itself, none folded away behind the extension arrow.
+    Window1::existing()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Window1::existing()));
+    QMenuBar *bar = app.MenuBar1();
+    for (QAction *menu : bar->actions())
+        QVERIFY2(bar->actionGeometry(menu).right() < bar->width() - 1,
+                 qPrintable(QStringLiteral("%1 ends at %2 of %3").arg(menu->text()).arg(bar->actionGeometry(menu).right()).arg(bar->width())));
 }
 
 void MenuTest::itemsHaveTheirCaptionsAndShortcuts_data()
