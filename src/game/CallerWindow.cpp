@@ -88,6 +88,7 @@ CallerWindow::CallerWindow(const Game &startGame, const QString &proposed, QWidg
     setWindowTitle(QStringLiteral("Caller"));
     setFocusPolicy(Qt::StrongFocus);
     buildControls();
+    setFocus(); // the first field would take it otherwise, and with it Space and Return
     connect(&automatic, &QTimer::timeout, this, &CallerWindow::callNext);
     gameChanged(); // a new game is kept from the start
 }

@@ -12,6 +12,7 @@
 #include "support/FakeOutside.h"
 #include "support/Files.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -191,6 +192,10 @@ void GameCallerTest::callsAndUndoAreSavedAtOnce()
     auto *callButton = child<QPushButton>(window, QStringLiteral("Call Next"));
     QVERIFY(board && callButton);
     QVERIFY(callButton->isDefault());
+    // Opened, the window itself holds the focus, so the keys call rather than go into a field.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(window));
 
     const QList<std::function<void()>> ways = {
         [&] { QTest::keyClick(window, Qt::Key_Return); },
