@@ -145,4 +145,4 @@ private slots:
 };
 
 QTEST_MAIN(TestSheetsPrint)
-#include "print_game_sheets.moc"
+#include "print_numbered.moc"
