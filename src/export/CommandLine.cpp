@@ -128,6 +128,17 @@ QString asTyped(const QStringList &arguments, const QString &name)
     return QStringLiteral("--") + name;
 }
 
+// The option's value as a count or number of sheets, 1 to a game's last; an error text when it is not one.
+QString readSheetNumber(const QCommandLineParser &parser, const QString &name, int *number)
+{
+    const QString value = parser.value(name);
+    bool whole = false;
+    *number = value.toInt(&whole);
+    if (!whole || *number < 1 || *number > LastGameSheet)
+        return QStringLiteral("--%1 takes a whole number from 1 to %2, not '%3'").arg(name).arg(LastGameSheet).arg(value);
+    return {};
+}
+
 // Fills `request` from the arguments (the program's name first); an error text when they are not a valid
 // request. --help and --version are noted even then, as they win over any mistake.
 QString parse(const QStringList &arguments, Request *request)
@@ -163,11 +174,9 @@ QString parse(const QStringList &arguments, Request *request)
             return QStringLiteral("--export needs a file name");
     }
     if (parser.isSet(QStringLiteral("sheets"))) {
-        const QString value = parser.value(QStringLiteral("sheets"));
-        bool number = false;
-        request->sheets.count = value.toInt(&number);
-        if (!number || request->sheets.count < 1 || request->sheets.count > LastGameSheet)
-            return QStringLiteral("--sheets takes a whole number from 1 to %1, not '%2'").arg(LastGameSheet).arg(value);
+        const QString why = readSheetNumber(parser, QStringLiteral("sheets"), &request->sheets.count);
+        if (!why.isEmpty())
+            return why;
         request->hasSheets = true;
     }
     request->check = parser.isSet(QStringLiteral("check"));
@@ -186,11 +195,9 @@ QString parse(const QStringList &arguments, Request *request)
         request->hasGame = true;
     }
     if (parser.isSet(QStringLiteral("first"))) {
-        const QString value = parser.value(QStringLiteral("first"));
-        bool number = false;
-        request->sheets.first = value.toInt(&number);
-        if (!number || request->sheets.first < 1 || request->sheets.first > LastGameSheet)
-            return QStringLiteral("--first takes a whole number from 1 to %1, not '%2'").arg(LastGameSheet).arg(value);
+        const QString why = readSheetNumber(parser, QStringLiteral("first"), &request->sheets.first);
+        if (!why.isEmpty())
+            return why;
         if (request->sheets.last() > LastGameSheet)
             return QStringLiteral("--first %1 with %2 sheets goes past sheet %3, a game's last")
                 .arg(request->sheets.first).arg(request->sheets.count).arg(LastGameSheet);
