@@ -5,6 +5,7 @@
 # make package  build the Debian package build/quillbrook_<version>_<arch>.deb
 # make sanitize  build and run the tests with ASan and UBSan in build-sanitize/ (before changing parsing,
 #                files or arithmetic)
+# make format  rewrite the C++ sources in the house style (.clang-format)
 # CMAKE_OPTIONS=...          more options for a new build folder, e.g. -DQUILLBROOK_WERROR=ON
 
 BUILD ?= build
@@ -13,7 +14,7 @@ CMAKE_OPTIONS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SANITIZE_BUILD ?= build-sanitize
 
-.PHONY: all build deps run test sanitize install package bench clean
+.PHONY: all build deps run test sanitize install package bench format clean
 
 all: build
 
@@ -53,6 +54,10 @@ bench: deps build
 	scripts/bench-startup $(BUILD)/quillbrook
 	scripts/bench-export $(BUILD)/quillbrook
 	scripts/bench-game $(BUILD)/quillbrook
+
+# The house style, written down in .clang-format.
+format:
+	find src tests resources/artwork \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -32,12 +32,24 @@ QImage pixelIcon16()
         for (int x = 0; x < 16; ++x) {
             QColor c = Qt::transparent;
             switch (rows[y][x]) {
-            case 'k': c = Border; break;
-            case 'b': c = Header; break;
-            case 'l': c = GridLine; break;
-            case 'w': c = Qt::white; break;
-            case 'r': c = Mark; break;
-            case 'y': c = Star; break;
+            case 'k':
+                c = Border;
+                break;
+            case 'b':
+                c = Header;
+                break;
+            case 'l':
+                c = GridLine;
+                break;
+            case 'w':
+                c = Qt::white;
+                break;
+            case 'r':
+                c = Mark;
+                break;
+            case 'y':
+                c = Star;
+                break;
             }
             image.setPixelColor(x, y, c);
         }

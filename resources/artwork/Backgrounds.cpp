@@ -73,13 +73,17 @@ QImage blue()
 // A shaded height field: a slow swell of crossing waves, and rings spreading from a few drops.
 QImage water()
 {
-    struct Wave { qreal length, angle, amplitude, phase; };
+    struct Wave {
+        qreal length, angle, amplitude, phase;
+    };
     const Wave swell[] = {{260, 0.35, 1.0, 0.0}, {190, 1.9, 0.7, 1.3}, {120, 2.6, 0.45, 2.1}, {85, 0.9, 0.3, 0.4},
                           {60, 2.2, 0.18, 4.0},  {47, 0.1, 0.1, 3.3},  {40, 1.2, 0.1, 2.5},   {31, 2.9, 0.08, 0.7}};
     // Each drop's rings form a band that has travelled `radius` from where it fell.
-    struct Drop { qreal x, y, radius, width, amplitude; };
-    const Drop drops[] = {{150, 200, 95, 55, 1.0}, {430, 540, 120, 60, 1.0}, {420, 120, 55, 35, 0.7},
-                          {110, 640, 60, 35, 0.6}};
+    struct Drop {
+        qreal x, y, radius, width, amplitude;
+    };
+    const Drop drops[] = {
+        {150, 200, 95, 55, 1.0}, {430, 540, 120, 60, 1.0}, {420, 120, 55, 35, 0.7}, {110, 640, 60, 35, 0.6}};
     const qreal rippleLength = 24;
 
     // Slope of the surface along x plus along y: the light comes from the upper left.

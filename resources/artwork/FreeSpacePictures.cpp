@@ -114,11 +114,13 @@ QImage birthdayCake()
     p.drawEllipse(QRectF(14, 46, 72, 16));
 
     // Sprinkles on the top.
-    const struct { qreal x, y, a; QColor c; } sprinkles[] = {
-        {24, 53, 20, QColor(0x3a, 0x9b, 0xe0)}, {34, 50, -30, QColor(0xf2, 0xb4, 0x1c)},
-        {42, 57, 60, QColor(0x46, 0xb8, 0x5c)}, {58, 57, -10, QColor(0xe6, 0x3c, 0x6a)},
-        {70, 50, 40, QColor(0x46, 0xb8, 0x5c)}, {77, 55, -50, QColor(0x3a, 0x9b, 0xe0)},
-        {30, 57, 80, QColor(0xe6, 0x3c, 0x6a)}, {65, 53, 15, QColor(0xf2, 0xb4, 0x1c)}};
+    const struct {
+        qreal x, y, a;
+        QColor c;
+    } sprinkles[] = {{24, 53, 20, QColor(0x3a, 0x9b, 0xe0)}, {34, 50, -30, QColor(0xf2, 0xb4, 0x1c)},
+                     {42, 57, 60, QColor(0x46, 0xb8, 0x5c)}, {58, 57, -10, QColor(0xe6, 0x3c, 0x6a)},
+                     {70, 50, 40, QColor(0x46, 0xb8, 0x5c)}, {77, 55, -50, QColor(0x3a, 0x9b, 0xe0)},
+                     {30, 57, 80, QColor(0xe6, 0x3c, 0x6a)}, {65, 53, 15, QColor(0xf2, 0xb4, 0x1c)}};
     for (const auto &s : sprinkles) {
         p.save();
         p.translate(s.x, s.y);

@@ -32,8 +32,7 @@ inline QLinearGradient sideShade(qreal left, qreal right, const QColor &light, c
 class Canvas
 {
 public:
-    explicit Canvas(int side)
-        : m_image(side, side, QImage::Format_RGB32)
+    explicit Canvas(int side) : m_image(side, side, QImage::Format_RGB32)
     {
         m_image.fill(Qt::white);
         m_painter.begin(&m_image);

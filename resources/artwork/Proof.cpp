@@ -25,8 +25,8 @@ QImage mockSheet(const QImage &background, const QImage &freeSpace)
     QFont big("Helvetica");
     big.setPixelSize(Sheet::LetterPixelSize);
     p.setFont(big);
-    const QImage centre = freeSpace.scaled(Sheet::FreeSpaceSize, Sheet::FreeSpaceSize, Qt::IgnoreAspectRatio,
-                                           Qt::SmoothTransformation);
+    const QImage centre =
+        freeSpace.scaled(Sheet::FreeSpaceSize, Sheet::FreeSpaceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     for (int card = 0; card < 4; ++card) {
         for (int row = 0; row < 5; ++row) {
             for (int col = 0; col < 5; ++col) {
@@ -38,8 +38,9 @@ QImage mockSheet(const QImage &background, const QImage &freeSpace)
                 const int number = col * 15 + 1 + (row * 4 + card * 3) % 15;
                 p.drawText(Sheet::numberBaseline(card, row, col, number), QString::number(number));
             }
-            p.drawText(QPoint(Sheet::LetterX[Sheet::cardSide(card)][row], Sheet::LetterBaseline[Sheet::cardLevel(card)]),
-                       QStringLiteral("BINGO").mid(row, 1));
+            p.drawText(
+                QPoint(Sheet::LetterX[Sheet::cardSide(card)][row], Sheet::LetterBaseline[Sheet::cardLevel(card)]),
+                QStringLiteral("BINGO").mid(row, 1));
         }
         p.drawImage(Sheet::CanvasPositions[card], centre);
     }

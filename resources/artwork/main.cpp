@@ -74,14 +74,18 @@ int main(int argc, char *argv[])
     }
     const QDir out(args.first());
 
-    const std::pair<const char *, std::function<QImage()>> backgrounds[] = {
-        {"white", Backgrounds::white}, {"green", Backgrounds::green}, {"blue", Backgrounds::blue},
-        {"water", Backgrounds::water}, {"artistic", Backgrounds::artistic}};
-    const std::pair<const char *, std::function<QImage()>> pictures[] = {
-        {"birthday_cake", FreeSpace::birthdayCake}, {"toy", FreeSpace::toy},
-        {"flower", FreeSpace::flower},              {"wedding_cake", FreeSpace::weddingCake},
-        {"diamond_ring", FreeSpace::diamondRing},   {"cross", FreeSpace::cross},
-        {"baby", FreeSpace::baby}};
+    const std::pair<const char *, std::function<QImage()>> backgrounds[] = {{"white", Backgrounds::white},
+                                                                            {"green", Backgrounds::green},
+                                                                            {"blue", Backgrounds::blue},
+                                                                            {"water", Backgrounds::water},
+                                                                            {"artistic", Backgrounds::artistic}};
+    const std::pair<const char *, std::function<QImage()>> pictures[] = {{"birthday_cake", FreeSpace::birthdayCake},
+                                                                         {"toy", FreeSpace::toy},
+                                                                         {"flower", FreeSpace::flower},
+                                                                         {"wedding_cake", FreeSpace::weddingCake},
+                                                                         {"diamond_ring", FreeSpace::diamondRing},
+                                                                         {"cross", FreeSpace::cross},
+                                                                         {"baby", FreeSpace::baby}};
 
     bool ok = true;
     QList<QImage> drawnPictures;
@@ -100,8 +104,8 @@ int main(int argc, char *argv[])
     QList<QImage> icons;
     for (int size : AppIcon::Sizes) {
         icons << AppIcon::draw(size);
-        ok &= save(icons.last(),
-                   out.filePath(QStringLiteral("icons/hicolor/%1x%1/apps/quillbrook.png").arg(size)), "PNG");
+        ok &= save(icons.last(), out.filePath(QStringLiteral("icons/hicolor/%1x%1/apps/quillbrook.png").arg(size)),
+                   "PNG");
     }
     ok &= saveScalableIcon(out.filePath(QStringLiteral("icons/hicolor/scalable/apps/quillbrook.svg")));
     if (!proofFolder.isEmpty())

@@ -54,9 +54,17 @@ void focusControlPanel()
 void wireUpdateCheck()
 {
     updateWindow::announceTo({
-        .checkStarted = [] { closeVersionWindow(); focusControlPanel(); },
+        .checkStarted =
+            [] {
+                closeVersionWindow();
+                focusControlPanel();
+            },
         .toldCurrent = [] { closeVersionWindow(); },
-        .toldFailure = [] { closeVersionWindow(); focusControlPanel(); },
+        .toldFailure =
+            [] {
+                closeVersionWindow();
+                focusControlPanel();
+            },
     });
 }
 

@@ -34,10 +34,7 @@ struct FocusedText {
     {
         return editable() && ((line && line->isUndoAvailable()) || (area && area->document()->isUndoAvailable()));
     }
-    bool hasText() const
-    {
-        return (line && !line->text().isEmpty()) || (area && !area->document()->isEmpty());
-    }
+    bool hasText() const { return (line && !line->text().isEmpty()) || (area && !area->document()->isEmpty()); }
     void deleteSelection() const
     {
         if (line)
@@ -59,7 +56,7 @@ void updateEnabled(const EditActions &actions)
     actions.selectAll->setEnabled(text.hasText());
 }
 
-template<typename LineCall, typename AreaCall>
+template <typename LineCall, typename AreaCall>
 void onFocused(QAction *action, LineCall lineCall, AreaCall areaCall)
 {
     QObject::connect(action, &QAction::triggered, action, [lineCall, areaCall] {
@@ -75,13 +72,17 @@ void onFocused(QAction *action, LineCall lineCall, AreaCall areaCall)
 
 void bindEditCommands(QMenu *menu, const EditActions &actions)
 {
-    onFocused(actions.undo, [](QLineEdit *l) { l->undo(); }, [](QTextEdit *a) { a->undo(); });
-    onFocused(actions.cut, [](QLineEdit *l) { l->cut(); }, [](QTextEdit *a) { a->cut(); });
-    onFocused(actions.copy, [](QLineEdit *l) { l->copy(); }, [](QTextEdit *a) { a->copy(); });
-    onFocused(actions.paste, [](QLineEdit *l) { l->paste(); }, [](QTextEdit *a) { a->paste(); });
-    QObject::connect(actions.clear, &QAction::triggered, actions.clear,
-                     [] { FocusedText::find().deleteSelection(); });
-    onFocused(actions.selectAll, [](QLineEdit *l) { l->selectAll(); }, [](QTextEdit *a) { a->selectAll(); });
+    onFocused(
+        actions.undo, [](QLineEdit *l) { l->undo(); }, [](QTextEdit *a) { a->undo(); });
+    onFocused(
+        actions.cut, [](QLineEdit *l) { l->cut(); }, [](QTextEdit *a) { a->cut(); });
+    onFocused(
+        actions.copy, [](QLineEdit *l) { l->copy(); }, [](QTextEdit *a) { a->copy(); });
+    onFocused(
+        actions.paste, [](QLineEdit *l) { l->paste(); }, [](QTextEdit *a) { a->paste(); });
+    QObject::connect(actions.clear, &QAction::triggered, actions.clear, [] { FocusedText::find().deleteSelection(); });
+    onFocused(
+        actions.selectAll, [](QLineEdit *l) { l->selectAll(); }, [](QTextEdit *a) { a->selectAll(); });
 
     // Keep the items in step with the focused control: when the menu opens, and whenever the focus moves,
     // so that their shortcuts follow the same rule.

@@ -40,11 +40,13 @@ QMenuBar *buildMenuBar1(App &app)
     bar->setStyleSheet(QStringLiteral("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 4px; }"));
 
     QMenu *file = addMenu(bar, "FileMenu", QStringLiteral("&File"));
-    QAction *pageSetup = addItem(file, "FilePageSetup", QStringLiteral("Page Setup"), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    QAction *pageSetup =
+        addItem(file, "FilePageSetup", QStringLiteral("Page Setup"), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
     QObject::connect(pageSetup, &QAction::triggered, &app, &App::_FilePageSetup_Action);
     QAction *print = addItem(file, "FilePrint", QStringLiteral("Print Help"), QKeySequence(QStringLiteral("Ctrl+P")));
     QObject::connect(print, &QAction::triggered, &app, &App::_FilePrint_Action);
-    QAction *exportSheets = addItem(file, "FileExport", QStringLiteral("Export Sheets..."), QKeySequence(QStringLiteral("Ctrl+E")));
+    QAction *exportSheets =
+        addItem(file, "FileExport", QStringLiteral("Export Sheets..."), QKeySequence(QStringLiteral("Ctrl+E")));
     QObject::connect(exportSheets, &QAction::triggered, &app, &App::_FileExport_Action);
     QAction *printSheets = addItem(file, "FilePrintSheets", QStringLiteral("Print Sheets..."));
     QObject::connect(printSheets, &QAction::triggered, &app, &App::_FilePrintSheets_Action);
@@ -60,7 +62,8 @@ QMenuBar *buildMenuBar1(App &app)
     QAction *paste = addItem(edit, "EditPaste", QStringLiteral("&Paste"), QKeySequence(QStringLiteral("Ctrl+V")));
     QAction *clear = addItem(edit, "EditClear", QStringLiteral("&Delete"));
     addSeparator(edit, "UntitledMenu0");
-    QAction *selectAll = addItem(edit, "EditSelectAll", QStringLiteral("Select &All"), QKeySequence(QStringLiteral("Ctrl+A")));
+    QAction *selectAll =
+        addItem(edit, "EditSelectAll", QStringLiteral("Select &All"), QKeySequence(QStringLiteral("Ctrl+A")));
     bindEditCommands(edit, {undo, cut, copy, paste, clear, selectAll});
     // From any window of the program; they act on whatever text has the focus there.
     for (QAction *item : {undo, cut, copy, paste, clear, selectAll})
@@ -71,7 +74,8 @@ QMenuBar *buildMenuBar1(App &app)
                      &App::_CheckforUpdateCheckNow_Action);
 
     QMenu *game = addMenu(bar, "GameMenu", QStringLiteral("&Game"));
-    QAction *callNumbers = addItem(game, "GameCallNumbers", QStringLiteral("Call Numbers..."), QKeySequence(QStringLiteral("Ctrl+K")));
+    QAction *callNumbers =
+        addItem(game, "GameCallNumbers", QStringLiteral("Call Numbers..."), QKeySequence(QStringLiteral("Ctrl+K")));
     QObject::connect(callNumbers, &QAction::triggered, &app, &App::_GameCallNumbers_Action);
 
     QMenu *help = addMenu(bar, "HelpMenu", QStringLiteral("Help "));

@@ -7,7 +7,10 @@
 
 // "True" in any letter case means true; anything else, the empty text included, false.
 bool isTrueText(const QString &text);
-inline QString trueFalseText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+inline QString trueFalseText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
 
 // The leading decimal number of a text (optional minus sign), 0 when there is none; clamped to 32 bits.
 int leadingInteger(const QString &text);

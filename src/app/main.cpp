@@ -21,8 +21,9 @@ int main(int argc, char **argv)
 
     if (empty("QT_QPA_PLATFORM")) {
         if (empty("DISPLAY") && empty("WAYLAND_DISPLAY")) {
-            std::fprintf(stderr, "quillbrook: no display to open its windows on (DISPLAY is not set); "
-                                 "'quillbrook --export FILE.pdf' writes sheets without one\n");
+            std::fprintf(stderr,
+                         "quillbrook: no display to open its windows on (DISPLAY is not set); "
+                         "'quillbrook --export FILE.pdf' writes sheets without one\n");
             return 1;
         }
         // Under Wayland a window cannot place itself; through XWayland the panel and the sheet stand

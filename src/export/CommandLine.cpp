@@ -38,22 +38,29 @@ struct OptionRow {
 const QList<OptionRow> &optionTable()
 {
     static const QList<OptionRow> table{
-        {{QStringLiteral("export")}, "FILE.pdf",
+        {{QStringLiteral("export")},
+         "FILE.pdf",
          "write numbered sheets of a game into one PDF with the saved\n"
          "settings, and exit without opening a window"},
         {{QStringLiteral("sheets")}, "N", "how many sheets to write, 1 to 10000 (default 10)"},
-        {{QStringLiteral("game")}, "CODE",
+        {{QStringLiteral("game")},
+         "CODE",
          "the game: with --export, whose sheets to write (default: a\n"
          "new game); with --check, the card's (default: the saved game's)"},
-        {{QStringLiteral("first")}, "K", "the first sheet's number in the game (default 1);\n"
-                                         "sheets K to K+N-1 are written, up to 10000"},
-        {{QStringLiteral("check")}, "CARD",
+        {{QStringLiteral("first")},
+         "K",
+         "the first sheet's number in the game (default 1);\n"
+         "sheets K to K+N-1 are written, up to 10000"},
+        {{QStringLiteral("check")},
+         "CARD",
          "print card CARD of a game (12-3: sheet 12, card 3) with the\n"
          "numbers called marked and whether it wins; exit 0 when it\n"
          "wins, 1 when it does not"},
-        {{QStringLiteral("called")}, "LIST",
+        {{QStringLiteral("called")},
+         "LIST",
          "with --check: the numbers called, as \"B12,I22 40\"\n(default: the saved game's)"},
-        {{QStringLiteral("pattern")}, "NAME",
+        {{QStringLiteral("pattern")},
+         "NAME",
          "with --check: line, two-lines, corners, x, edge or full\n(default: the saved game's)"},
         {{QStringLiteral("calls")}, nullptr, "print the saved game: its code, its pattern and its calls"},
         {{QStringLiteral("h"), QStringLiteral("help")}, nullptr, "show this help and exit"},
@@ -107,12 +114,14 @@ bool isQtOption(QString argument)
 {
     if (argument.startsWith(QLatin1String("--")))
         argument.remove(0, 1);
-    static const QStringList names{
-        QStringLiteral("-platform"),        QStringLiteral("-platformpluginpath"), QStringLiteral("-platformtheme"),
-        QStringLiteral("-plugin"),          QStringLiteral("-qmljsdebugger"),      QStringLiteral("-qwindowgeometry"),
-        QStringLiteral("-qwindowicon"),     QStringLiteral("-qwindowtitle"),       QStringLiteral("-reverse"),
-        QStringLiteral("-session"),         QStringLiteral("-display"),            QStringLiteral("-geometry"),
-        QStringLiteral("-style"),           QStringLiteral("-stylesheet"),         QStringLiteral("-widgetcount")};
+    static const QStringList names{QStringLiteral("-platform"),      QStringLiteral("-platformpluginpath"),
+                                   QStringLiteral("-platformtheme"), QStringLiteral("-plugin"),
+                                   QStringLiteral("-qmljsdebugger"), QStringLiteral("-qwindowgeometry"),
+                                   QStringLiteral("-qwindowicon"),   QStringLiteral("-qwindowtitle"),
+                                   QStringLiteral("-reverse"),       QStringLiteral("-session"),
+                                   QStringLiteral("-display"),       QStringLiteral("-geometry"),
+                                   QStringLiteral("-style"),         QStringLiteral("-stylesheet"),
+                                   QStringLiteral("-widgetcount")};
     const QString name = argument.section(u'=', 0, 0);
     return names.contains(name);
 }
@@ -135,7 +144,10 @@ QString readSheetNumber(const QCommandLineParser &parser, const QString &name, i
     bool whole = false;
     *number = value.toInt(&whole);
     if (!whole || *number < 1 || *number > LastGameSheet)
-        return QStringLiteral("--%1 takes a whole number from 1 to %2, not '%3'").arg(name).arg(LastGameSheet).arg(value);
+        return QStringLiteral("--%1 takes a whole number from 1 to %2, not '%3'")
+            .arg(name)
+            .arg(LastGameSheet)
+            .arg(value);
     return {};
 }
 
@@ -200,7 +212,9 @@ QString parse(const QStringList &arguments, Request *request)
             return why;
         if (request->sheets.last() > LastGameSheet)
             return QStringLiteral("--first %1 with %2 sheets goes past sheet %3, a game's last")
-                .arg(request->sheets.first).arg(request->sheets.count).arg(LastGameSheet);
+                .arg(request->sheets.first)
+                .arg(request->sheets.count)
+                .arg(LastGameSheet);
         request->hasFirst = true;
     }
     const std::pair<QString, std::optional<QString> *> checkValues[]{
@@ -219,7 +233,8 @@ QString parse(const QStringList &arguments, Request *request)
     if (!exporting && !request->help && !request->version) {
         if (request->hasGame && !request->check)
             return QStringLiteral("--game needs --export FILE.pdf or --check CARD");
-        for (const auto &[given, name] : {std::pair(request->hasSheets, "--sheets"), std::pair(request->hasFirst, "--first")})
+        for (const auto &[given, name] :
+             {std::pair(request->hasSheets, "--sheets"), std::pair(request->hasFirst, "--first")})
             if (given)
                 return QStringLiteral("%1 needs --export FILE.pdf").arg(QLatin1String(name));
     }
@@ -259,11 +274,14 @@ int exportFromCommandLine(const char *program, const Request &request)
     if (sheets.code.isEmpty())
         sheets.code = newGameCode();
     QString error;
-    const bool written = exportSheets(request.file, sheets, lookFromSettings(), [&](int done) {
-        if (showProgress)
-            std::fprintf(stderr, "\rsheet %d/%d", done, sheets.count);
-        return !interrupted;
-    }, &error);
+    const bool written = exportSheets(
+        request.file, sheets, lookFromSettings(),
+        [&](int done) {
+            if (showProgress)
+                std::fprintf(stderr, "\rsheet %d/%d", done, sheets.count);
+            return !interrupted;
+        },
+        &error);
     if (showProgress)
         std::fputs("\n", stderr);
     if (!written) {
@@ -271,8 +289,8 @@ int exportFromCommandLine(const char *program, const Request &request)
         return WriteFailure;
     }
     const QString path = QDir::toNativeSeparators(QFileInfo(request.file).absoluteFilePath());
-    std::printf("Game %s: wrote %d %s to %s\n", qPrintable(sheets.code), sheets.count, sheets.count == 1 ? "sheet" : "sheets",
-                qPrintable(path));
+    std::printf("Game %s: wrote %d %s to %s\n", qPrintable(sheets.code), sheets.count,
+                sheets.count == 1 ? "sheet" : "sheets", qPrintable(path));
     rememberExportedCode(sheets.code);
     return 0;
 }

@@ -31,7 +31,8 @@ bool askGameSheets(QWidget *parent, const QString &title, GameSheets *sheets)
             outside().message(parent, why);
     }
     int first = 1;
-    if (!outside().getInteger(parent, title, QStringLiteral("First sheet number:"), 1, 1, LastGameSheet - count + 1, &first))
+    if (!outside().getInteger(parent, title, QStringLiteral("First sheet number:"), 1, 1, LastGameSheet - count + 1,
+                              &first))
         return false;
     *sheets = {code, first, count};
     return true;
@@ -42,16 +43,18 @@ void exportFromMenu(QWidget *parent)
     GameSheets sheets;
     if (!askGameSheets(parent, QStringLiteral("Export Sheets"), &sheets))
         return;
-    QString file = outside().getSaveFileName(parent, QStringLiteral("Export Sheets"),
-                                             QStringLiteral("bingo-%1.pdf").arg(sheets.code), QStringLiteral("PDF files (*.pdf)"));
+    QString file =
+        outside().getSaveFileName(parent, QStringLiteral("Export Sheets"),
+                                  QStringLiteral("bingo-%1.pdf").arg(sheets.code), QStringLiteral("PDF files (*.pdf)"));
     if (file.isEmpty())
         return;
     if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
         file += QLatin1String(".pdf");
         // The save dialog asked about replacing the name as typed, not this one.
         if (QFileInfo::exists(file)) {
-            outside().message(parent, QStringLiteral("\"%1\" already exists. Export again and choose it to replace it.")
-                                          .arg(QDir::toNativeSeparators(file)));
+            outside().message(parent,
+                              QStringLiteral("\"%1\" already exists. Export again and choose it to replace it.")
+                                  .arg(QDir::toNativeSeparators(file)));
             return;
         }
     }
@@ -68,8 +71,13 @@ void exportFromMenu(QWidget *parent)
     }
     rememberExportedCode(sheets.code);
     const QString where = QDir::toNativeSeparators(file);
-    outside().message(parent, sheets.count == 1
-                                  ? QStringLiteral("Game %1: sheet %2 written to \"%3\".").arg(sheets.code).arg(sheets.first).arg(where)
-                                  : QStringLiteral("Game %1: sheets %2 to %3 written to \"%4\".")
-                                        .arg(sheets.code).arg(sheets.first).arg(sheets.last()).arg(where));
+    outside().message(
+        parent,
+        sheets.count == 1
+            ? QStringLiteral("Game %1: sheet %2 written to \"%3\".").arg(sheets.code).arg(sheets.first).arg(where)
+            : QStringLiteral("Game %1: sheets %2 to %3 written to \"%4\".")
+                  .arg(sheets.code)
+                  .arg(sheets.first)
+                  .arg(sheets.last())
+                  .arg(where));
 }

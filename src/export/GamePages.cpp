@@ -53,8 +53,8 @@ QString gamePageLabel(const QString &code, int sheet)
 QTransform sheetPlacement(const QPaintDevice &device, qreal marginMm)
 {
     const qreal margin = device.logicalDpiX() * marginMm / 25.4;
-    const qreal scale = std::min((device.width() - 2 * margin) / Sheet::Width,
-                                 (device.height() - 2 * margin) / Sheet::Height);
+    const qreal scale =
+        std::min((device.width() - 2 * margin) / Sheet::Width, (device.height() - 2 * margin) / Sheet::Height);
     QTransform placement;
     placement.translate((device.width() - Sheet::Width * scale) / 2, (device.height() - Sheet::Height * scale) / 2);
     placement.scale(scale, scale);

@@ -1,6 +1,5 @@
 #include "export/PageProgress.h"
 
-
 PageProgress::PageProgress(QWidget *parent, const QString &label, int pages, bool cancellable)
     : dialog(label, QStringLiteral("Cancel"), 0, pages, parent)
 {

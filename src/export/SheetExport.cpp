@@ -16,8 +16,7 @@ namespace {
 // What the user's printer paper most likely is.
 QPageSize localePaper()
 {
-    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                                 : QPageSize::A4);
+    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
 }
 
 // Measured here rather than left to the page layout, which rounds it to whole points.
@@ -85,12 +84,13 @@ bool exportSheets(const QString &file, const GameSheets &sheets, const SheetLook
         return fail(QStringLiteral("the PDF could not be started."));
 
     bool cancelled = false;
-    const bool painted = paintGameSheets(painter, writer, sheetPlacement(writer, PageMarginMm), sheets, look, [&](int done) {
-        if (checked.failed())
-            return false;
-        cancelled = progress && !progress(done);
-        return !cancelled;
-    });
+    const bool painted =
+        paintGameSheets(painter, writer, sheetPlacement(writer, PageMarginMm), sheets, look, [&](int done) {
+            if (checked.failed())
+                return false;
+            cancelled = progress && !progress(done);
+            return !cancelled;
+        });
     if (!painted)
         return fail(cancelled ? QStringLiteral("the export was cancelled, so no file was written.") : writeFailure());
     painter.end();

@@ -6,8 +6,8 @@
 #include "game/GameCode.h"
 #include "game/GameColours.h"
 #include "game/Speaker.h"
-#include "sheet/SingleWindow.h"
 #include "outside/Outside.h"
+#include "sheet/SingleWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,8 +67,8 @@ bool startingGame(const QString &proposedCode, Game *game)
     if (load == GameLoad::Loaded)
         return true;
     if (load == GameLoad::Damaged)
-        outside().message(nullptr, QStringLiteral("The saved game in \"%1\" cannot be used: %2 A new game begins.")
-                                       .arg(path, error));
+        outside().message(
+            nullptr, QStringLiteral("The saved game in \"%1\" cannot be used: %2 A new game begins.").arg(path, error));
     return askGameCode(nullptr, proposalBeside(proposedCode, QString()), &game->code);
 }
 
@@ -160,9 +160,9 @@ QWidget *CallerWindow::buildCallPanel()
     intervalBox->setSuffix(QStringLiteral(" s"));
     speakBox = new QCheckBox(QStringLiteral("Speak calls"));
     speechNote = plainLabel();
-    for (QWidget *control : {static_cast<QWidget *>(callButton), static_cast<QWidget *>(undoButton),
-                             static_cast<QWidget *>(newButton), static_cast<QWidget *>(automaticBox),
-                             static_cast<QWidget *>(speakBox)})
+    for (QWidget *control :
+         {static_cast<QWidget *>(callButton), static_cast<QWidget *>(undoButton), static_cast<QWidget *>(newButton),
+          static_cast<QWidget *>(automaticBox), static_cast<QWidget *>(speakBox)})
         control->setFocusPolicy(Qt::NoFocus); // Space and Return belong to calling
     connect(callButton, &QPushButton::clicked, this, &CallerWindow::callNext);
     connect(undoButton, &QPushButton::clicked, this, &CallerWindow::undoLastCall);
@@ -275,9 +275,10 @@ void CallerWindow::undoLastCall()
 void CallerWindow::newGame()
 {
     if (!game.calls.isEmpty()
-        && !outside().confirm(this, QStringLiteral("Start a new game? The %1 calls of game %2 will be lost.")
-                                        .arg(game.calls.size())
-                                        .arg(game.code)))
+        && !outside().confirm(this,
+                              QStringLiteral("Start a new game? The %1 calls of game %2 will be lost.")
+                                  .arg(game.calls.size())
+                                  .arg(game.code)))
         return;
     QString code;
     if (!askGameCode(this, proposalBeside(proposedCode, game.code), &code))
@@ -361,9 +362,10 @@ void CallerWindow::showGame()
     const qsizetype count = game.calls.size();
     currentCall->setText(count == 0 ? QStringLiteral("–") : callSpoken(game.calls.last()));
     countLabel->setText(count == NumbersInGame ? QStringLiteral("All numbers called.")
-                        : count == 1           ? QStringLiteral("1 call")
+                            : count == 1       ? QStringLiteral("1 call")
                                                : QStringLiteral("%1 calls").arg(count));
-    const QList<int> previous = game.calls.mid(qMax(qsizetype(0), count - 1 - PreviousShown), qMin(count - 1, qsizetype(PreviousShown)));
+    const QList<int> previous =
+        game.calls.mid(qMax(qsizetype(0), count - 1 - PreviousShown), qMin(count - 1, qsizetype(PreviousShown)));
     QStringList words;
     for (auto it = previous.crbegin(); it != previous.crend(); ++it)
         words << callWord(*it);

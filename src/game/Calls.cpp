@@ -40,11 +40,13 @@ bool readCalls(const QString &text, QList<int> *calls, QString *error)
         const QString letter = match.captured(1).toUpper();
         if (!match.hasMatch())
             *error = QStringLiteral("\"%1\" is not a bingo number: write a number from 1 to 75, with or "
-                                    "without its letter, as in B12 or 12.").arg(word);
+                                    "without its letter, as in B12 or 12.")
+                         .arg(word);
         else if (number < 1 || number > NumbersInGame)
             *error = QStringLiteral("\"%1\" is not a bingo number: numbers run from 1 to 75.").arg(word);
         else if (!letter.isEmpty() && letter[0] != letterOf(number))
-            *error = QStringLiteral("\"%1\" has the wrong letter: %2 is %3.").arg(word, QString::number(number), callWord(number));
+            *error = QStringLiteral("\"%1\" has the wrong letter: %2 is %3.")
+                         .arg(word, QString::number(number), callWord(number));
         else if (read.contains(number))
             *error = QStringLiteral("%1 is called twice.").arg(callWord(number));
         else {

@@ -85,14 +85,16 @@ QString checkVerdict(const CardCheck &check, const Pattern &pattern)
     if (check.wins) {
         const bool named = pattern.shapes.size() > 1;
         return QStringLiteral("Wins with %1%2: complete at call %3; %4 calls made.")
-            .arg(pattern.name, named ? QStringLiteral(" (") + check.winningShapes.join(QStringLiteral(", ")) + u')' : QString())
+            .arg(pattern.name,
+                 named ? QStringLiteral(" (") + check.winningShapes.join(QStringLiteral(", ")) + u')' : QString())
             .arg(check.completeAt)
             .arg(check.callsMade);
     }
     const qsizetype count = check.stillNeeded.size();
     return QStringLiteral("Does not win yet: needs %1 more %2 for %3: %4.")
         .arg(count)
-        .arg(count == 1 ? QStringLiteral("number") : QStringLiteral("numbers"), pattern.name, callWords(check.stillNeeded));
+        .arg(count == 1 ? QStringLiteral("number") : QStringLiteral("numbers"), pattern.name,
+             callWords(check.stillNeeded));
 }
 
 QString cardGridText(const BingoCard &card, const CardCheck &check)
@@ -116,8 +118,7 @@ QString cardGridText(const BingoCard &card, const CardCheck &check)
     return text;
 }
 
-QString checkReport(const QString &code, CardNumber number, const QList<int> &calls, const Pattern &pattern,
-                    bool *wins)
+QString checkReport(const QString &code, CardNumber number, const QList<int> &calls, const Pattern &pattern, bool *wins)
 {
     const BingoCard card = gameCard(code, number);
     const CardCheck check = checkCard(card, calls, pattern);

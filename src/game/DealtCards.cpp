@@ -13,8 +13,8 @@ DealtCards::Key DealtCards::keyOf(const BingoCard &card)
 DealtCards::Key *DealtCards::slotFor(const Key &key)
 {
     // The words mixed by multiplication, whose upper bits depend on every bit; linear probing from there.
-    const quint64 mixed = ((quint64(key.words[1]) << 32 | key.words[0]) * 0x9e3779b97f4a7c15ULL + key.words[2])
-                          * 0xc2b2ae3d27d4eb4fULL;
+    const quint64 mixed =
+        ((quint64(key.words[1]) << 32 | key.words[0]) * 0x9e3779b97f4a7c15ULL + key.words[2]) * 0xc2b2ae3d27d4eb4fULL;
     const size_t mask = table.size() - 1;
     for (size_t at = size_t(mixed >> 32) & mask;; at = (at + 1) & mask)
         if (table[at].empty() || table[at] == key)

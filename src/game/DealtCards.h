@@ -22,7 +22,10 @@ private:
     struct Key {
         quint32 words[3]{}; // B, I, G and O: 20 bits each; N: 16 bits
         bool operator==(const Key &) const = default;
-        bool empty() const { return (words[0] | words[1] | words[2]) == 0; } // no card packs so: a column's numbers differ
+        bool empty() const
+        {
+            return (words[0] | words[1] | words[2]) == 0;
+        } // no card packs so: a column's numbers differ
     };
     static Key keyOf(const BingoCard &card);
     Key *slotFor(const Key &key);

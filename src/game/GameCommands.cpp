@@ -1,7 +1,7 @@
 #include "game/GameCommands.h"
 
-#include "game/CardCheck.h"
 #include "game/Calls.h"
+#include "game/CardCheck.h"
 #include "game/GameCode.h"
 #include "game/GameFile.h"
 
@@ -18,9 +18,9 @@ QString unreadable(const QString &gamePath, const QString &why)
 // "--called LIST and --pattern NAME"
 QString listed(const QStringList &options)
 {
-    return options.size() < 2 ? options.join(QString())
-                              : options.mid(0, options.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ")
-                                    + options.last();
+    return options.size() < 2
+        ? options.join(QString())
+        : options.mid(0, options.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + options.last();
 }
 
 } // namespace
@@ -75,7 +75,8 @@ QString checkCommand(const CheckOptions &options, const QString &gamePath, bool 
             break;
         }
         if (options.code && saved.code != game.code) {
-            *usageError = QStringLiteral("the saved game is %1, not %2, so give %3").arg(saved.code, game.code, listed(leftOut));
+            *usageError =
+                QStringLiteral("the saved game is %1, not %2, so give %3").arg(saved.code, game.code, listed(leftOut));
             return {};
         }
         game.code = saved.code;

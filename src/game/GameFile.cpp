@@ -82,7 +82,8 @@ GameLoad loadGame(const QString &path, Game *game, QString *error)
     if (read.code.isEmpty())
         *error = QStringLiteral("its code: ") + why;
     else if (!read.pattern)
-        *error = QStringLiteral("its pattern \"%1\" is none of %2.").arg(pattern, patternCliNames().join(QStringLiteral(", ")));
+        *error = QStringLiteral("its pattern \"%1\" is none of %2.")
+                     .arg(pattern, patternCliNames().join(QStringLiteral(", ")));
     else if (!hasCalls)
         *error = QStringLiteral("it has no calls line.");
     else if (!readCalls(calls, &read.calls, &why))
@@ -105,7 +106,8 @@ QString gameSummary(const Game &game)
 {
     const qsizetype count = game.calls.size();
     const QString calls = count == 0 ? QStringLiteral("No calls yet.")
-                          : count == 1 ? QStringLiteral("1 call: ") + callWords(game.calls)
-                                       : QStringLiteral("%1 calls: %2").arg(count).arg(callWords(game.calls));
-    return QStringLiteral("Game %1\nPattern %2 (%3)\n%4\n").arg(game.code, game.pattern->name, game.pattern->cliName, calls);
+        : count == 1                 ? QStringLiteral("1 call: ") + callWords(game.calls)
+                                     : QStringLiteral("%1 calls: %2").arg(count).arg(callWords(game.calls));
+    return QStringLiteral("Game %1\nPattern %2 (%3)\n%4\n")
+        .arg(game.code, game.pattern->name, game.pattern->cliName, calls);
 }

@@ -25,8 +25,8 @@ struct Game {
 QString gameFilePath();
 
 enum class GameLoad { Loaded, NoGame, Damaged };
-// Reads the game saved in `path`. Damaged (with `error` saying why, ending in a full stop) for a file that is not a sound game file:
-// not a regular file, too large, a bad code or pattern, calls that are no calls.
+// Reads the game saved in `path`. Damaged (with `error` saying why, ending in a full stop) for a file that is not
+// a sound game file: not a regular file, too large, a bad code or pattern, calls that are no calls.
 GameLoad loadGame(const QString &path, Game *game, QString *error);
 
 // Replaces the file with this game; the old file stays whole unless the new one was written completely.

@@ -14,4 +14,5 @@ quint64 fnv1a64(const QByteArray &bytes)
 
 } // namespace
 
-GameRandom::GameRandom(const QString &code) : state(fnv1a64(code.toLatin1())) {}
+GameRandom::GameRandom(const QString &code) : state(fnv1a64(code.toLatin1()))
+{}

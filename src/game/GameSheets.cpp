@@ -59,7 +59,8 @@ CardNumber readCardNumber(const QString &typed, QString *error)
     if (!match.hasMatch())
         *error = QStringLiteral("\"%1\" is not a card number: write the sheet and the card, as in 12-3.").arg(typed);
     else if (sheet < 1 || sheet > LastGameSheet)
-        *error = QStringLiteral("\"%1\" is not a card number: sheets are numbered 1 to %2.").arg(typed).arg(LastGameSheet);
+        *error =
+            QStringLiteral("\"%1\" is not a card number: sheets are numbered 1 to %2.").arg(typed).arg(LastGameSheet);
     else if (card < 1 || card > 4)
         *error = QStringLiteral("\"%1\" is not a card number: the card after the dash is 1 to 4.").arg(typed);
     else

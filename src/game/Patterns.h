@@ -10,7 +10,10 @@
 
 // Cells as bits: bit (column * 5 + row), column 0 is "B", row 0 the top.
 using CellSet = std::uint32_t;
-inline constexpr CellSet cellBit(int column, int row) { return CellSet(1) << (column * 5 + row); }
+inline constexpr CellSet cellBit(int column, int row)
+{
+    return CellSet(1) << (column * 5 + row);
+}
 
 struct Shape {
     QString name; // "row 2", "column B", "diagonal from top left", or the pattern's name

@@ -1,9 +1,9 @@
 #include "info/AboutBox.h"
 
 #include "BuildInfo.h"
+#include "outside/Outside.h"
 #include "sheet/SingleWindow.h"
 #include "sheet/WindowParts.h"
-#include "outside/Outside.h"
 
 #include <QLabel>
 #include <QPushButton>

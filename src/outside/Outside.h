@@ -21,8 +21,8 @@ public:
     virtual QString getSaveFileName(QWidget *parent, const QString &caption, const QString &suggested,
                                     const QString &filter) = 0;
     // A whole number from the user; false when cancelled.
-    virtual bool getInteger(QWidget *parent, const QString &title, const QString &label, int value, int min,
-                            int max, int *result) = 0;
+    virtual bool getInteger(QWidget *parent, const QString &title, const QString &label, int value, int min, int max,
+                            int *result) = 0;
     // A line of text from the user, `proposed` filled in; false when cancelled.
     virtual bool getText(QWidget *parent, const QString &title, const QString &label, const QString &proposed,
                          QString *result) = 0;

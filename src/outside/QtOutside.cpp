@@ -40,8 +40,8 @@ void showPlainly(QMessageBox &box)
 
 } // namespace
 
-bool QtOutside::getInteger(QWidget *parent, const QString &title, const QString &label, int value, int min,
-                           int max, int *result)
+bool QtOutside::getInteger(QWidget *parent, const QString &title, const QString &label, int value, int min, int max,
+                           int *result)
 {
     bool ok = false;
     const int chosen = QInputDialog::getInt(parent, title, label, value, min, max, 1, &ok);

@@ -3,10 +3,10 @@
 #include "app/Module1.h"
 #include "panel/PickerBox.h"
 #include "panel/SingleLineValidator.h"
-#include "sheet/TitleStyle.h"
 #include "sheet/MyOverlay1.h"
 #include "sheet/Pictures.h"
 #include "sheet/SingleWindow.h"
+#include "sheet/TitleStyle.h"
 #include "sheet/Window2.h"
 #include "sheet/WindowParts.h"
 
@@ -121,8 +121,9 @@ Window1 *Window1::existing()
 Window1::~Window1() = default;
 
 Window1::Window1(QMenuBar *menuBar)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setWindowTitle(QStringLiteral("Quillbrook"));
 
@@ -151,12 +152,12 @@ void Window1::createControls()
     ComboBox2 = pickerBox(content, {}, QRect(14, 410, 80, 20));
     BCTitle1 = titleField(content, QRect(22, 34, 226, 22));
     BCTitle1->setText(QStringLiteral("Title 1"));
-    StaticText3 = caption(content, QStringLiteral("Title 1 (up to 23 characters)"), QRect(20, 11, 228, 20),
-                          Qt::AlignHCenter);
+    StaticText3 =
+        caption(content, QStringLiteral("Title 1 (up to 23 characters)"), QRect(20, 11, 228, 20), Qt::AlignHCenter);
     BCTitle2 = titleField(content, QRect(22, 151, 226, 22));
     BCTitle2->setText(QStringLiteral("Title 2"));
-    StaticText4 = caption(content, QStringLiteral("Title 2 (up to 23 characters)"), QRect(22, 129, 226, 20),
-                          Qt::AlignHCenter);
+    StaticText4 =
+        caption(content, QStringLiteral("Title 2 (up to 23 characters)"), QRect(22, 129, 226, 20), Qt::AlignHCenter);
     MyPrint = boldButton<QPushButton>(content, QStringLiteral("Print Sheet"), QRect(153, 303, 95, 20));
     MyPrint->setDefault(true); // drawn as the default; Return reaches it through keyPressEvent
     Title1FontSize = pickerBox(content, TitleStyle::sizeTexts(), QRect(22, 86, 61, 20));
@@ -173,7 +174,8 @@ void Window1::createControls()
     StaticText8 = caption(content, QStringLiteral("Font Color"), QRect(97, 179, 70, 20), Qt::AlignLeft);
     FSPicture = pickerBox(content, Pictures::freeSpaceNames(), QRect(124, 271, 124, 20));
     StaticText9 = caption(content, QStringLiteral("Free Space Picture"), QRect(126, 246, 122, 20), Qt::AlignLeft);
-    fitTogether({StaticText1, StaticText2, StaticText3, StaticText4, StaticText6, StaticText7, StaticText8, StaticText9});
+    fitTogether(
+        {StaticText1, StaticText2, StaticText3, StaticText4, StaticText6, StaticText7, StaticText8, StaticText9});
     Separator1 = separator(content, QRect(20, 118, 228, 6));
     Separator2 = separator(content, QRect(22, 235, 226, 6));
     TitleUpdate = new QTimer(this);
@@ -182,25 +184,29 @@ void Window1::createControls()
     CheckBox1 = boldButton<QCheckBox>(content, QStringLiteral("Retina Display"), QRect(75, 335, 122, 20));
 
     const std::pair<QObject *, const char *> names[] = {
-        {BCPicture, "BCPicture"},       {StaticText2, "StaticText2"},       {ComboBox2, "ComboBox2"},
-        {BCTitle1, "BCTitle1"},         {StaticText3, "StaticText3"},       {BCTitle2, "BCTitle2"},
-        {StaticText4, "StaticText4"},   {MyPrint, "MyPrint"},               {Title1FontSize, "Title1FontSize"},
-        {StaticText1, "StaticText1"},   {Title2FontSize, "Title2FontSize"}, {StaticText6, "StaticText6"},
-        {Title1Bold, "Title1Bold"},     {Title2Bold, "Title2Bold"},         {Title1Italic, "Title1Italic"},
-        {Title2Italic, "Title2Italic"}, {Title1Color, "Title1Color"},       {StaticText7, "StaticText7"},
-        {Title2Color, "Title2Color"},   {StaticText8, "StaticText8"},       {FSPicture, "FSPicture"},
-        {StaticText9, "StaticText9"},   {Separator1, "Separator1"},         {Separator2, "Separator2"},
-        {TitleUpdate, "TitleUpdate"},   {UseJPG, "UseJPG"},                 {CheckBox1, "CheckBox1"},
-        {content, "content"}};
+        {BCPicture, "BCPicture"},           {StaticText2, "StaticText2"},
+        {ComboBox2, "ComboBox2"},           {BCTitle1, "BCTitle1"},
+        {StaticText3, "StaticText3"},       {BCTitle2, "BCTitle2"},
+        {StaticText4, "StaticText4"},       {MyPrint, "MyPrint"},
+        {Title1FontSize, "Title1FontSize"}, {StaticText1, "StaticText1"},
+        {Title2FontSize, "Title2FontSize"}, {StaticText6, "StaticText6"},
+        {Title1Bold, "Title1Bold"},         {Title2Bold, "Title2Bold"},
+        {Title1Italic, "Title1Italic"},     {Title2Italic, "Title2Italic"},
+        {Title1Color, "Title1Color"},       {StaticText7, "StaticText7"},
+        {Title2Color, "Title2Color"},       {StaticText8, "StaticText8"},
+        {FSPicture, "FSPicture"},           {StaticText9, "StaticText9"},
+        {Separator1, "Separator1"},         {Separator2, "Separator2"},
+        {TitleUpdate, "TitleUpdate"},       {UseJPG, "UseJPG"},
+        {CheckBox1, "CheckBox1"},           {content, "content"}};
     for (const auto &[control, name] : names)
         control->setObjectName(QLatin1String(name));
 }
 
 void Window1::setTabOrder()
 {
-    const QList<QWidget *> order{BCPicture,    ComboBox2,    BCTitle1,    BCTitle2,    MyPrint,     Title1FontSize,
-                                 Title2FontSize, Title1Bold, Title2Bold,  Title1Italic, Title2Italic, Title1Color,
-                                 Title2Color,  UseJPG,       FSPicture,   CheckBox1};
+    const QList<QWidget *> order{BCPicture,      ComboBox2,  BCTitle1,   BCTitle2,     MyPrint,      Title1FontSize,
+                                 Title2FontSize, Title1Bold, Title2Bold, Title1Italic, Title2Italic, Title1Color,
+                                 Title2Color,    UseJPG,     FSPicture,  CheckBox1};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

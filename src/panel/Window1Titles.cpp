@@ -6,8 +6,8 @@
 #include "app/SettingText.h"
 #include "panel/PickerBox.h"
 #include "sheet/SheetStyle.h"
-#include "sheet/TitleStyle.h"
 #include "sheet/TitleLabel.h"
+#include "sheet/TitleStyle.h"
 #include "sheet/Window2.h"
 
 #include <QCheckBox>

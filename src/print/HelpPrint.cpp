@@ -31,8 +31,8 @@ constexpr int FooterSizeWithoutSetup = 10;
 QString printStamp(const QDateTime &when)
 {
     const QLocale locale;
-    return locale.toString(when.time(), locale.timeFormat(QLocale::ShortFormat)) + QStringLiteral(", ") +
-           locale.toString(when.date(), QLocale::ShortFormat);
+    return locale.toString(when.time(), locale.timeFormat(QLocale::ShortFormat)) + QStringLiteral(", ")
+        + locale.toString(when.date(), QLocale::ShortFormat);
 }
 
 // Without a stored setup the footer is 10 points; with one it keeps the printer's usual text size.

@@ -70,12 +70,12 @@ QString encodePageSetup(const PageSetup &setup)
     lines << QStringLiteral("paper=") + size.name();
     lines << QStringLiteral("paper-size=%1 %2 %3")
                  .arg(number(paper.width()), number(paper.height()), unitName(size.definitionUnits()));
-    lines << QStringLiteral("orientation=") +
-                 (setup.layout.orientation() == QPageLayout::Landscape ? QStringLiteral("landscape")
-                                                                      : QStringLiteral("portrait"));
+    lines << QStringLiteral("orientation=")
+            + (setup.layout.orientation() == QPageLayout::Landscape ? QStringLiteral("landscape")
+                                                                    : QStringLiteral("portrait"));
     lines << QStringLiteral("margins=%1 %2 %3 %4 %5")
-                 .arg(number(margins.left()), number(margins.top()), number(margins.right()),
-                      number(margins.bottom()), unitName(setup.layout.units()));
+                 .arg(number(margins.left()), number(margins.top()), number(margins.right()), number(margins.bottom()),
+                      unitName(setup.layout.units()));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -88,8 +88,8 @@ std::optional<PageSetup> decodePageSetup(const QString &text)
             values.insert(line.left(equals), line.mid(equals + 1));
     }
     const QString orientationText = values.value(QStringLiteral("orientation"));
-    if (!values.contains(QStringLiteral("printer")) ||
-        (orientationText != QLatin1String("portrait") && orientationText != QLatin1String("landscape")))
+    if (!values.contains(QStringLiteral("printer"))
+        || (orientationText != QLatin1String("portrait") && orientationText != QLatin1String("landscape")))
         return std::nullopt;
 
     QStringList paperParts = values.value(QStringLiteral("paper-size")).split(QLatin1Char(' '));

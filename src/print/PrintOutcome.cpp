@@ -41,7 +41,8 @@ QString notFinishedMessage(const QString &what, const QPrinter &printer, bool en
         return notPrinted(what, QStringLiteral("the printer reported an error."));
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()
         && !pdfFileComplete(printer.outputFileName()))
-        return notPrinted(what, QStringLiteral("the file \"%1\" could not be written completely. Is the disk full?")
-                                    .arg(fileName(printer)));
+        return notPrinted(what,
+                          QStringLiteral("the file \"%1\" could not be written completely. Is the disk full?")
+                              .arg(fileName(printer)));
     return {};
 }

@@ -67,9 +67,9 @@ void StyledTextPrinter::drawBlock(QPainter &painter, const QPointF &topLeft, qre
     painter.save();
     painter.translate(topLeft.x(), topLeft.y() - block.top);
     // Only a line taller than the block reaches past it; sideways the text may overhang like on screen.
-    painter.setClipRect(QRectF(-topLeft.x(), block.top, document->size().width() + 2 * topLeft.x(),
-                               block.bottom - block.top),
-                        Qt::IntersectClip);
+    painter.setClipRect(
+        QRectF(-topLeft.x(), block.top, document->size().width() + 2 * topLeft.x(), block.bottom - block.top),
+        Qt::IntersectClip);
     painter.setPen(Qt::black);
     // Line by line: the document layout's own drawing would also put the line above the block into the
     // page, hidden by the clip but still there for search and copy.

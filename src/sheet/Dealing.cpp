@@ -3,7 +3,8 @@
 #include <numeric>
 #include <utility>
 
-SystemRandom::SystemRandom() : generator(QRandomGenerator::securelySeeded()) {}
+SystemRandom::SystemRandom() : generator(QRandomGenerator::securelySeeded())
+{}
 
 quint32 SystemRandom::below(quint32 bound)
 {

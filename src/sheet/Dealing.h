@@ -53,8 +53,14 @@ struct BingoSheet {
 inline constexpr int FreeColumn = 2;
 inline constexpr int FreeRow = 2;
 
-inline constexpr int lowestNumber(int column) { return 15 * column + 1; }
-inline constexpr int highestNumber(int column) { return lowestNumber(column) + 14; }
+inline constexpr int lowestNumber(int column)
+{
+    return 15 * column + 1;
+}
+inline constexpr int highestNumber(int column)
+{
+    return lowestNumber(column) + 14;
+}
 
 // A whole new sheet: 20 independent column deals, the "N" centre of every card left free.
 BingoSheet DealSheet(RandomSource &random);

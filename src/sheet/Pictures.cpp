@@ -148,15 +148,51 @@ QImage squeezedFreeSpace(const QImage &picture)
 
 } // namespace Pictures
 
-QImage artistic() { return load(QStringLiteral("artistic.jpg")); }
-QImage blue() { return load(QStringLiteral("blue.jpg")); }
-QImage green() { return load(QStringLiteral("green.jpg")); }
-QImage water() { return load(QStringLiteral("water.jpg")); }
-QImage white() { return load(QStringLiteral("white.jpg")); }
-QImage baby() { return load(QStringLiteral("baby.jpg")); }
-QImage birthday_cake() { return load(QStringLiteral("birthday_cake.jpg")); }
-QImage diamond_ring() { return load(QStringLiteral("diamond_ring.jpg")); }
-QImage flower() { return load(QStringLiteral("flower.jpg")); }
-QImage toy() { return load(QStringLiteral("toy.jpg")); }
-QImage wedding_cake() { return load(QStringLiteral("wedding_cake.jpg")); }
-QImage cross() { return load(QStringLiteral("cross.jpg")); }
+QImage artistic()
+{
+    return load(QStringLiteral("artistic.jpg"));
+}
+QImage blue()
+{
+    return load(QStringLiteral("blue.jpg"));
+}
+QImage green()
+{
+    return load(QStringLiteral("green.jpg"));
+}
+QImage water()
+{
+    return load(QStringLiteral("water.jpg"));
+}
+QImage white()
+{
+    return load(QStringLiteral("white.jpg"));
+}
+QImage baby()
+{
+    return load(QStringLiteral("baby.jpg"));
+}
+QImage birthday_cake()
+{
+    return load(QStringLiteral("birthday_cake.jpg"));
+}
+QImage diamond_ring()
+{
+    return load(QStringLiteral("diamond_ring.jpg"));
+}
+QImage flower()
+{
+    return load(QStringLiteral("flower.jpg"));
+}
+QImage toy()
+{
+    return load(QStringLiteral("toy.jpg"));
+}
+QImage wedding_cake()
+{
+    return load(QStringLiteral("wedding_cake.jpg"));
+}
+QImage cross()
+{
+    return load(QStringLiteral("cross.jpg"));
+}

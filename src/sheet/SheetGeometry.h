@@ -42,11 +42,18 @@ inline constexpr std::array<int, 2> LetterBaseline{90, 443};
 // Column "B" numbers below 10 start 10 pixels further right.
 inline constexpr std::array<std::array<int, 5>, 2> NumberX{{{18, 70, 123, 174, 226}, {315, 368, 420, 472, 524}}};
 inline constexpr int OneDigitShift = 10;
-inline constexpr std::array<std::array<int, 5>, 2> NumberBaseline{{{135, 187, 239, 291, 343}, {485, 537, 589, 641, 693}}};
+inline constexpr std::array<std::array<int, 5>, 2> NumberBaseline{
+    {{135, 187, 239, 291, 343}, {485, 537, 589, 641, 693}}};
 inline constexpr QPoint FooterBaseline{165, 733};
 
-inline constexpr int cardSide(int card) { return card % 2; }  // 0 left, 1 right
-inline constexpr int cardLevel(int card) { return card / 2; } // 0 top, 1 bottom
+inline constexpr int cardSide(int card)
+{
+    return card % 2;
+} // 0 left, 1 right
+inline constexpr int cardLevel(int card)
+{
+    return card / 2;
+} // 0 top, 1 bottom
 
 inline constexpr QPoint numberBaseline(int card, int row, int column, int number)
 {

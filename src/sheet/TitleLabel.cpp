@@ -8,7 +8,7 @@ TitleLabel::TitleLabel(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-template<typename T>
+template <typename T>
 void TitleLabel::change(T TitleLook::*property, const T &value)
 {
     if (current.*property == value)
@@ -17,11 +17,26 @@ void TitleLabel::change(T TitleLook::*property, const T &value)
     update();
 }
 
-void TitleLabel::setText(const QString &text) { change(&TitleLook::text, text); }
-void TitleLabel::setBold(bool bold) { change(&TitleLook::bold, bold); }
-void TitleLabel::setItalic(bool italic) { change(&TitleLook::italic, italic); }
-void TitleLabel::setTextSize(int pixelSize) { change(&TitleLook::pixelSize, pixelSize); }
-void TitleLabel::setTextColor(const QColor &color) { change(&TitleLook::color, color); }
+void TitleLabel::setText(const QString &text)
+{
+    change(&TitleLook::text, text);
+}
+void TitleLabel::setBold(bool bold)
+{
+    change(&TitleLook::bold, bold);
+}
+void TitleLabel::setItalic(bool italic)
+{
+    change(&TitleLook::italic, italic);
+}
+void TitleLabel::setTextSize(int pixelSize)
+{
+    change(&TitleLook::pixelSize, pixelSize);
+}
+void TitleLabel::setTextColor(const QColor &color)
+{
+    change(&TitleLook::color, color);
+}
 
 void TitleLabel::setLook(const TitleLook &look)
 {

@@ -31,7 +31,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    template<typename T>
+    template <typename T>
     void change(T TitleLook::*property, const T &value);
     TitleLook current;
 };

@@ -24,9 +24,9 @@ std::optional<QColor> color(const QString &name);
 // The most characters a title has: the panel's field takes no more, and a longer stored one is cut.
 inline constexpr int TitleLimit = 23;
 
-// A title as the settings describe it, cut to TitleLimit characters: bold and italic when their texts say "True" (any letter case); the
-// size and colour when the settings name one of the lists', else those of `unchanged`. The one conversion
-// from settings to a title, for the control panel's titles and the export alike.
+// A title as the settings describe it, cut to TitleLimit characters: bold and italic when their texts say "True"
+// (any letter case); the size and colour when the settings name one of the lists', else those of `unchanged`.
+// The one conversion from settings to a title, for the control panel's titles and the export alike.
 TitleLook look(const QString &text, int size, const QString &bold, const QString &italic, const QString &color,
                const TitleLook &unchanged = TitleLook());
 

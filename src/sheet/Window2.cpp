@@ -61,8 +61,7 @@ Window2 *Window2::existing()
     return openWindow(theWindow);
 }
 
-Window2::Window2()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+Window2::Window2() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setFixedSize(Sheet::Width, Sheet::Height);
     setWindowTitle(QString());

@@ -54,11 +54,13 @@ QString upgradeMessage(const QString &version, const QString &runningVersion, bo
     QString message = QStringLiteral("Version ") + version + QStringLiteral(" is now available. ");
     message += QStringLiteral("(You are using version ") + runningVersion + QStringLiteral(".) ");
     if (free)
-        message += QStringLiteral("This is a free upgrade. ") + QStringLiteral("Would you like to automatically download ")
-                   + QStringLiteral("this update (using your web browser)?");
+        message += QStringLiteral("This is a free upgrade. ")
+            + QStringLiteral("Would you like to automatically download ")
+            + QStringLiteral("this update (using your web browser)?");
     else
-        message += QStringLiteral("This is a paid upgrade. ") + QStringLiteral("Would you like to automatically download ")
-                   + QStringLiteral("the trial version (using your web browser)?");
+        message += QStringLiteral("This is a paid upgrade. ")
+            + QStringLiteral("Would you like to automatically download ")
+            + QStringLiteral("the trial version (using your web browser)?");
     return message;
 }
 
@@ -66,8 +68,7 @@ QUrl downloadAddress(const QString &text)
 {
     const QUrl url(text, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        || url.host().isEmpty())
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty())
         return {};
     return url;
 }

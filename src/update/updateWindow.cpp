@@ -42,7 +42,8 @@ bool serverAnswered(const QNetworkReply &reply)
 updateWindow &updateWindow::showWindow()
 {
     bool created = false;
-    updateWindow &window = showSingleWindow(current, [] { return new updateWindow; }, &created);
+    updateWindow &window = showSingleWindow(
+        current, [] { return new updateWindow; }, &created);
     if (created)
         window.Event_Open();
     return window;
@@ -139,8 +140,10 @@ void updateWindow::hp_Error(int code)
 {
     outside().beep();
     QPointer<updateWindow> self(this);
-    outside().message(this, QStringLiteral("There was a communication error with the website. Please try again later. (Code: ")
-                                + QString::number(code) + QLatin1Char(')'));
+    outside().message(
+        this,
+        QStringLiteral("There was a communication error with the website. Please try again later. (Code: ")
+            + QString::number(code) + QLatin1Char(')'));
     if (self)
         close();
     announce(announcements.toldFailure);

@@ -7,9 +7,9 @@
 XServer::XServer()
 {
     // -displayfd: the server picks a free display and writes its number once it is ready.
-    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                          QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                                          QStringLiteral("tcp")});
+    server.start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                  QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!server.waitForStarted(5000))
         return;
     QByteArray output;
@@ -50,8 +50,9 @@ QStringList XServer::waitForWindows(const QString &className, int count) const
     const QDeadlineTimer deadline(30000); // generous: a loaded machine starts the program slowly
     QStringList windows;
     while (!deadline.hasExpired()) {
-        windows = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), className})
-                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        windows =
+            xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), className})
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         if (windows.size() >= count)
             break;
         // Polling another process: there is no signal to wait on.

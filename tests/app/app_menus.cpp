@@ -1,8 +1,5 @@
 // The menu bar the control panel carries: its items, and where each one leads.
 
-#include "support/FakeOutside.h"
-#include "support/FeedServer.h"
-#include "support/TestEnvironment.h"
 #include "app/App.h"
 #include "app/Module1.h"
 #include "game/CallerWindow.h"
@@ -13,6 +10,9 @@
 #include "panel/Window1.h"
 #include "sheet/Pictures.h"
 #include "sheet/Window2.h"
+#include "support/FakeOutside.h"
+#include "support/FeedServer.h"
+#include "support/TestEnvironment.h"
 #include "update/updateWindow.h"
 
 #include "BuildInfo.h"
@@ -54,10 +54,7 @@ private slots:
     void quitClosesThePanel();
 
 private:
-    QAction *item(const QString &name) const
-    {
-        return app.MenuBar1()->findChild<QAction *>(name);
-    }
+    QAction *item(const QString &name) const { return app.MenuBar1()->findChild<QAction *>(name); }
 
     App &app;
     std::unique_ptr<TestEnvironment> environment;
@@ -99,7 +96,9 @@ void MenuTest::menusStandInOrder()
     QStringList fileItems;
     for (QAction *action : app.MenuBar1()->findChild<QMenu *>(QStringLiteral("FileMenu"))->actions())
         fileItems << action->objectName();
-    QCOMPARE(fileItems, (QStringList{"FilePageSetup", "FilePrint", "FileExport", "FilePrintSheets", "FileQuitSeparator", "FileQuit"}));
+    QCOMPARE(
+        fileItems,
+        (QStringList{"FilePageSetup", "FilePrint", "FileExport", "FilePrintSheets", "FileQuitSeparator", "FileQuit"}));
     QCOMPARE(Window1::existing()->findChild<QMenuBar *>(), app.MenuBar1());
 
     // Every menu stands in the narrow panel's bar itself, none folded away behind the extension arrow.
@@ -108,7 +107,10 @@ void MenuTest::menusStandInOrder()
     QMenuBar *bar = app.MenuBar1();
     for (QAction *menu : bar->actions())
         QVERIFY2(bar->actionGeometry(menu).right() < bar->width() - 1,
-                 qPrintable(QStringLiteral("%1 ends at %2 of %3").arg(menu->text()).arg(bar->actionGeometry(menu).right()).arg(bar->width())));
+                 qPrintable(QStringLiteral("%1 ends at %2 of %3")
+                                .arg(menu->text())
+                                .arg(bar->actionGeometry(menu).right())
+                                .arg(bar->width())));
 }
 
 void MenuTest::itemsHaveTheirCaptionsAndShortcuts_data()
@@ -116,21 +118,51 @@ void MenuTest::itemsHaveTheirCaptionsAndShortcuts_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shortcut");
-    QTest::newRow("page setup") << "FilePageSetup" << "Page Setup" << "Ctrl+Shift+P";
-    QTest::newRow("print help") << "FilePrint" << "Print Help" << "Ctrl+P";
-    QTest::newRow("export") << "FileExport" << "Export Sheets..." << "Ctrl+E";
-    QTest::newRow("print sheets") << "FilePrintSheets" << "Print Sheets..." << "";
-    QTest::newRow("quit") << "FileQuit" << "Quit" << "Ctrl+Q";
-    QTest::newRow("undo") << "EditUndo" << "&Undo" << "Ctrl+Z";
-    QTest::newRow("cut") << "EditCut" << "Cu&t" << "Ctrl+X";
-    QTest::newRow("copy") << "EditCopy" << "&Copy" << "Ctrl+C";
-    QTest::newRow("paste") << "EditPaste" << "&Paste" << "Ctrl+V";
-    QTest::newRow("delete") << "EditClear" << "&Delete" << "";
-    QTest::newRow("select all") << "EditSelectAll" << "Select &All" << "Ctrl+A";
-    QTest::newRow("check now") << "CheckforUpdateCheckNow" << "Check Now" << "";
-    QTest::newRow("call numbers") << "GameCallNumbers" << "Call Numbers..." << "Ctrl+K";
-    QTest::newRow("show help") << "HelpShow" << "Show Help" << "";
-    QTest::newRow("about") << "HelpAbout" << "About..." << "";
+    QTest::newRow("page setup") << "FilePageSetup"
+                                << "Page Setup"
+                                << "Ctrl+Shift+P";
+    QTest::newRow("print help") << "FilePrint"
+                                << "Print Help"
+                                << "Ctrl+P";
+    QTest::newRow("export") << "FileExport"
+                            << "Export Sheets..."
+                            << "Ctrl+E";
+    QTest::newRow("print sheets") << "FilePrintSheets"
+                                  << "Print Sheets..."
+                                  << "";
+    QTest::newRow("quit") << "FileQuit"
+                          << "Quit"
+                          << "Ctrl+Q";
+    QTest::newRow("undo") << "EditUndo"
+                          << "&Undo"
+                          << "Ctrl+Z";
+    QTest::newRow("cut") << "EditCut"
+                         << "Cu&t"
+                         << "Ctrl+X";
+    QTest::newRow("copy") << "EditCopy"
+                          << "&Copy"
+                          << "Ctrl+C";
+    QTest::newRow("paste") << "EditPaste"
+                           << "&Paste"
+                           << "Ctrl+V";
+    QTest::newRow("delete") << "EditClear"
+                            << "&Delete"
+                            << "";
+    QTest::newRow("select all") << "EditSelectAll"
+                                << "Select &All"
+                                << "Ctrl+A";
+    QTest::newRow("check now") << "CheckforUpdateCheckNow"
+                               << "Check Now"
+                               << "";
+    QTest::newRow("call numbers") << "GameCallNumbers"
+                                  << "Call Numbers..."
+                                  << "Ctrl+K";
+    QTest::newRow("show help") << "HelpShow"
+                               << "Show Help"
+                               << "";
+    QTest::newRow("about") << "HelpAbout"
+                           << "About..."
+                           << "";
 }
 
 void MenuTest::itemsHaveTheirCaptionsAndShortcuts()
@@ -148,9 +180,12 @@ void MenuTest::windowsOpenOnceAndComeForward_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("title");
-    QTest::newRow("check now") << "CheckforUpdateCheckNow" << "Self Test";
-    QTest::newRow("show help") << "HelpShow" << "Help";
-    QTest::newRow("about") << "HelpAbout" << "About...";
+    QTest::newRow("check now") << "CheckforUpdateCheckNow"
+                               << "Self Test";
+    QTest::newRow("show help") << "HelpShow"
+                               << "Help";
+    QTest::newRow("about") << "HelpAbout"
+                           << "About...";
 }
 
 void MenuTest::windowsOpenOnceAndComeForward()
@@ -273,7 +308,8 @@ void MenuTest::commandKeysWorkFromEveryWindow_data()
         {"Ctrl+P", "print-dialog"}, {"Ctrl+Shift+P", "page-setup"}, {"Ctrl+E", "integer"}, {"Ctrl+K", "text"}};
     for (const auto &[focus, place] : places)
         for (const auto &[keys, call] : commands)
-            QTest::addRow("%s in the %s", keys, place) << focus << QKeySequence(QLatin1String(keys)) << QString::fromLatin1(call);
+            QTest::addRow("%s in the %s", keys, place)
+                << focus << QKeySequence(QLatin1String(keys)) << QString::fromLatin1(call);
 }
 
 void MenuTest::commandKeysWorkFromEveryWindow()
@@ -284,10 +320,18 @@ void MenuTest::commandKeysWorkFromEveryWindow()
     Window1 &panel = *Window1::existing();
     QWidget *target = nullptr;
     switch (focus) {
-    case Focus::TitleField: target = panel.BCTitle1; break;
-    case Focus::SizeBox: target = panel.Title1FontSize; break;
-    case Focus::Sheet: target = &Window2::instance(); break;
-    case Focus::HelpText: target = Help::showWindow().EditField1; break;
+    case Focus::TitleField:
+        target = panel.BCTitle1;
+        break;
+    case Focus::SizeBox:
+        target = panel.Title1FontSize;
+        break;
+    case Focus::Sheet:
+        target = &Window2::instance();
+        break;
+    case Focus::HelpText:
+        target = Help::showWindow().EditField1;
+        break;
     }
     target->window()->show();
     target->window()->activateWindow();

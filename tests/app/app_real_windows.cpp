@@ -10,14 +10,13 @@
 
 namespace {
 
-const QStringList defaultLines{
-    QStringLiteral("#Window1Position 45,10"),   QStringLiteral("#FreeSpacePicture Cross"),
-    QStringLiteral("#Background Artistic"),     QStringLiteral("#MyTitle1 Title 1"),
-    QStringLiteral("#MyTitle2 Title 2"),        QStringLiteral("#Title1Color Black"),
-    QStringLiteral("#Title2Color Black"),       QStringLiteral("#Title1FontBold True"),
-    QStringLiteral("#Title2FontBold True"),     QStringLiteral("#Title1FontItalics False"),
-    QStringLiteral("#Title2FontItalics False"), QStringLiteral("#Title1FontSize 40"),
-    QStringLiteral("#Title2FontSize 40"),       QStringLiteral("#RetinaDisplay False")};
+const QStringList defaultLines{QStringLiteral("#Window1Position 45,10"),   QStringLiteral("#FreeSpacePicture Cross"),
+                               QStringLiteral("#Background Artistic"),     QStringLiteral("#MyTitle1 Title 1"),
+                               QStringLiteral("#MyTitle2 Title 2"),        QStringLiteral("#Title1Color Black"),
+                               QStringLiteral("#Title2Color Black"),       QStringLiteral("#Title1FontBold True"),
+                               QStringLiteral("#Title2FontBold True"),     QStringLiteral("#Title1FontItalics False"),
+                               QStringLiteral("#Title2FontItalics False"), QStringLiteral("#Title1FontSize 40"),
+                               QStringLiteral("#Title2FontSize 40"),       QStringLiteral("#RetinaDisplay False")};
 
 QStringList linesOf(const QString &path)
 {
@@ -107,8 +106,8 @@ void RealWindowsTest::storedPlaceIsRestoredAndQuitKeySaves()
     QStringList stored = defaultLines;
     stored[0] = QStringLiteral("#Window1Position 80,500");
     stored[3] = QStringLiteral("#MyTitle1 Spring Fair ");
-    QVERIFY(writeFile(config.filePath(QStringLiteral("quillbrook.txt")),
-                      stored.join(QLatin1Char('\n')).toUtf8() + '\n'));
+    QVERIFY(
+        writeFile(config.filePath(QStringLiteral("quillbrook.txt")), stored.join(QLatin1Char('\n')).toUtf8() + '\n'));
     QVERIFY(start(config.path()));
     QString panel, sheet;
     QVERIFY(findWindows(&panel, &sheet));

@@ -88,7 +88,8 @@ void CommandLineTest::initTestCase()
 
 void CommandLineTest::init()
 {
-    const QString name = QString::fromLatin1(QTest::currentTestFunction()) + QString::fromLatin1(QTest::currentDataTag());
+    const QString name =
+        QString::fromLatin1(QTest::currentTestFunction()) + QString::fromLatin1(QTest::currentDataTag());
     QVERIFY(QDir(dir.path()).mkpath(name));
     configHome = dir.filePath(name);
     QDir::setCurrent(configHome); // where a relative file name would land
@@ -126,7 +127,8 @@ void CommandLineTest::helpAndVersion_data()
     QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << QStringLiteral("--sheets N");
     QTest::newRow("game options") << QStringList{QStringLiteral("--help")}
                                   << QStringLiteral("[--export FILE.pdf [--sheets N] [--game CODE] [--first K]]");
-    QTest::newRow("help wins") << QStringList{QStringLiteral("--export"), QStringLiteral("x.pdf"), QStringLiteral("--help")}
+    QTest::newRow("help wins") << QStringList{QStringLiteral("--export"), QStringLiteral("x.pdf"),
+                                              QStringLiteral("--help")}
                                << QStringLiteral("Usage: quillbrook");
     QTest::newRow("--version") << QStringList{QStringLiteral("--version")}
                                << QStringLiteral("quillbrook %1\n").arg(QLatin1String(ShortVersion));
@@ -148,31 +150,42 @@ void CommandLineTest::usageErrorsExitWithTwo_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("mentions");
     QTest::newRow("file missing") << QStringList{QStringLiteral("--export")} << QStringLiteral("--export");
-    QTest::newRow("unknown option") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"), QStringLiteral("--colour")}
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"),
+                                                   QStringLiteral("--colour")}
                                     << QStringLiteral("--colour");
-    QTest::newRow("stray argument") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"), QStringLiteral("more.pdf")}
+    QTest::newRow("stray argument") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"),
+                                                   QStringLiteral("more.pdf")}
                                     << QStringLiteral("more.pdf");
-    QTest::newRow("no sheets") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"), QStringLiteral("--sheets"), QStringLiteral("0")}
+    QTest::newRow("no sheets") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"),
+                                              QStringLiteral("--sheets"), QStringLiteral("0")}
                                << QStringLiteral("'0'");
     QTest::newRow("too many sheets") << QStringList{QStringLiteral("--export=s.pdf"), QStringLiteral("--sheets=10001")}
                                      << QStringLiteral("'10001'");
-    QTest::newRow("not a number") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"), QStringLiteral("--sheets"), QStringLiteral("four")}
+    QTest::newRow("not a number") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"),
+                                                 QStringLiteral("--sheets"), QStringLiteral("four")}
                                   << QStringLiteral("'four'");
-    QTest::newRow("count without a file") << QStringList{QStringLiteral("--sheets"), QStringLiteral("4")}
-                                          << QStringLiteral("--export");
-    QTest::newRow("stray argument first") << QStringList{QStringLiteral("bogus"), QStringLiteral("--export"), QStringLiteral("s.pdf")}
-                                          << QStringLiteral("'bogus'");
-    QTest::newRow("unknown option first") << QStringList{QStringLiteral("--colour=red"), QStringLiteral("--export"), QStringLiteral("s.pdf")}
-                                          << QStringLiteral("'--colour'");
-    QTest::newRow("unknown short option") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"), QStringLiteral("-x")}
-                                          << QStringLiteral("'-x'");
-    QTest::newRow("Qt's option after ours") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"), QStringLiteral("-platform"), QStringLiteral("xcb")}
+    QTest::newRow("count without a file")
+        << QStringList{QStringLiteral("--sheets"), QStringLiteral("4")} << QStringLiteral("--export");
+    QTest::newRow("stray argument first")
+        << QStringList{QStringLiteral("bogus"), QStringLiteral("--export"), QStringLiteral("s.pdf")}
+        << QStringLiteral("'bogus'");
+    QTest::newRow("unknown option first")
+        << QStringList{QStringLiteral("--colour=red"), QStringLiteral("--export"), QStringLiteral("s.pdf")}
+        << QStringLiteral("'--colour'");
+    QTest::newRow("unknown short option")
+        << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"), QStringLiteral("-x")}
+        << QStringLiteral("'-x'");
+    QTest::newRow("Qt's option after ours") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"),
+                                                           QStringLiteral("-platform"), QStringLiteral("xcb")}
                                             << QStringLiteral("'-platform'");
-    QTest::newRow("file twice") << QStringList{QStringLiteral("--export"), QStringLiteral("a.pdf"), QStringLiteral("--export=b.pdf")}
+    QTest::newRow("file twice") << QStringList{QStringLiteral("--export"), QStringLiteral("a.pdf"),
+                                               QStringLiteral("--export=b.pdf")}
                                 << QStringLiteral("--export is given more than once");
-    QTest::newRow("count twice") << QStringList{QStringLiteral("--sheets=2"), QStringLiteral("--export"), QStringLiteral("s.pdf"), QStringLiteral("--sheets"), QStringLiteral("3")}
-                                 << QStringLiteral("--sheets is given more than once");
-    QTest::newRow("empty file name") << QStringList{QStringLiteral("--export=")} << QStringLiteral("--export needs a file name");
+    QTest::newRow("count twice") << QStringList{
+        QStringLiteral("--sheets=2"), QStringLiteral("--export"), QStringLiteral("s.pdf"), QStringLiteral("--sheets"),
+        QStringLiteral("3")} << QStringLiteral("--sheets is given more than once");
+    QTest::newRow("empty file name") << QStringList{QStringLiteral("--export=")}
+                                     << QStringLiteral("--export needs a file name");
     QTest::newRow("game without a file") << QStringList{"--game", "ABC234"} << "--game needs --export FILE.pdf";
     QTest::newRow("first without a file") << QStringList{"--first=3"} << "--first needs --export FILE.pdf";
     QTest::newRow("bad code") << QStringList{"--export", "s.pdf", "--game", "ABO234"}
@@ -184,8 +197,8 @@ void CommandLineTest::usageErrorsExitWithTwo_data()
     QTest::newRow("first not a number") << QStringList{"--export", "s.pdf", "--first", "one"} << "not 'one'";
     QTest::newRow("past the last sheet") << QStringList{"--export", "s.pdf", "--sheets", "3", "--first", "9999"}
                                          << "--first 9999 with 3 sheets goes past sheet 10000";
-    QTest::newRow("default count past the last sheet") << QStringList{"--first=9992", "--export", "s.pdf"}
-                                                       << "--first 9992 with 10 sheets goes past sheet 10000";
+    QTest::newRow("default count past the last sheet")
+        << QStringList{"--first=9992", "--export", "s.pdf"} << "--first 9992 with 10 sheets goes past sheet 10000";
     QTest::newRow("game twice") << QStringList{"--export", "s.pdf", "--game", "ABC234", "--game", "ABC235"}
                                 << "--game is given more than once";
 }
@@ -244,12 +257,13 @@ void CommandLineTest::exportUsesTheSavedSettingsAndLeavesThemAlone()
 
     const QString file = dir.filePath(QStringLiteral("four.pdf"));
     // The count first: options are taken in any order.
-    const ProgramRun run = runProgram({QStringLiteral("--sheets"), QStringLiteral("4"), QStringLiteral("--export"), file},
-                               configHome);
+    const ProgramRun run =
+        runProgram({QStringLiteral("--sheets"), QStringLiteral("4"), QStringLiteral("--export"), file}, configHome);
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(QRegularExpression(QStringLiteral("^Game [2-9A-Z]{6}: wrote 4 sheets to %1\n$")
                                     .arg(QRegularExpression::escape(QDir::toNativeSeparators(file))))
-                 .match(run.out).hasMatch(),
+                 .match(run.out)
+                 .hasMatch(),
              qPrintable(run.out));
     QCOMPARE(programLines(run.err), QStringList()); // no progress when standard error is not a terminal
 
@@ -264,7 +278,8 @@ void CommandLineTest::exportUsesTheSavedSettingsAndLeavesThemAlone()
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), content);
     QCOMPARE(QFileInfo(preferences).lastModified(), written);
-    QCOMPARE(QDir(configHome).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("quillbrook.txt")});
+    QCOMPARE(QDir(configHome).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("quillbrook.txt")});
 }
 
 void CommandLineTest::exportWithoutPreferenceFileCreatesNone()
@@ -281,7 +296,8 @@ void CommandLineTest::exportWithoutGameMakesANewOne()
     const QString file = dir.filePath(QStringLiteral("new game.pdf"));
     const ProgramRun run = runProgram({QStringLiteral("--export"), file, QStringLiteral("--sheets=1")}, configHome);
     QCOMPARE(run.exitCode, 0);
-    const QRegularExpressionMatch said = QRegularExpression(QStringLiteral("^Game ([2-9A-HJKMNP-Z]{6}): wrote 1 sheet to (.*)\n$")).match(run.out);
+    const QRegularExpressionMatch said =
+        QRegularExpression(QStringLiteral("^Game ([2-9A-HJKMNP-Z]{6}): wrote 1 sheet to (.*)\n$")).match(run.out);
     QVERIFY2(said.hasMatch(), qPrintable(run.out));
     QCOMPARE(said.captured(2), QDir::toNativeSeparators(file));
     const QString code = said.captured(1);
@@ -301,7 +317,8 @@ void CommandLineTest::gameAndFirstWriteTheSameSheetsEveryRun()
     const QString first = dir.filePath(QStringLiteral("week one.pdf"));
     const QString second = dir.filePath(QStringLiteral("week two.pdf"));
     const ProgramRun one = runProgram({"--export", first, "--sheets", "3", "--game", "abc-234"}, configHome);
-    const ProgramRun two = runProgram({"--first", "2", "--game", "ABC 234", "--export", second, "--sheets", "3"}, configHome);
+    const ProgramRun two =
+        runProgram({"--first", "2", "--game", "ABC 234", "--export", second, "--sheets", "3"}, configHome);
     QCOMPARE(one.exitCode, 0);
     QCOMPARE(two.exitCode, 0);
     QCOMPARE(one.out, QStringLiteral("Game ABC234: wrote 3 sheets to %1\n").arg(QDir::toNativeSeparators(first)));

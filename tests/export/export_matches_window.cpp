@@ -1,9 +1,5 @@
 #include "SheetArea.h"
 
-#include "support/FakeOutside.h"
-#include "support/Images.h"
-#include "support/Pdf.h"
-#include "support/TestEnvironment.h"
 #include "app/Module1.h"
 #include "export/SheetExport.h"
 #include "game/GameSheets.h"
@@ -12,6 +8,10 @@
 #include "sheet/SheetGeometry.h"
 #include "sheet/TitleLabel.h"
 #include "sheet/Window2.h"
+#include "support/FakeOutside.h"
+#include "support/Images.h"
+#include "support/Pdf.h"
+#include "support/TestEnvironment.h"
 
 #include <QComboBox>
 #include <QTemporaryDir>
@@ -142,10 +142,11 @@ void ExportMatchesWindowTest::menuExportTakesTheWindowsLookWithTheUsersPicture()
     for (const PdfWord &word : pages[1].words)
         words << word.text;
     QVERIFY2(words.join(u' ').contains(QLatin1String("Own Picture Night")), qPrintable(words.join(u' ')));
-    const QImage page = Pdf::rasterise(answers.saveFileAnswer, 2, expectedSheetArea(pages[1].size),
-                                  QSize(Sheet::Width, Sheet::Height));
+    const QImage page =
+        Pdf::rasterise(answers.saveFileAnswer, 2, expectedSheetArea(pages[1].size), QSize(Sheet::Width, Sheet::Height));
     const QColor corner = page.pixelColor(3, 3);
-    QVERIFY2(qAbs(corner.red() - own.red()) + qAbs(corner.green() - own.green()) + qAbs(corner.blue() - own.blue()) < 12,
+    QVERIFY2(qAbs(corner.red() - own.red()) + qAbs(corner.green() - own.green()) + qAbs(corner.blue() - own.blue())
+                 < 12,
              qPrintable(corner.name()));
 }
 

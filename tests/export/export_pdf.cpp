@@ -1,9 +1,5 @@
 #include "SheetArea.h"
 
-#include "support/FakeOutside.h"
-#include "support/FileSizeLimit.h"
-#include "support/Pdf.h"
-#include "support/TestEnvironment.h"
 #include "app/Module1.h"
 #include "app/SettingText.h"
 #include "export/SheetExport.h"
@@ -12,6 +8,10 @@
 #include "game/LastExport.h"
 #include "sheet/Pictures.h"
 #include "sheet/SheetGeometry.h"
+#include "support/FakeOutside.h"
+#include "support/FileSizeLimit.h"
+#include "support/Pdf.h"
+#include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,7 +102,6 @@ QList<SheetWord> wordsOutsideCellsAndTitles(const QList<SheetWord> &words)
 
 const QString Code = QStringLiteral("ABC234");
 
-
 QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -171,7 +170,13 @@ void SheetExportTest::pagesCarryTitlesFooterAndTheGamesCards()
     const QString file = dir.filePath(QStringLiteral("three.pdf"));
     QList<int> progress;
     QString error;
-    QVERIFY2(exportSheets(file, {Code, 4, 3}, sampleLook(), [&](int done) { progress << done; return true; }, &error),
+    QVERIFY2(exportSheets(
+                 file, {Code, 4, 3}, sampleLook(),
+                 [&](int done) {
+                     progress << done;
+                     return true;
+                 },
+                 &error),
              qPrintable(error));
     QCOMPARE(progress, QList<int>({1, 2, 3}));
 
@@ -224,15 +229,17 @@ void SheetExportTest::pagesCarryTheGameAndCardNumbersCoveringNothing()
             if (word.text != u"B" && word.text != u"I" && word.text != u"N" && word.text != u"G" && word.text != u"O")
                 smallPrint << word.text;
         const QString number = QString::number(sheet);
-        QCOMPARE(smallPrint, QStringList({number + "-1", number + "-2", number + "-3", "https://www.quillbrook.example",
-                                          number + "-4", "Game", Code, QStringLiteral("\u00b7"), "Sheet", number}));
+        QCOMPARE(smallPrint,
+                 QStringList({number + "-1", number + "-2", number + "-3", "https://www.quillbrook.example",
+                              number + "-4", "Game", Code, QStringLiteral("\u00b7"), "Sheet", number}));
         // Each card's number just below its outer bottom corner.
         for (int card = 0; card < 4; ++card) {
             const QRect corner = Sheet::cellRect(card, 4, Sheet::cardSide(card) == 0 ? 0 : 4);
             QCOMPARE(textWithin(words, QRect(corner.left(), corner.bottom() + 1, corner.width(), 12)),
                      cardNumberText({sheet, card + 1}));
         }
-        QCOMPARE(textWithin(words, QRect(400, 736, 175, 12)), QStringLiteral("Game %1 \u00b7 Sheet %2").arg(Code).arg(sheet));
+        QCOMPARE(textWithin(words, QRect(400, 736, 175, 12)),
+                 QStringLiteral("Game %1 \u00b7 Sheet %2").arg(Code).arg(sheet));
     }
     // Nothing it adds overlaps anything else on the page. A title's box reaches well above its capitals,
     // by about a quarter of its height: the top cards' numbers may stand there.
@@ -321,7 +328,8 @@ void SheetExportTest::cancelLeavesNoFileAndKeepsTheOldOne()
         earlier.write("earlier export");
     }
     QString error;
-    QVERIFY(!exportSheets(file, {Code, 1, 10}, sampleLook(), [](int done) { return done < 2; }, &error));
+    QVERIFY(!exportSheets(
+        file, {Code, 1, 10}, sampleLook(), [](int done) { return done < 2; }, &error));
     QVERIFY2(error.contains(QDir::toNativeSeparators(file)) && error.contains(QLatin1String("cancelled")),
              qPrintable(error));
     QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("earlier.pdf")});
@@ -407,14 +415,18 @@ void SheetExportTest::longTitleIsCutToTheFieldsLimitAndFitsItsLabel()
     QRectF title;
     QStringList words;
     for (const PdfWord &word : pages[0].words)
-        if (label.contains(QPointF(label.center().x(), word.box.center().y())) && word.box.center().y() < label.bottom()) {
+        if (label.contains(QPointF(label.center().x(), word.box.center().y()))
+            && word.box.center().y() < label.bottom()) {
             title = title.united(word.box);
             words << word.text;
         }
     QCOMPARE(words.join(u' '), look.title1.text);
     QVERIFY2(title.left() >= label.left() && title.right() <= label.right(),
              qPrintable(QStringLiteral("title from %1 to %2 pt, label from %3 to %4 pt")
-                            .arg(title.left()).arg(title.right()).arg(label.left()).arg(label.right())));
+                            .arg(title.left())
+                            .arg(title.right())
+                            .arg(label.left())
+                            .arg(label.right())));
 }
 
 void SheetExportTest::lookFromSettings_data()
@@ -429,15 +441,26 @@ void SheetExportTest::lookFromSettings_data()
     QTest::addColumn<int>("expectedSize");
     QTest::addColumn<QColor>("expectedColour");
 
-    QTest::newRow("defaults") << "Artistic" << "Cross" << 40 << "True" << "False" << "Black" << true << 40
-                              << QColor(0, 0, 0);
-    QTest::newRow("names in any case") << "water" << "toy" << 28 << "true" << "TRUE" << "gray" << true << 28
-                                       << QColor(125, 125, 125);
-    QTest::newRow("white title") << "Blue" << "Baby" << 36 << "False" << "False" << "White" << true << 36
-                                 << QColor(255, 255, 255);
-    QTest::newRow("unknown names and size") << "Marble" << "Custom" << 30 << "yes" << "" << "Purple" << false << 40
-                                            << QColor(0, 0, 0);
-    QTest::newRow("incomplete file") << "" << "" << 0 << "" << "" << "" << false << 40 << QColor(0, 0, 0);
+    QTest::newRow("defaults") << "Artistic"
+                              << "Cross" << 40 << "True"
+                              << "False"
+                              << "Black" << true << 40 << QColor(0, 0, 0);
+    QTest::newRow("names in any case") << "water"
+                                       << "toy" << 28 << "true"
+                                       << "TRUE"
+                                       << "gray" << true << 28 << QColor(125, 125, 125);
+    QTest::newRow("white title") << "Blue"
+                                 << "Baby" << 36 << "False"
+                                 << "False"
+                                 << "White" << true << 36 << QColor(255, 255, 255);
+    QTest::newRow("unknown names and size") << "Marble"
+                                            << "Custom" << 30 << "yes"
+                                            << ""
+                                            << "Purple" << false << 40 << QColor(0, 0, 0);
+    QTest::newRow("incomplete file") << ""
+                                     << "" << 0 << ""
+                                     << ""
+                                     << "" << false << 40 << QColor(0, 0, 0);
 }
 
 void SheetExportTest::lookFromSettings()
@@ -486,7 +509,8 @@ void SheetExportTest::lookFromSettings()
         const QColor middle = picture.pixelColor(picture.width() / 2, picture.height() / 2);
         const QColor shown = look.freeSpace.pixelColor(22, 22);
         QVERIFY(qAbs(middle.red() - shown.red()) + qAbs(middle.green() - shown.green())
-                    + qAbs(middle.blue() - shown.blue()) < 60);
+                    + qAbs(middle.blue() - shown.blue())
+                < 60);
     }
 }
 
@@ -505,7 +529,8 @@ void SheetExportTest::menuExportWritesTheChosenFile()
     // A new game's code is proposed.
     QString why;
     QVERIFY2(!readGameCode(answers.textProposals[0], &why).isEmpty(), qPrintable(answers.textProposals[0]));
-    QCOMPARE(answers.messages[0], QStringLiteral("Game ABC234: sheets 41 to 43 written to \"%1\".").arg(QDir::toNativeSeparators(file)));
+    QCOMPARE(answers.messages[0],
+             QStringLiteral("Game ABC234: sheets 41 to 43 written to \"%1\".").arg(QDir::toNativeSeparators(file)));
     QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("evening.pdf")});
     const QList<PdfPage> pages = Pdf::pages(file);
     QCOMPARE(pages.size(), 3);
@@ -524,7 +549,8 @@ void SheetExportTest::menuExportStopsWhenCancelled_data()
     QTest::addColumn<QStringList>("calls");
     QTest::newRow("count cancelled") << QList<int>{} << QStringList{} << QStringList{"integer"};
     QTest::newRow("code cancelled") << QList<int>{2} << QStringList{} << QStringList{"integer", "text"};
-    QTest::newRow("first sheet cancelled") << QList<int>{2} << QStringList{Code} << QStringList{"integer", "text", "integer"};
+    QTest::newRow("first sheet cancelled")
+        << QList<int>{2} << QStringList{Code} << QStringList{"integer", "text", "integer"};
     QTest::newRow("file cancelled") << QList<int>{2, 1} << QStringList{Code}
                                     << QStringList{"integer", "text", "integer", "save-file"};
 }
@@ -552,9 +578,11 @@ void SheetExportTest::menuExportAsksAgainAfterABadCode()
     answers.saveFileAnswer = dir.filePath(QStringLiteral("retyped.pdf"));
     exportFromMenu(nullptr);
     QCOMPARE(answers.calls, QStringList({"integer", "text", "message", "text", "integer", "save-file", "message"}));
-    QVERIFY2(answers.messages[0].contains(QLatin1String("\"ABI234\" is not a game code")), qPrintable(answers.messages[0]));
+    QVERIFY2(answers.messages[0].contains(QLatin1String("\"ABI234\" is not a game code")),
+             qPrintable(answers.messages[0]));
     QCOMPARE(answers.textProposals[1], QStringLiteral("ABI234")); // the typing comes back to be mended
-    QVERIFY2(answers.messages[1].startsWith(QLatin1String("Game WXYZ99: sheet 1 written to")), qPrintable(answers.messages[1]));
+    QVERIFY2(answers.messages[1].startsWith(QLatin1String("Game WXYZ99: sheet 1 written to")),
+             qPrintable(answers.messages[1]));
 }
 
 void SheetExportTest::menuExportDoesNotReplaceAFileItWasNotAskedAbout()

@@ -140,9 +140,12 @@ void GameCallerTest::newGameAsksForItsCode_data()
 {
     QTest::addColumn<QString>("exported");
     QTest::addColumn<QString>("proposed"); // empty: a fresh code
-    QTest::newRow("last exported code proposed") << "abc-234" << "ABC234";
-    QTest::newRow("no code exported yet") << "" << "";
-    QTest::newRow("exported code unreadable") << "ABC1" << "";
+    QTest::newRow("last exported code proposed") << "abc-234"
+                                                 << "ABC234";
+    QTest::newRow("no code exported yet") << ""
+                                          << "";
+    QTest::newRow("exported code unreadable") << "ABC1"
+                                              << "";
 }
 
 void GameCallerTest::newGameAsksForItsCode()
@@ -286,7 +289,8 @@ void GameCallerTest::unsavedGameIsSaidSo()
     QVERIFY(QDir().mkpath(gameFilePath())); // a folder where the file belongs
     CallerWindow *window = open();
     QVERIFY(window);
-    QVERIFY2(fake->messages.value(0).contains(QStringLiteral("not a regular file")), qPrintable(fake->messages.value(0)));
+    QVERIFY2(fake->messages.value(0).contains(QStringLiteral("not a regular file")),
+             qPrintable(fake->messages.value(0)));
     const QString warning = QStringLiteral("The game could not be saved to \"%1\".").arg(gameFilePath());
     QVERIFY(child<QLabel>(window, warning));
     window->callNext(); // calling goes on, and the warning stays
@@ -360,13 +364,18 @@ void GameCallerTest::checksACard_data()
 
     // Card 1-1 of ABC234: 5 27 43 53 62 / 7 22 45 56 70 / 12 23 free 55 72 / 8 30 44 59 67 / 4 20 37 50 75;
     // the calls are B5 I27 N43 G53 O62 B7 I20.
-    QTest::newRow("late claim")
-        << "line" << "1-1" << "Card 1-1: Wins with Any line (row 1): complete at call 5; 7 calls made." << QPoint(4, 0);
-    QTest::newRow("not yet")
-        << "corners" << "1-1" << "Card 1-1: Does not win yet: needs 2 more numbers for Four corners: B4 O75."
-        << QPoint(-1, -1);
-    QTest::newRow("bad card number")
-        << "line" << "12-5" << "\"12-5\" is not a card number: the card after the dash is 1 to 4." << QPoint(-1, -1);
+    QTest::newRow("late claim") << "line"
+                                << "1-1"
+                                << "Card 1-1: Wins with Any line (row 1): complete at call 5; 7 calls made."
+                                << QPoint(4, 0);
+    QTest::newRow("not yet") << "corners"
+                             << "1-1"
+                             << "Card 1-1: Does not win yet: needs 2 more numbers for Four corners: B4 O75."
+                             << QPoint(-1, -1);
+    QTest::newRow("bad card number") << "line"
+                                     << "12-5"
+                                     << "\"12-5\" is not a card number: the card after the dash is 1 to 4."
+                                     << QPoint(-1, -1);
 }
 
 void GameCallerTest::checksACard()
@@ -398,12 +407,14 @@ void GameCallerTest::checkedCardFollowsTheCalls()
     QTest::mouseClick(child<QPushButton>(window, QStringLiteral("Check")), Qt::LeftButton);
     QVERIFY(child<QLabel>(window, QStringLiteral("Card 1-1: Wins with Any line (row 1): complete at call 5; 5 calls")));
     window->undoLastCall();
-    QVERIFY(child<QLabel>(window, QStringLiteral("Card 1-1: Does not win yet: needs 1 more number for Any line: O62.")));
+    QVERIFY(
+        child<QLabel>(window, QStringLiteral("Card 1-1: Does not win yet: needs 1 more number for Any line: O62.")));
     QTest::keyClick(window, Qt::Key_Space); // the Check button gave calling the keys back
     const CardCheck check = checkCard(gameCard(QStringLiteral("ABC234"), {1, 1}), window->currentGame().calls,
                                       *patternNamed(QStringLiteral("line")));
     QCOMPARE(window->currentGame().calls.size(), 5);
-    QVERIFY(child<QLabel>(window, QStringLiteral("Card 1-1: ") + checkVerdict(check, *patternNamed(QStringLiteral("line")))));
+    QVERIFY(child<QLabel>(window,
+                          QStringLiteral("Card 1-1: ") + checkVerdict(check, *patternNamed(QStringLiteral("line")))));
 }
 
 void GameCallerTest::speechNeverBlocksCalling()

@@ -45,8 +45,10 @@ void GameDealTest::generatorIsPinned_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QList<quint64>>("outputs");
-    QTest::newRow("ABC234") << QStringLiteral("ABC234") << QList<quint64>{0x6b24cfad0a0af447ULL, 0xc10f264cf0f43394ULL, 0x76fcff1182cc4ebfULL};
-    QTest::newRow("ZZZZZZ") << QStringLiteral("ZZZZZZ") << QList<quint64>{0x90120d2162cdd9f3ULL, 0x19188179f885dcdcULL, 0x9e30d6976de7f6e7ULL};
+    QTest::newRow("ABC234") << QStringLiteral("ABC234")
+                            << QList<quint64>{0x6b24cfad0a0af447ULL, 0xc10f264cf0f43394ULL, 0x76fcff1182cc4ebfULL};
+    QTest::newRow("ZZZZZZ") << QStringLiteral("ZZZZZZ")
+                            << QList<quint64>{0x90120d2162cdd9f3ULL, 0x19188179f885dcdcULL, 0x9e30d6976de7f6e7ULL};
 }
 
 void GameDealTest::generatorIsPinned()
@@ -66,14 +68,22 @@ void GameDealTest::cardsArePinned_data()
     QTest::addColumn<int>("sheet");
     QTest::addColumn<int>("card");
     QTest::addColumn<QString>("numbers");
-    QTest::newRow("ABC234 1-1") << "ABC234" << 1 << 1 << "5 27 43 53 62/7 22 45 56 70/12 23 0 55 72/8 30 44 59 67/4 20 37 50 75";
-    QTest::newRow("ABC234 1-2") << "ABC234" << 1 << 2 << "10 21 43 48 74/11 30 36 57 65/8 18 0 47 68/2 19 42 58 67/6 16 33 53 70";
-    QTest::newRow("ABC234 1-3") << "ABC234" << 1 << 3 << "13 18 31 54 75/2 27 40 52 65/3 20 0 53 62/15 24 42 47 64/11 21 45 60 72";
-    QTest::newRow("ABC234 1-4") << "ABC234" << 1 << 4 << "6 25 33 59 71/9 28 42 60 68/2 24 0 54 72/11 22 38 48 73/12 20 44 50 65";
-    QTest::newRow("ABC234 2-1") << "ABC234" << 2 << 1 << "8 26 41 48 74/7 16 33 52 73/3 29 0 54 70/4 24 42 50 65/5 21 44 46 75";
-    QTest::newRow("ABC234 40-3") << "ABC234" << 40 << 3 << "4 29 38 55 62/10 16 36 60 74/15 27 0 48 66/12 18 42 50 69/9 19 45 57 75";
-    QTest::newRow("ABC234 10000-4") << "ABC234" << 10000 << 4 << "2 27 43 52 65/5 17 41 49 72/13 30 0 57 74/6 22 34 59 75/7 25 37 58 62";
-    QTest::newRow("7XK2MQ 1-1") << "7XK2MQ" << 1 << 1 << "9 29 35 49 69/5 18 44 48 70/2 30 0 50 62/7 20 39 54 72/12 23 31 57 63";
+    QTest::newRow("ABC234 1-1") << "ABC234" << 1 << 1
+                                << "5 27 43 53 62/7 22 45 56 70/12 23 0 55 72/8 30 44 59 67/4 20 37 50 75";
+    QTest::newRow("ABC234 1-2") << "ABC234" << 1 << 2
+                                << "10 21 43 48 74/11 30 36 57 65/8 18 0 47 68/2 19 42 58 67/6 16 33 53 70";
+    QTest::newRow("ABC234 1-3") << "ABC234" << 1 << 3
+                                << "13 18 31 54 75/2 27 40 52 65/3 20 0 53 62/15 24 42 47 64/11 21 45 60 72";
+    QTest::newRow("ABC234 1-4") << "ABC234" << 1 << 4
+                                << "6 25 33 59 71/9 28 42 60 68/2 24 0 54 72/11 22 38 48 73/12 20 44 50 65";
+    QTest::newRow("ABC234 2-1") << "ABC234" << 2 << 1
+                                << "8 26 41 48 74/7 16 33 52 73/3 29 0 54 70/4 24 42 50 65/5 21 44 46 75";
+    QTest::newRow("ABC234 40-3") << "ABC234" << 40 << 3
+                                 << "4 29 38 55 62/10 16 36 60 74/15 27 0 48 66/12 18 42 50 69/9 19 45 57 75";
+    QTest::newRow("ABC234 10000-4") << "ABC234" << 10000 << 4
+                                    << "2 27 43 52 65/5 17 41 49 72/13 30 0 57 74/6 22 34 59 75/7 25 37 58 62";
+    QTest::newRow("7XK2MQ 1-1") << "7XK2MQ" << 1 << 1
+                                << "9 29 35 49 69/5 18 44 48 70/2 30 0 50 62/7 20 39 54 72/12 23 31 57 63";
 }
 
 void GameDealTest::cardsArePinned()

@@ -104,9 +104,9 @@ void InfoWindowsTest::init()
 
 void InfoWindowsTest::cleanup()
 {
-    for (QWidget *window : {static_cast<QWidget *>(Help::existing()), static_cast<QWidget *>(AboutBox::existing()),
-                            static_cast<QWidget *>(selfTest::existing()),
-                            static_cast<QWidget *>(updateWindow::existing())})
+    for (QWidget *window :
+         {static_cast<QWidget *>(Help::existing()), static_cast<QWidget *>(AboutBox::existing()),
+          static_cast<QWidget *>(selfTest::existing()), static_cast<QWidget *>(updateWindow::existing())})
         if (window)
             window->close();
     fake.reset();
@@ -199,18 +199,26 @@ void InfoWindowsTest::controls_data()
     QTest::addColumn<bool>("bold");
 
     const QString version = QString::fromUtf8(LongVersion);
-    QTest::newRow("help text area") << "Help" << "EditField1" << QRect(20, 19, 310, 309) << QString() << false;
-    QTest::newRow("about name") << "About..." << "StaticText1" << QRect(20, 20, 325, 45) << "Quillbrook" << true;
-    QTest::newRow("about version caption") << "About..." << "StaticText3" << QRect(127, 60, 52, 20) << "Version:"
-                                           << true;
-    QTest::newRow("about version") << "About..." << "StaticText4" << QRect(180, 60, 57, 20) << version << true;
-    QTest::newRow("about credits") << "About..." << "StaticText2" << QRect(130, 86, 104, 87) << QString() << false;
-    QTest::newRow("about email") << "About..." << "PushButton1" << QRect(122, 185, 120, 21) << "Email Author" << true;
-    QTest::newRow("about web") << "About..." << "PushButton2" << QRect(122, 217, 120, 21) << "Visit Web Site" << true;
-    QTest::newRow("version caption") << "Self Test" << "StaticText1" << QRect(43, 20, 61, 20) << "Version:" << true;
-    QTest::newRow("version") << "Self Test" << "StaticText2" << QRect(104, 20, 67, 20) << version << true;
-    QTest::newRow("check button") << "Self Test" << "PushButton1" << QRect(28, 61, 157, 21) << "Check for Updates"
-                                  << true;
+    QTest::newRow("help text area") << "Help"
+                                    << "EditField1" << QRect(20, 19, 310, 309) << QString() << false;
+    QTest::newRow("about name") << "About..."
+                                << "StaticText1" << QRect(20, 20, 325, 45) << "Quillbrook" << true;
+    QTest::newRow("about version caption") << "About..."
+                                           << "StaticText3" << QRect(127, 60, 52, 20) << "Version:" << true;
+    QTest::newRow("about version") << "About..."
+                                   << "StaticText4" << QRect(180, 60, 57, 20) << version << true;
+    QTest::newRow("about credits") << "About..."
+                                   << "StaticText2" << QRect(130, 86, 104, 87) << QString() << false;
+    QTest::newRow("about email") << "About..."
+                                 << "PushButton1" << QRect(122, 185, 120, 21) << "Email Author" << true;
+    QTest::newRow("about web") << "About..."
+                               << "PushButton2" << QRect(122, 217, 120, 21) << "Visit Web Site" << true;
+    QTest::newRow("version caption") << "Self Test"
+                                     << "StaticText1" << QRect(43, 20, 61, 20) << "Version:" << true;
+    QTest::newRow("version") << "Self Test"
+                             << "StaticText2" << QRect(104, 20, 67, 20) << version << true;
+    QTest::newRow("check button") << "Self Test"
+                                  << "PushButton1" << QRect(28, 61, 157, 21) << "Check for Updates" << true;
 }
 
 void InfoWindowsTest::controls()
@@ -287,7 +295,8 @@ void InfoWindowsTest::aboutButtonsOpenAddresses()
     AboutBox &about = AboutBox::showWindow();
     about.findChild<QPushButton *>(button)->click();
     QCOMPARE(fake->openedUrls, QList<QUrl>{address});
-    QCOMPARE(address.scheme(), button == QLatin1String("PushButton1") ? QStringLiteral("mailto") : QStringLiteral("https"));
+    QCOMPARE(address.scheme(),
+             button == QLatin1String("PushButton1") ? QStringLiteral("mailto") : QStringLiteral("https"));
     QCOMPARE(AboutBox::existing(), &about);
     QVERIFY(about.isVisible());
 }

@@ -67,7 +67,8 @@ void QtOutsideTest::outsideTextShownAsTyped()
         if (box == 0)
             real.message(nullptr, markup);
         else
-            real.askUpgrade(nullptr, QStringLiteral("New version available!"), box == 1 ? markup : QStringLiteral("Text"),
+            real.askUpgrade(nullptr, QStringLiteral("New version available!"),
+                            box == 1 ? markup : QStringLiteral("Text"),
                             box == 2 ? markup : QStringLiteral("Explanation"));
     });
 

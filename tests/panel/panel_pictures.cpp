@@ -151,11 +151,15 @@ void PictureChoiceTest::backgroundChoice_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("choice");
-    QTest::newRow("water") << "Artistic" << "Water";
-    QTest::newRow("white") << "Artistic" << "White";
+    QTest::newRow("water") << "Artistic"
+                           << "Water";
+    QTest::newRow("white") << "Artistic"
+                           << "White";
     // The list follows the stored name, so choosing the first item is still a change.
-    QTest::newRow("first item after another") << "Water" << "White";
-    QTest::newRow("stored in small letters") << "blue" << "Green";
+    QTest::newRow("first item after another") << "Water"
+                                              << "White";
+    QTest::newRow("stored in small letters") << "blue"
+                                             << "Green";
 }
 
 void PictureChoiceTest::backgroundChoice()
@@ -244,9 +248,15 @@ void PictureChoiceTest::userPictureFillsSheet()
         QPoint at;
         QColor colour;
     } samples[] = {
-        {{5, 5}, Qt::red},       {{569, 5}, Qt::blue},      {{5, 742}, Qt::green},     {{569, 742}, Qt::yellow},
+        {{5, 5}, Qt::red},
+        {{569, 5}, Qt::blue},
+        {{5, 742}, Qt::green},
+        {{569, 742}, Qt::yellow},
         // Either side of the middle: the picture is stretched, not fitted.
-        {{260, 340}, Qt::red},   {{320, 340}, Qt::blue},    {{260, 410}, Qt::green},   {{320, 410}, Qt::yellow},
+        {{260, 340}, Qt::red},
+        {{320, 340}, Qt::blue},
+        {{260, 410}, Qt::green},
+        {{320, 410}, Qt::yellow},
     };
     for (const auto &sample : samples)
         QVERIFY2(near(backdrop.pixelColor(sample.at), sample.colour),

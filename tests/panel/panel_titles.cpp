@@ -3,9 +3,9 @@
 #include "PanelFixture.h"
 
 #include "app/Module1.h"
-#include "sheet/TitleStyle.h"
 #include "panel/Window1.h"
 #include "sheet/TitleLabel.h"
+#include "sheet/TitleStyle.h"
 #include "sheet/Window2.h"
 
 #include <QApplication>
@@ -72,10 +72,14 @@ void TitleStylingTest::typedTitleReachesSheet_data()
     QTest::addColumn<int>("title");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("title 1") << 1 << "Spring Fair" << "Spring Fair";
-    QTest::newRow("title 2") << 2 << "Grand Prize" << "Grand Prize";
-    QTest::newRow("emptied") << 2 << "" << "";
-    QTest::newRow("23 characters at most") << 1 << "abcdefghijklmnopqrstuvwxyz0123" << "abcdefghijklmnopqrstuvw";
+    QTest::newRow("title 1") << 1 << "Spring Fair"
+                             << "Spring Fair";
+    QTest::newRow("title 2") << 2 << "Grand Prize"
+                             << "Grand Prize";
+    QTest::newRow("emptied") << 2 << ""
+                             << "";
+    QTest::newRow("23 characters at most") << 1 << "abcdefghijklmnopqrstuvwxyz0123"
+                                           << "abcdefghijklmnopqrstuvw";
 }
 
 void TitleStylingTest::typedTitleReachesSheet()
@@ -117,9 +121,9 @@ void TitleStylingTest::colourNames_data()
     QTest::addColumn<bool>("pasted");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QColor>("colour");
-    const QList<std::pair<QString, QColor>> table{
-        {"Black", QColor(0, 0, 0)},   {"Red", QColor(255, 0, 0)},         {"Blue", QColor(0, 0, 255)},
-        {"Green", QColor(0, 255, 0)}, {"Gray", QColor(125, 125, 125)}, {"White", QColor(255, 255, 255)}};
+    const QList<std::pair<QString, QColor>> table{{"Black", QColor(0, 0, 0)},      {"Red", QColor(255, 0, 0)},
+                                                  {"Blue", QColor(0, 0, 255)},     {"Green", QColor(0, 255, 0)},
+                                                  {"Gray", QColor(125, 125, 125)}, {"White", QColor(255, 255, 255)}};
     for (int title : {1, 2})
         for (const auto &[name, colour] : table)
             QTest::addRow("title %d %s", title, qPrintable(name)) << title << name << false << name << colour;

@@ -153,8 +153,9 @@ void Window1Test::captionsShareOneSizeAndFit()
         QVERIFY(caption->font().bold());
         QCOMPARE(QFontInfo(caption->font()).pixelSize(), pixelSize);
         const int width = caption->fontMetrics().horizontalAdvance(caption->text());
-        QVERIFY2(width <= caption->width(), qPrintable(QStringLiteral("%1: %2 px in a %3-px box")
-                                                           .arg(caption->text()).arg(width).arg(caption->width())));
+        QVERIFY2(width <= caption->width(),
+                 qPrintable(
+                     QStringLiteral("%1: %2 px in a %3-px box").arg(caption->text()).arg(width).arg(caption->width())));
     }
 }
 
@@ -170,9 +171,8 @@ void Window1Test::lists_data()
     QTest::newRow("Title2FontSize") << "Title2FontSize" << sizes;
     QTest::newRow("Title1Color") << "Title1Color" << colours;
     QTest::newRow("Title2Color") << "Title2Color" << colours;
-    QTest::newRow("FSPicture") << "FSPicture"
-                               << QStringList{"Birthday Cake", "Toy",   "Flower", "Wedding Cake",
-                                              "Diamond Ring",  "Cross", "Baby"};
+    QTest::newRow("FSPicture") << "FSPicture" << QStringList{"Birthday Cake", "Toy",   "Flower", "Wedding Cake",
+                                                             "Diamond Ring",  "Cross", "Baby"};
 }
 
 void Window1Test::lists()
@@ -270,11 +270,11 @@ void Window1Test::tabOrder()
 {
     Window1 &panel = f->openPanel();
     QVERIFY(QTest::qWaitForWindowActive(&panel));
-    const QList<QWidget *> order{
-        panel.BCPicture,      panel.ComboBox2,  panel.BCTitle1,   panel.BCTitle2,     panel.MyPrint,
-        panel.Title1FontSize, panel.Title2FontSize, panel.Title1Bold, panel.Title2Bold, panel.Title1Italic,
-        panel.Title2Italic,   panel.Title1Color,    panel.Title2Color, panel.UseJPG,    panel.FSPicture,
-        panel.CheckBox1,      panel.BCPicture};
+    const QList<QWidget *> order{panel.BCPicture,   panel.ComboBox2,      panel.BCTitle1,       panel.BCTitle2,
+                                 panel.MyPrint,     panel.Title1FontSize, panel.Title2FontSize, panel.Title1Bold,
+                                 panel.Title2Bold,  panel.Title1Italic,   panel.Title2Italic,   panel.Title1Color,
+                                 panel.Title2Color, panel.UseJPG,         panel.FSPicture,      panel.CheckBox1,
+                                 panel.BCPicture};
     panel.BCPicture->setFocus();
     QCOMPARE(QApplication::focusWidget(), panel.BCPicture);
     for (qsizetype i = 1; i < order.size(); ++i) {
@@ -319,10 +319,10 @@ void Window1Test::restartRestoresEveryControl()
         panel.BCTitle1->selectAll();
         QTest::keyClicks(panel.BCTitle1, QStringLiteral("Harvest Bingo"));
         panel.BCTitle2->clear();
-        panel.Title1FontSize->setCurrentIndex(2); // 32
-        panel.Title2FontSize->setCurrentIndex(3); // 28
-        panel.Title1Color->setCurrentIndex(4);    // Gray
-        panel.Title2Color->setCurrentIndex(5);    // White
+        panel.Title1FontSize->setCurrentIndex(2);              // 32
+        panel.Title2FontSize->setCurrentIndex(3);              // 28
+        panel.Title1Color->setCurrentIndex(4);                 // Gray
+        panel.Title2Color->setCurrentIndex(5);                 // White
         QTest::mouseClick(panel.Title1Bold, Qt::LeftButton);   // off
         QTest::mouseClick(panel.Title2Italic, Qt::LeftButton); // on
         panel.BCPicture->setCurrentIndex(3);                   // Water

@@ -50,8 +50,7 @@ void TestDirectives::readsFile_data()
         << QByteArray("#MyTitle1  Spring Fair \n") << QStringList{"mytitle1= Spring Fair "};
     QTest::newRow("key lower-cased") << QByteArray("#WINDOW1POSITION 45,10\n") << QStringList{"window1position=45,10"};
     QTest::newRow("value verbatim") << QByteArray("#k #'a,b\t\n") << QStringList{"k=#'a,b\t"};
-    QTest::newRow("tab is no separator") << QByteArray("#Key\tvalue x\n#Key\tvalue\n")
-                                         << QStringList{"key\tvalue=x"};
+    QTest::newRow("tab is no separator") << QByteArray("#Key\tvalue x\n#Key\tvalue\n") << QStringList{"key\tvalue=x"};
     QTest::newRow("comment skipped") << QByteArray("'#MyTitle1 Fair\n#b x\n") << QStringList{"b=x"};
     QTest::newRow("leading space ends reading") << QByteArray("#a 1\n #b 2\n") << QStringList{"a=1"};
     QTest::newRow("leading tab ends reading") << QByteArray("\t#b 2\n#c 3\n") << QStringList();
@@ -67,9 +66,11 @@ void TestDirectives::readsFile_data()
     QTest::newRow("UTF-8") << QByteArray("#MyTitle1 F\xc3\xaate \xe2\x98\xba\n")
                            << QStringList{QStringLiteral("mytitle1=F\u00eate \u263a")};
     QTest::newRow("not UTF-8: Latin-1") << QByteArray("#MyTitle1 Caf\xe9 Night\n#b \xbd\n")
-                                        << QStringList{QStringLiteral("mytitle1=Caf\u00e9 Night"), QStringLiteral("b=\u00bd")};
-    QTest::newRow("UTF-8 cut mid-letter: Latin-1") << QByteArray("#a \xc3\xa9\n#b \xc3")
-                                                   << QStringList{QStringLiteral("a=\u00c3\u00a9"), QStringLiteral("b=\u00c3")};
+                                        << QStringList{QStringLiteral("mytitle1=Caf\u00e9 Night"),
+                                                       QStringLiteral("b=\u00bd")};
+    QTest::newRow("UTF-8 cut mid-letter: Latin-1")
+        << QByteArray("#a \xc3\xa9\n#b \xc3")
+        << QStringList{QStringLiteral("a=\u00c3\u00a9"), QStringLiteral("b=\u00c3")};
     // A real file is well under a kilobyte; nothing past the first MiB is read.
     const QByteArray comments = QByteArray("'") + QByteArray(1024 * 1024, 'x') + '\n';
     QTest::newRow("reading stops after 1 MiB") << QByteArray("#a 1\n") + comments + "#b 2\n" << QStringList{"a=1"};

@@ -75,15 +75,15 @@ QStringList with(QStringList settings, const QStringList &changes)
 }
 
 const QStringList processStart = {
-    "Window1Top=0", "Window1Left=0", "Title1FSize=0", "Title2FSize=0", "FreeSPicture=", "Background=",
-    "MyTitle1=",    "MyTitle2=",     "Title1C=",      "Title2C=",      "Title1FB=",     "Title2FB=",
-    "Title1FI=",    "Title2FI=",     "RetinaDisplay=False",
+    "Window1Top=0", "Window1Left=0", "Title1FSize=0", "Title2FSize=0", "FreeSPicture=",
+    "Background=",  "MyTitle1=",     "MyTitle2=",     "Title1C=",      "Title2C=",
+    "Title1FB=",    "Title2FB=",     "Title1FI=",     "Title2FI=",     "RetinaDisplay=False",
 };
 
 const QStringList defaults = {
-    "Window1Top=45",  "Window1Left=10",     "Title1FSize=40",     "Title2FSize=40",   "FreeSPicture=Cross",
-    "Background=Artistic", "MyTitle1=Title 1", "MyTitle2=Title 2", "Title1C=Black", "Title2C=Black",
-    "Title1FB=True",  "Title2FB=True",      "Title1FI=False",     "Title2FI=False",   "RetinaDisplay=False",
+    "Window1Top=45",       "Window1Left=10",   "Title1FSize=40",   "Title2FSize=40", "FreeSPicture=Cross",
+    "Background=Artistic", "MyTitle1=Title 1", "MyTitle2=Title 2", "Title1C=Black",  "Title2C=Black",
+    "Title1FB=True",       "Title2FB=True",    "Title1FI=False",   "Title2FI=False", "RetinaDisplay=False",
 };
 
 const QByteArray defaultFile = "#Window1Position 45,10\n"
@@ -137,34 +137,33 @@ void TestPrefFile::loadsFile_data()
                                              "#Title1FontBold False\n#Title2FontBold True\n"
                                              "#Title1FontItalics True\n#Title2FontItalics False\n"
                                              "#Title1FontSize 28\n#Title2FontSize 32\n#RetinaDisplay True\n")
-                               << QStringList{"Window1Top=200",    "Window1Left=-300", "FreeSPicture=Toy",
-                                              "Background=Water",  "MyTitle1=A",       "MyTitle2=B",
-                                              "Title1C=Red",       "Title2C=Blue",     "Title1FB=False",
-                                              "Title2FB=True",     "Title1FI=True",    "Title2FI=False",
-                                              "Title1FSize=28",    "Title2FSize=32",   "RetinaDisplay=True"};
+                               << QStringList{"Window1Top=200",   "Window1Left=-300", "FreeSPicture=Toy",
+                                              "Background=Water", "MyTitle1=A",       "MyTitle2=B",
+                                              "Title1C=Red",      "Title2C=Blue",     "Title1FB=False",
+                                              "Title2FB=True",    "Title1FI=True",    "Title2FI=False",
+                                              "Title1FSize=28",   "Title2FSize=32",   "RetinaDisplay=True"};
     QTest::newRow("position without comma") << QByteArray("#Window1Position 120\n") << QStringList{"Window1Top=120"};
     QTest::newRow("third position field ignored")
         << QByteArray("#Window1Position 120,300,5\n") << QStringList{"Window1Top=120", "Window1Left=300"};
-    QTest::newRow("negative position")
-        << QByteArray("#Window1Position -1200,-30\n") << QStringList{"Window1Top=-1200", "Window1Left=-30"};
+    QTest::newRow("negative position") << QByteArray("#Window1Position -1200,-30\n")
+                                       << QStringList{"Window1Top=-1200", "Window1Left=-30"};
     QTest::newRow("empty top") << QByteArray("#Window1Position ,7\n") << QStringList{"Window1Left=7"};
     QTest::newRow("size not a number") << QByteArray("#Title1FontSize 28\n#Title1FontSize abc\n") << QStringList();
-    QTest::newRow("size with trailing text") << QByteArray("#Title1FontSize 36pt\n#Title2FontSize 3.7\n")
-                                             << QStringList{"Title1FSize=36", "Title2FSize=3"};
+    QTest::newRow("size with trailing text")
+        << QByteArray("#Title1FontSize 36pt\n#Title2FontSize 3.7\n") << QStringList{"Title1FSize=36", "Title2FSize=3"};
     QTest::newRow("size with leading space") << QByteArray("#Title1FontSize  36\n") << QStringList();
     QTest::newRow("32-bit extremes exact") << QByteArray("#Window1Position 2147483647,-2147483648\n")
                                            << QStringList{"Window1Top=2147483647", "Window1Left=-2147483648"};
     QTest::newRow("beyond 32 bits clamped") << QByteArray("#Window1Position 99999999999,-99999999999\n")
                                             << QStringList{"Window1Top=2147483647", "Window1Left=-2147483648"};
     for (const char *value : {"true", "TRUE", "True"})
-        QTest::addRow("RetinaDisplay %s", value)
-            << QByteArray("#RetinaDisplay ") + value + '\n' << QStringList{"RetinaDisplay=True"};
+        QTest::addRow("RetinaDisplay %s", value) << QByteArray("#RetinaDisplay ") + value + '\n'
+                                                 << QStringList{"RetinaDisplay=True"};
     for (const char *value : {"yes", "1", ""})
-        QTest::addRow("RetinaDisplay '%s'", value)
-            << QByteArray("#RetinaDisplay True\n#RetinaDisplay ") + value + '\n' << QStringList();
-    QTest::newRow("keys in any letter case")
-        << QByteArray("#mytitle1 A\n#MYTITLE2 B\n#tItLe1CoLoR Red\n")
-        << QStringList{"MyTitle1=A", "MyTitle2=B", "Title1C=Red"};
+        QTest::addRow("RetinaDisplay '%s'", value) << QByteArray("#RetinaDisplay True\n#RetinaDisplay ") + value + '\n'
+                                                   << QStringList();
+    QTest::newRow("keys in any letter case") << QByteArray("#mytitle1 A\n#MYTITLE2 B\n#tItLe1CoLoR Red\n")
+                                             << QStringList{"MyTitle1=A", "MyTitle2=B", "Title1C=Red"};
     QTest::newRow("unknown key ignored") << QByteArray("#Colour Red\n#Title1C Red\n#MyTitle1 A\n")
                                          << QStringList{"MyTitle1=A"};
     QTest::newRow("key twice: last wins") << QByteArray("#MyTitle1 A\n#MyTitle1 B\n") << QStringList{"MyTitle1=B"};
@@ -177,9 +176,10 @@ void TestPrefFile::loadsFile_data()
                           << QStringList{"MyTitle1=A", "Title1FSize=28"};
     QTest::newRow("CR") << QByteArray("#MyTitle1 A\r#Title1FontSize 28\r")
                         << QStringList{"MyTitle1=A", "Title1FSize=28"};
-    QTest::newRow("Latin-1 file keeps its letters") << QByteArray("#MyTitle1 Caf\xe9 Night\n#MyTitle2 Gr\xfc\xdf" "e\n")
-                                                     << QStringList{QStringLiteral("MyTitle1=Caf\u00e9 Night"),
-                                                                    QStringLiteral("MyTitle2=Gr\u00fc\u00dfe")};
+    QTest::newRow("Latin-1 file keeps its letters")
+        << QByteArray("#MyTitle1 Caf\xe9 Night\n#MyTitle2 Gr\xfc\xdf"
+                      "e\n")
+        << QStringList{QStringLiteral("MyTitle1=Caf\u00e9 Night"), QStringLiteral("MyTitle2=Gr\u00fc\u00dfe")};
 }
 
 void TestPrefFile::loadsFile()
@@ -228,19 +228,18 @@ void TestPrefFile::savesDefaultLines()
 
 void TestPrefFile::roundTrip_data()
 {
-    QTest::addColumn<QStringList>("saved");   // changed from the defaults
-    QTest::addColumn<QStringList>("loaded");  // changed from what was saved
+    QTest::addColumn<QStringList>("saved");  // changed from the defaults
+    QTest::addColumn<QStringList>("loaded"); // changed from what was saved
 
-    QTest::newRow("own choices")
-        << QStringList{"Window1Top=-1200", "Window1Left=-30", "MyTitle1=Spring Fair  ", "MyTitle2= \t Fair",
-                       "Title1C=Red", "Title2FB=False", "Title1FI=True", "Background=Water",
-                       "FreeSPicture=Custom", "Title1FSize=28", "Title2FSize=32", "RetinaDisplay=True"}
-        << QStringList{"MyTitle2=Fair"};
+    QTest::newRow("own choices") << QStringList{"Window1Top=-1200",  "Window1Left=-30",  "MyTitle1=Spring Fair  ",
+                                                "MyTitle2= \t Fair", "Title1C=Red",      "Title2FB=False",
+                                                "Title1FI=True",     "Background=Water", "FreeSPicture=Custom",
+                                                "Title1FSize=28",    "Title2FSize=32",   "RetinaDisplay=True"}
+                                 << QStringList{"MyTitle2=Fair"};
     QTest::newRow("empty titles") << QStringList{"MyTitle1=", "MyTitle2=   "} << QStringList{"MyTitle2="};
-    QTest::newRow("32-bit extremes")
-        << QStringList{"Window1Top=-2147483648", "Window1Left=2147483647", "Title1FSize=-2147483648",
-                       "Title2FSize=2147483647"}
-        << QStringList();
+    QTest::newRow("32-bit extremes") << QStringList{"Window1Top=-2147483648", "Window1Left=2147483647",
+                                                    "Title1FSize=-2147483648", "Title2FSize=2147483647"}
+                                     << QStringList();
     QTest::newRow("non-ASCII") << QStringList{QStringLiteral("MyTitle1=F\u00eate \u263a \U0001F389")} << QStringList();
     QTest::newRow("line breaks written as spaces")
         << QStringList{"MyTitle1=Spring\nFair", "MyTitle2=A\r\nB", "Title1C=Red\r", "Background=\n#Title1FontSize 1"}
@@ -361,7 +360,8 @@ void TestPrefFile::readOnlyFolderSavesInPlace()
 
     QCOMPARE(saved, !fifo);
     if (!fifo)
-        QCOMPARE(fileBytes(env.preferenceFile()), QByteArray(defaultFile).replace("#MyTitle1 Title 1", "#MyTitle1 Changed"));
+        QCOMPARE(fileBytes(env.preferenceFile()),
+                 QByteArray(defaultFile).replace("#MyTitle1 Title 1", "#MyTitle1 Changed"));
     QCOMPARE(QDir(env.configHome()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
              QStringList{"quillbrook.txt"});
 }

@@ -190,8 +190,8 @@ private slots:
         QTest::addColumn<QString>("why");
         QTest::newRow("missing folder") << QStringLiteral("missing-folder/sheet.pdf") << qint64(0)
                                         << QStringLiteral("could not be written.");
-        QTest::newRow("folder is a file") << QStringLiteral("plain.txt/sheet.pdf") << qint64(0)
-                                          << QStringLiteral("could not be written.");
+        QTest::newRow("folder is a file")
+            << QStringLiteral("plain.txt/sheet.pdf") << qint64(0) << QStringLiteral("could not be written.");
         QTest::newRow("disk full") << QStringLiteral("full.pdf") << qint64(4096)
                                    << QStringLiteral("could not be written completely. Is the disk full?");
     }

@@ -45,8 +45,8 @@ QList<BodyLine> bodyLines(const QList<PdfWord> &words)
 QString expectedStamp(const QDateTime &when)
 {
     const QLocale locale;
-    return locale.toString(when.time(), locale.timeFormat(QLocale::ShortFormat)) + QStringLiteral(", ") +
-           locale.toString(when.date(), QLocale::ShortFormat);
+    return locale.toString(when.time(), locale.timeFormat(QLocale::ShortFormat)) + QStringLiteral(", ")
+        + locale.toString(when.date(), QLocale::ShortFormat);
 }
 
 } // namespace
@@ -272,8 +272,12 @@ private slots:
             const QRectF area = printed.area.adjusted(-0.1, -0.1, 0.1, 0.1);
             for (const PdfWord &word : words) {
                 QVERIFY2(area.contains(word.box),
-                         qPrintable(QStringLiteral("'%1' at %2,%3 to %4,%5").arg(word.text).arg(word.box.left())
-                                        .arg(word.box.top()).arg(word.box.right()).arg(word.box.bottom())));
+                         qPrintable(QStringLiteral("'%1' at %2,%3 to %4,%5")
+                                        .arg(word.text)
+                                        .arg(word.box.left())
+                                        .arg(word.box.top())
+                                        .arg(word.box.right())
+                                        .arg(word.box.bottom())));
                 if (word.text == QLatin1String("page"))
                     footer = word.box;
             }
@@ -281,7 +285,8 @@ private slots:
             // Text and footer scaled together: the footer stands 40 points in, the text 36 points down, times
             // the one scale.
             const qreal scale = (footer.left() - printed.area.left()) / 40;
-            QVERIFY2(scaled ? scale > 0.75 && scale < 0.99 : qAbs(scale - 1) < 0.02, qPrintable(QString::number(scale)));
+            QVERIFY2(scaled ? scale > 0.75 && scale < 0.99 : qAbs(scale - 1) < 0.02,
+                     qPrintable(QString::number(scale)));
             const QList<BodyLine> lines = bodyLines(words);
             QVERIFY(!lines.isEmpty());
             QVERIFY(qAbs(lines.first().box.top() - (printed.area.top() + 36 * scale)) < 1);
@@ -325,8 +330,9 @@ private slots:
         Help *help = Help::existing();
         QVERIFY(help);
         QVERIFY(help->isVisible());
-        QVERIFY(Pdf::text(printed.file, 1).simplified().startsWith(
-            QStringLiteral("This application was developed to make quillbrook.")));
+        QVERIFY(Pdf::text(printed.file, 1)
+                    .simplified()
+                    .startsWith(QStringLiteral("This application was developed to make quillbrook.")));
     }
 
     void wrappedParagraphsLoseAndRepeatNothing()
@@ -364,8 +370,8 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<qint64>("sizeLimit"); // 0: none
         QTest::addColumn<QString>("why");
-        QTest::newRow("folder is a file") << QStringLiteral("plain.txt/help.pdf") << qint64(0)
-                                          << QStringLiteral("could not be written.");
+        QTest::newRow("folder is a file")
+            << QStringLiteral("plain.txt/help.pdf") << qint64(0) << QStringLiteral("could not be written.");
         QTest::newRow("disk full") << QStringLiteral("full.pdf") << qint64(4096)
                                    << QStringLiteral("could not be written completely. Is the disk full?");
     }

@@ -116,10 +116,12 @@ private slots:
         QTest::addColumn<bool>("fullDisk");
         QTest::addColumn<QString>("told");
         QTest::newRow("folder missing") << QStringLiteral("missing/sheets.pdf") << false
-                                        << QStringLiteral("The sheets were not printed: the file \"%1\" could not be written.");
+                                        << QStringLiteral(
+                                               "The sheets were not printed: the file \"%1\" could not be written.");
         QTest::newRow("disk full") << QStringLiteral("sheets.pdf") << true
-                                   << QStringLiteral("The sheets were not printed: the file \"%1\" could not be written "
-                                                     "completely. Is the disk full?");
+                                   << QStringLiteral(
+                                          "The sheets were not printed: the file \"%1\" could not be written "
+                                          "completely. Is the disk full?");
     }
 
     void failedPrintIsTold()

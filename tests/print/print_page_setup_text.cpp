@@ -16,18 +16,17 @@ private slots:
         QTest::addColumn<QPageLayout>("layout");
         QTest::addColumn<QString>("printerName");
         QTest::newRow("A5 landscape, mm") << QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape,
-                                                          QMarginsF(12.5, 7, 3.25, 20), QPageLayout::Millimeter)
+                                                         QMarginsF(12.5, 7, 3.25, 20), QPageLayout::Millimeter)
                                           << QString();
-        QTest::newRow("Letter portrait, inches, named printer")
-            << QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0.5, 1, 0.5, 1),
-                           QPageLayout::Inch)
-            << QStringLiteral("Office = Laser 2");
+        QTest::newRow("Letter portrait, inches, named printer") << QPageLayout(
+            QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0.5, 1, 0.5, 1), QPageLayout::Inch)
+                                                                << QStringLiteral("Office = Laser 2");
         QTest::newRow("custom paper in points")
             << QPageLayout(QPageSize(QSizeF(300, 451.5), QPageSize::Point, QStringLiteral("Ticket")),
                            QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point)
             << QString();
         QTest::newRow("legal, didot") << QPageLayout(QPageSize(QPageSize::Legal), QPageLayout::Landscape,
-                                                      QMarginsF(10, 11, 12, 13), QPageLayout::Didot)
+                                                     QMarginsF(10, 11, 12, 13), QPageLayout::Didot)
                                       << QString();
     }
     void restoresTheLayout()
@@ -50,14 +49,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("empty") << QString();
         QTest::newRow("words") << QStringLiteral("landscape please");
-        QTest::newRow("no orientation")
-            << QStringLiteral("printer=\npaper=A4\npaper-size=210 297 mm\nmargins=1 1 1 1 mm");
-        QTest::newRow("bad unit")
-            << QStringLiteral("printer=\npaper=A4\npaper-size=210 297 furlong\norientation=portrait\nmargins=1 1 1 1 mm");
-        QTest::newRow("three margins")
-            << QStringLiteral("printer=\npaper=A4\npaper-size=210 297 mm\norientation=portrait\nmargins=1 1 1 mm");
-        QTest::newRow("no paper size")
-            << QStringLiteral("printer=\npaper=A4\norientation=portrait\nmargins=1 1 1 1 mm");
+        QTest::newRow("no orientation") << QStringLiteral(
+            "printer=\npaper=A4\npaper-size=210 297 mm\nmargins=1 1 1 1 mm");
+        QTest::newRow("bad unit") << QStringLiteral(
+            "printer=\npaper=A4\npaper-size=210 297 furlong\norientation=portrait\nmargins=1 1 1 1 mm");
+        QTest::newRow("three margins") << QStringLiteral(
+            "printer=\npaper=A4\npaper-size=210 297 mm\norientation=portrait\nmargins=1 1 1 mm");
+        QTest::newRow("no paper size") << QStringLiteral(
+            "printer=\npaper=A4\norientation=portrait\nmargins=1 1 1 1 mm");
     }
     void rejectsForeignText()
     {

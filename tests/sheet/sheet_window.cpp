@@ -1,7 +1,5 @@
 // The sheet window rendered off screen: its cells, canvases, backdrop, and the overlay above them.
 
-#include "support/FakeOutside.h"
-#include "support/TestEnvironment.h"
 #include "app/Module1.h"
 #include "sheet/MyOverlay1.h"
 #include "sheet/Pictures.h"
@@ -9,6 +7,8 @@
 #include "sheet/SheetPainter.h"
 #include "sheet/TitleLabel.h"
 #include "sheet/Window2.h"
+#include "support/FakeOutside.h"
+#include "support/TestEnvironment.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,8 +18,14 @@
 
 namespace {
 
-bool isBlack(QRgb pixel) { return qRed(pixel) < 40 && qGreen(pixel) < 40 && qBlue(pixel) < 40; }
-bool isWhite(QRgb pixel) { return qRed(pixel) > 240 && qGreen(pixel) > 240 && qBlue(pixel) > 240; }
+bool isBlack(QRgb pixel)
+{
+    return qRed(pixel) < 40 && qGreen(pixel) < 40 && qBlue(pixel) < 40;
+}
+bool isWhite(QRgb pixel)
+{
+    return qRed(pixel) > 240 && qGreen(pixel) > 240 && qBlue(pixel) > 240;
+}
 
 // A picture of one colour, or split in a left and a right colour, saved as a JPEG.
 bool writePicture(const QString &path, QSize size, QColor left, QColor right = QColor())
@@ -260,10 +266,14 @@ void SheetWindowTest::backgroundNamesMatchInAnyCase_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<int>("expectedBlue");
-    QTest::newRow("small letters") << "artistic" << "water" << 200;
-    QTest::newRow("capitals") << "Artistic" << "BLUE" << 250;
-    QTest::newRow("unknown keeps the backdrop") << "Water" << "Purple" << 200;
-    QTest::newRow("empty keeps the backdrop") << "Green" << "" << 160;
+    QTest::newRow("small letters") << "artistic"
+                                   << "water" << 200;
+    QTest::newRow("capitals") << "Artistic"
+                              << "BLUE" << 250;
+    QTest::newRow("unknown keeps the backdrop") << "Water"
+                                                << "Purple" << 200;
+    QTest::newRow("empty keeps the backdrop") << "Green"
+                                              << "" << 160;
 }
 
 void SheetWindowTest::backgroundNamesMatchInAnyCase()
@@ -374,7 +384,8 @@ void SheetWindowTest::titleStaysInsideItsLabel()
                 right = std::max(right, x);
             }
     // A title cut by its label has ink in the label's outermost columns.
-    QVERIFY2(left > box.left() && right < box.right(), qPrintable(QStringLiteral("ink from %1 to %2").arg(left).arg(right)));
+    QVERIFY2(left > box.left() && right < box.right(),
+             qPrintable(QStringLiteral("ink from %1 to %2").arg(left).arg(right)));
     if (fitsAsItIs) {
         QImage plain(box.size(), QImage::Format_ARGB32);
         plain.fill(Qt::white);

@@ -12,8 +12,8 @@ double meanDifference(const QImage &a, const QImage &b, const QRect &area)
         const auto *p = reinterpret_cast<const QRgb *>(left.constScanLine(y));
         const auto *q = reinterpret_cast<const QRgb *>(right.constScanLine(y));
         for (int x = region.left(); x <= region.right(); ++x)
-            total += qAbs(qRed(p[x]) - qRed(q[x])) + qAbs(qGreen(p[x]) - qGreen(q[x])) +
-                     qAbs(qBlue(p[x]) - qBlue(q[x]));
+            total +=
+                qAbs(qRed(p[x]) - qRed(q[x])) + qAbs(qGreen(p[x]) - qGreen(q[x])) + qAbs(qBlue(p[x]) - qBlue(q[x]));
     }
     return total / (3.0 * region.width() * region.height());
 }

@@ -52,16 +52,14 @@ int Pdf::pageCount(const QString &file)
 
 QSizeF Pdf::pageSize(const QString &file, int page)
 {
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("size:\\s+([\\d.]+) x ([\\d.]+) pts"))
-            .match(run(QStringLiteral("pdfinfo"), onePage(page) << file));
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("size:\\s+([\\d.]+) x ([\\d.]+) pts"))
+                                              .match(run(QStringLiteral("pdfinfo"), onePage(page) << file));
     return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QSizeF();
 }
 
 QString Pdf::text(const QString &file, int page)
 {
-    return run(QStringLiteral("pdftotext"), onePage(page) << QStringLiteral("-layout") << file
-                                                          << QStringLiteral("-"));
+    return run(QStringLiteral("pdftotext"), onePage(page) << QStringLiteral("-layout") << file << QStringLiteral("-"));
 }
 
 QList<PdfWord> Pdf::words(const QString &file, int page)
@@ -89,9 +87,9 @@ QImage Pdf::render(const QString &file, int page, int dpi)
 {
     QTemporaryDir dir;
     const QString stem = dir.filePath(QStringLiteral("page"));
-    run(QStringLiteral("pdftoppm"), onePage(page) << QStringLiteral("-r") << QString::number(dpi)
-                                                  << QStringLiteral("-png") << QStringLiteral("-singlefile")
-                                                  << file << stem);
+    run(QStringLiteral("pdftoppm"),
+        onePage(page) << QStringLiteral("-r") << QString::number(dpi) << QStringLiteral("-png")
+                      << QStringLiteral("-singlefile") << file << stem);
     return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 

@@ -6,8 +6,7 @@
 
 namespace {
 
-constexpr uint32_t overrides =
-    (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
+constexpr uint32_t overrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
 
 bool readCapabilities(__user_cap_header_struct &header, __user_cap_data_struct *data)
 {

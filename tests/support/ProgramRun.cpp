@@ -2,7 +2,8 @@
 
 #include <QProcess>
 
-ProgramRun runProgram(const QStringList &arguments, const QProcessEnvironment &set, const std::function<void()> &inChild)
+ProgramRun runProgram(const QStringList &arguments, const QProcessEnvironment &set,
+                      const std::function<void()> &inChild)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})

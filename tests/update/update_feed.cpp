@@ -36,19 +36,38 @@ void FeedTest::returnValue_data()
     const QString feed = QStringLiteral("<?xml version=\"1.0\"?>\n<Updates><Free>Yes</Free><Note a=\"1\">x</Note>"
                                         "<Description>Better\r\n  pictures </Description>"
                                         "<CurrentVersion>1.2.0</CurrentVersion></Updates>");
-    QTest::newRow("amid other markup") << feed << "CurrentVersion" << "1.2.0";
-    QTest::newRow("any order") << feed << "Free" << "Yes";
-    QTest::newRow("text unchanged") << feed << "Description" << "Better\r\n  pictures ";
-    QTest::newRow("twice: the first counts") << "<Free>No</Free><Free>Yes</Free>" << "Free" << "No";
-    QTest::newRow("empty element") << "<Description></Description>" << "Description" << "";
-    QTest::newRow("missing element") << feed << "DownloadURLOSX" << "";
-    QTest::newRow("missing end tag") << "<Free>Yes" << "Free" << "";
-    QTest::newRow("end tag only before the start") << "</Free><Free>Yes" << "Free" << "";
-    QTest::newRow("start tag with attributes is not one") << "<Free a=\"1\">Yes</Free>" << "Free" << "";
-    QTest::newRow("no markup decoded") << "<Description>a &amp; <b>b</b></Description>" << "Description"
+    QTest::newRow("amid other markup") << feed << "CurrentVersion"
+                                       << "1.2.0";
+    QTest::newRow("any order") << feed << "Free"
+                               << "Yes";
+    QTest::newRow("text unchanged") << feed << "Description"
+                                    << "Better\r\n  pictures ";
+    QTest::newRow("twice: the first counts") << "<Free>No</Free><Free>Yes</Free>"
+                                             << "Free"
+                                             << "No";
+    QTest::newRow("empty element") << "<Description></Description>"
+                                   << "Description"
+                                   << "";
+    QTest::newRow("missing element") << feed << "DownloadURLOSX"
+                                     << "";
+    QTest::newRow("missing end tag") << "<Free>Yes"
+                                     << "Free"
+                                     << "";
+    QTest::newRow("end tag only before the start") << "</Free><Free>Yes"
+                                                   << "Free"
+                                                   << "";
+    QTest::newRow("start tag with attributes is not one") << "<Free a=\"1\">Yes</Free>"
+                                                          << "Free"
+                                                          << "";
+    QTest::newRow("no markup decoded") << "<Description>a &amp; <b>b</b></Description>"
+                                       << "Description"
                                        << "a &amp; <b>b</b>";
-    QTest::newRow("tags in any letter case") << "<free>Yes</FREE>" << "Free" << "Yes";
-    QTest::newRow("empty page") << "" << "Free" << "";
+    QTest::newRow("tags in any letter case") << "<free>Yes</FREE>"
+                                             << "Free"
+                                             << "Yes";
+    QTest::newRow("empty page") << ""
+                                << "Free"
+                                << "";
 }
 
 void FeedTest::returnValue()
@@ -120,17 +139,21 @@ void FeedTest::upgradeMessage_data()
     QTest::addColumn<bool>("free");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("free") << "1.2.0" << "1.1.0" << true
+    QTest::newRow("free") << "1.2.0"
+                          << "1.1.0" << true
                           << "Version 1.2.0 is now available. (You are using version 1.1.0.) This is a free upgrade. "
                              "Would you like to automatically download this update (using your web browser)?";
-    QTest::newRow("paid") << "2.0" << "1.1.0" << false
+    QTest::newRow("paid") << "2.0"
+                          << "1.1.0" << false
                           << "Version 2.0 is now available. (You are using version 1.1.0.) This is a paid upgrade. "
                              "Would you like to automatically download the trial version (using your web browser)?";
-    QTest::newRow("empty version") << "" << "1.1.0" << true
+    QTest::newRow("empty version") << ""
+                                   << "1.1.0" << true
                                    << "Version  is now available. (You are using version 1.1.0.) This is a free "
                                       "upgrade. Would you like to automatically download this update (using your "
                                       "web browser)?";
-    QTest::newRow("versions inserted unchanged") << " 3.0 beta " << "1.1.0 Intel" << false
+    QTest::newRow("versions inserted unchanged") << " 3.0 beta "
+                                                 << "1.1.0 Intel" << false
                                                  << "Version  3.0 beta  is now available. (You are using version "
                                                     "1.1.0 Intel.) This is a paid upgrade. Would you like to "
                                                     "automatically download the trial version (using your web "

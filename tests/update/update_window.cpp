@@ -29,8 +29,9 @@ QByteArray feed(const QString &version, const QString &free = QStringLiteral("Ye
                 const QString &url = QStringLiteral("https://downloads.quillbrook.example/quillbrook.tar.gz"),
                 const QString &description = QStringLiteral("New pictures."))
 {
-    return QStringLiteral("<?xml version=\"1.0\"?>\n<Update>\n  <CurrentVersion>%1</CurrentVersion>\n  <Free>%2</Free>\n"
-                          "  <DownloadURLOSX>%3</DownloadURLOSX>\n  <Description>%4</Description>\n</Update>\n")
+    return QStringLiteral(
+               "<?xml version=\"1.0\"?>\n<Update>\n  <CurrentVersion>%1</CurrentVersion>\n  <Free>%2</Free>\n"
+               "  <DownloadURLOSX>%3</DownloadURLOSX>\n  <Description>%4</Description>\n</Update>\n")
         .arg(version, free, url, description)
         .toUtf8();
 }
@@ -185,8 +186,8 @@ void UpdateWindowTest::otherVersion_data()
     QTest::addColumn<QString>("explanation");
 
     const QString higher = QStringLiteral("%1.0.0").arg(MajorVersion + 1);
-    const QString lower = MinorVersion > 0 ? QStringLiteral("%1.%2.9").arg(MajorVersion).arg(MinorVersion - 1)
-                                           : QStringLiteral("0.0.0");
+    const QString lower =
+        MinorVersion > 0 ? QStringLiteral("%1.%2.9").arg(MajorVersion).arg(MinorVersion - 1) : QStringLiteral("0.0.0");
     QTest::newRow("higher") << FeedServer::http(feed(higher)) << higher << true << "New pictures.";
     QTest::newRow("lower") << FeedServer::http(feed(lower)) << lower << true << "New pictures.";
     QTest::newRow("free in lower case") << FeedServer::http(feed(higher, "yes")) << higher << true << "New pictures.";
@@ -194,20 +195,19 @@ void UpdateWindowTest::otherVersion_data()
     QTest::newRow("Y is paid") << FeedServer::http(feed(higher, "Y")) << higher << false << "New pictures.";
     QTest::newRow("empty Free is paid") << FeedServer::http(feed(higher, "")) << higher << false << "New pictures.";
     QTest::newRow("description with line breaks")
-        << FeedServer::http(feed(higher, "No", "https://x.example/", "Line one\r\n\tLine two\n"))
-        << higher << false << "Line one\r\n\tLine two\n";
-    QTest::newRow("empty description") << FeedServer::http(feed(higher, "Yes", "https://x.example/", ""))
-                                       << higher << true << "";
+        << FeedServer::http(feed(higher, "No", "https://x.example/", "Line one\r\n\tLine two\n")) << higher << false
+        << "Line one\r\n\tLine two\n";
+    QTest::newRow("empty description") << FeedServer::http(feed(higher, "Yes", "https://x.example/", "")) << higher
+                                       << true << "";
     QTest::newRow("any order amid markup")
         << FeedServer::http("<html><body><Description>Quicker.</Description><p>Hello</p><Free>Yes</Free>"
                             "<CurrentVersion>9.1</CurrentVersion></body></html>")
         << "9.1" << true << "Quicker.";
-    QTest::newRow("element twice: the first counts")
-        << FeedServer::http("<CurrentVersion>7.0</CurrentVersion><CurrentVersion>" + running().toUtf8()
-                            + "</CurrentVersion>")
-        << "7.0" << false << "";
-    QTest::newRow("missing version") << FeedServer::http("<Free>Yes</Free><Description>d</Description>") << ""
-                                     << true << "d";
+    QTest::newRow("element twice: the first counts") << FeedServer::http(
+        "<CurrentVersion>7.0</CurrentVersion><CurrentVersion>" + running().toUtf8() + "</CurrentVersion>")
+                                                     << "7.0" << false << "";
+    QTest::newRow("missing version") << FeedServer::http("<Free>Yes</Free><Description>d</Description>") << "" << true
+                                     << "d";
     QTest::newRow("error page read like a feed")
         << FeedServer::http("<html><body>Not Found</body></html>", "404 Not Found") << "" << false << "";
 }
@@ -246,8 +246,8 @@ void UpdateWindowTest::upgradeAnswers_data()
         QTest::newRow(qPrintable(QStringLiteral("download refused: '%1'").arg(QLatin1String(bad))))
             << A::Download << QString::fromLatin1(bad) << QList<QUrl>{} << QStringList{noAddressMessage} << false;
     QTest::newRow("cancel") << A::Cancel << https << QList<QUrl>{} << none << false;
-    QTest::newRow("go to website") << A::GoToWebsite << https
-                                   << QList<QUrl>{QUrl(QString::fromUtf8(PublisherHomePage))} << none << true;
+    QTest::newRow("go to website") << A::GoToWebsite << https << QList<QUrl>{QUrl(QString::fromUtf8(PublisherHomePage))}
+                                   << none << true;
 }
 
 void UpdateWindowTest::upgradeAnswers()
@@ -295,8 +295,8 @@ void UpdateWindowTest::communicationError_data()
     QTest::newRow("reply too long") << server.url() << FeedServer::http(QByteArray(65 * 1024, ' ') + feed("9.9.9"))
                                     << false << 5;
     QTest::newRow("reply without end") << server.url()
-                                       << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n\r\n") + feed("9.9.9")
-                                       << true << 5;
+                                       << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n\r\n")
+            + feed("9.9.9") << true << 5;
 }
 
 void UpdateWindowTest::communicationError()
