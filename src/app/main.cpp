@@ -1,7 +1,7 @@
 // Wiring only: the command line's own jobs, the display check, then the application.
 
 #include "app/App.h"
-#include "export/CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <cstdio>
 

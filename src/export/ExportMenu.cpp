@@ -1,8 +1,9 @@
-#include "export/SheetExport.h"
+#include "export/ExportMenu.h"
 
+#include "cards/GameCode.h"
+#include "cards/GameDealer.h"
 #include "export/PageProgress.h"
-#include "game/GameCode.h"
-#include "game/GameSheets.h"
+#include "export/SheetExport.h"
 #include "game/LastExport.h"
 #include "outside/Outside.h"
 #include "sheet/Window2.h"
@@ -15,7 +16,7 @@ SheetLook currentLook()
     return Window2::existing() ? Window2::existing()->look() : lookFromSettings();
 }
 
-bool askGameSheets(QWidget *parent, const QString &title, GameSheets *sheets)
+bool askGameSheets(QWidget *parent, const QString &title, SheetRange *sheets)
 {
     int count = 10;
     if (!outside().getInteger(parent, title, QStringLiteral("Number of sheets:"), 10, 1, LastGameSheet, &count))
@@ -40,7 +41,7 @@ bool askGameSheets(QWidget *parent, const QString &title, GameSheets *sheets)
 
 void exportFromMenu(QWidget *parent)
 {
-    GameSheets sheets;
+    SheetRange sheets;
     if (!askGameSheets(parent, QStringLiteral("Export Sheets"), &sheets))
         return;
     QString file =

@@ -1,6 +1,6 @@
 #include "export/GamePages.h"
 
-#include "game/GameSheets.h"
+#include "cards/GameDealer.h"
 #include "sheet/SheetGeometry.h"
 
 #include <QPagedPaintDevice>
@@ -68,7 +68,7 @@ void paintGamePage(QPainter &painter, const SheetLook &look, const BingoSheet &s
 }
 
 bool paintGameSheets(QPainter &painter, QPagedPaintDevice &device, const QTransform &placement,
-                     const GameSheets &sheets, const SheetLook &look, const std::function<bool(int done)> &pageDone)
+                     const SheetRange &sheets, const SheetLook &look, const std::function<bool(int done)> &pageDone)
 {
     // Sheet n is the n-th the game deals, so the sheets before the first are dealt too.
     GameDealer dealer(sheets.code);

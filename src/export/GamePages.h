@@ -12,7 +12,7 @@
 class QPagedPaintDevice;
 
 // Sheets first .. first + count - 1 of the game `code`.
-struct GameSheets {
+struct SheetRange {
     QString code;
     int first = 1;
     int count = 10;
@@ -32,4 +32,4 @@ void paintGamePage(QPainter &painter, const SheetLook &look, const BingoSheet &s
 // Deals the game's sheets and paints them one page each onto `device`, which `painter` is painting on.
 // `pageDone` is told each finished page and may return false to stop; then false is returned.
 bool paintGameSheets(QPainter &painter, QPagedPaintDevice &device, const QTransform &placement,
-                     const GameSheets &sheets, const SheetLook &look, const std::function<bool(int done)> &pageDone);
+                     const SheetRange &sheets, const SheetLook &look, const std::function<bool(int done)> &pageDone);

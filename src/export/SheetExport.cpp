@@ -1,8 +1,8 @@
 #include "export/SheetExport.h"
 
 #include "BuildInfo.h"
-#include "app/Module1.h"
 #include "prefs/SaveFile.h"
+#include "settings/Module1.h"
 #include "sheet/SheetStyle.h"
 
 #include <QDir>
@@ -59,7 +59,7 @@ QString writeFailure()
 
 } // namespace
 
-bool exportSheets(const QString &file, const GameSheets &sheets, const SheetLook &look,
+bool exportSheets(const QString &file, const SheetRange &sheets, const SheetLook &look,
                   const std::function<bool(int done)> &progress, QString *error)
 {
     const auto fail = [&](const QString &why) {

@@ -1,7 +1,7 @@
 #include "game/GameFile.h"
 
-#include "game/Calls.h"
-#include "game/GameCode.h"
+#include "cards/Calls.h"
+#include "cards/GameCode.h"
 #include "prefs/Directives.h"
 #include "prefs/SaveFile.h"
 

@@ -5,7 +5,7 @@
 //   #pattern line
 //   #calls B12 I22 N40
 
-#include "game/Patterns.h"
+#include "cards/Patterns.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "game/LastExport.h"
 
-#include "game/GameCode.h"
+#include "cards/GameCode.h"
 #include "game/GameFile.h"
 #include "prefs/Directives.h"
 #include "prefs/SaveFile.h"

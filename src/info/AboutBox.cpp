@@ -2,8 +2,8 @@
 
 #include "BuildInfo.h"
 #include "outside/Outside.h"
-#include "sheet/SingleWindow.h"
-#include "sheet/WindowParts.h"
+#include "windows/SingleWindow.h"
+#include "windows/WindowParts.h"
 
 #include <QLabel>
 #include <QPushButton>

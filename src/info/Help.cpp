@@ -1,6 +1,6 @@
 #include "info/Help.h"
 
-#include "sheet/SingleWindow.h"
+#include "windows/SingleWindow.h"
 
 #include <QStringList>
 #include <QTextEdit>

@@ -1,9 +1,9 @@
 #include "info/selfTest.h"
 
 #include "BuildInfo.h"
-#include "sheet/SingleWindow.h"
-#include "sheet/WindowParts.h"
 #include "update/updateWindow.h"
+#include "windows/SingleWindow.h"
+#include "windows/WindowParts.h"
 
 #include <QKeyEvent>
 #include <QLabel>

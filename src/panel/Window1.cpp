@@ -1,14 +1,15 @@
 #include "panel/Window1.h"
 
-#include "app/Module1.h"
 #include "panel/PickerBox.h"
 #include "panel/SingleLineValidator.h"
+#include "prefs/PrefModule.h"
+#include "settings/Module1.h"
 #include "sheet/MyOverlay1.h"
 #include "sheet/Pictures.h"
-#include "sheet/SingleWindow.h"
 #include "sheet/TitleStyle.h"
 #include "sheet/Window2.h"
-#include "sheet/WindowParts.h"
+#include "windows/SingleWindow.h"
+#include "windows/WindowParts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

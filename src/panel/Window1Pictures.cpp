@@ -2,12 +2,13 @@
 
 #include "panel/Window1.h"
 
-#include "app/Module1.h"
-#include "app/SettingText.h"
 #include "outside/Outside.h"
 #include "panel/PickerBox.h"
 #include "panel/UserPicture.h"
+#include "prefs/PrefModule.h"
 #include "print/SheetPrint.h"
+#include "settings/Module1.h"
+#include "settings/SettingText.h"
 #include "sheet/Pictures.h"
 
 #include <QCheckBox>

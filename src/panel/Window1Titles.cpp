@@ -2,9 +2,9 @@
 
 #include "panel/Window1.h"
 
-#include "app/Module1.h"
-#include "app/SettingText.h"
 #include "panel/PickerBox.h"
+#include "settings/Module1.h"
+#include "settings/SettingText.h"
 #include "sheet/SheetStyle.h"
 #include "sheet/TitleLabel.h"
 #include "sheet/TitleStyle.h"

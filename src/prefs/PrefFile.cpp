@@ -1,10 +1,12 @@
 #include "prefs/Prefs.h"
 
-#include "app/Module1.h"
-#include "app/SettingText.h"
+#include "prefs/PrefModule.h"
 #include "prefs/SaveFile.h"
+#include "settings/SettingText.h"
 
 #include <QStandardPaths>
+
+PrefModule prefModule;
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "print/HelpPrint.h"
 
-#include "app/Module1.h"
 #include "info/Help.h"
 #include "outside/Outside.h"
 #include "print/PageSetupText.h"
 #include "print/PrintOutcome.h"
 #include "print/StyledTextPrinter.h"
+#include "settings/Module1.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

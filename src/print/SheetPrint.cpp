@@ -1,8 +1,8 @@
 #include "print/SheetPrint.h"
 
-#include "app/Module1.h"
 #include "outside/Outside.h"
 #include "print/PrintOutcome.h"
+#include "settings/Module1.h"
 #include "sheet/MyOverlay1.h"
 #include "sheet/Window2.h"
 

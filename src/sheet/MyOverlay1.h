@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sheet/Dealing.h"
+#include "cards/Dealing.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "sheet/Pictures.h"
 
-#include "app/SettingText.h"
+#include "settings/SettingText.h"
 #include "sheet/SheetGeometry.h"
 
 #include <QCoreApplication>

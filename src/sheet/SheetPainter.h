@@ -2,7 +2,7 @@
 // The one place that knows how each part of a sheet looks. The sheet window's controls paint themselves
 // with it, and the export paints whole pages with it, so the screen, the print and the PDF never drift.
 
-#include "sheet/Dealing.h"
+#include "cards/Dealing.h"
 
 #include <QColor>
 #include <QFont>

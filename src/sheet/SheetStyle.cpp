@@ -1,6 +1,6 @@
 #include "sheet/SheetStyle.h"
 
-#include "app/Module1.h"
+#include "settings/Module1.h"
 #include "sheet/Pictures.h"
 #include "sheet/TitleStyle.h"
 

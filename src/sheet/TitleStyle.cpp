@@ -1,6 +1,6 @@
 #include "sheet/TitleStyle.h"
 
-#include "app/SettingText.h"
+#include "settings/SettingText.h"
 
 #include <algorithm>
 #include <array>

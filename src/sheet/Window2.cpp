@@ -1,12 +1,12 @@
 #include "sheet/Window2.h"
 
-#include "app/Module1.h"
 #include "outside/Outside.h"
+#include "settings/Module1.h"
 #include "sheet/MyOverlay1.h"
 #include "sheet/SheetGeometry.h"
 #include "sheet/SheetStyle.h"
-#include "sheet/SingleWindow.h"
 #include "sheet/TitleLabel.h"
+#include "windows/SingleWindow.h"
 #include "x11/X11Windows.h"
 
 #include <QCloseEvent>

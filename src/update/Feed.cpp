@@ -1,6 +1,6 @@
 #include "update/Feed.h"
 
-#include "app/SettingText.h"
+#include "settings/SettingText.h"
 
 #include <QStringList>
 

@@ -2,8 +2,8 @@
 
 #include "BuildInfo.h"
 #include "outside/Outside.h"
-#include "sheet/SingleWindow.h"
 #include "update/Feed.h"
+#include "windows/SingleWindow.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

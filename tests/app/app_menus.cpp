@@ -1,13 +1,14 @@
 // The menu bar the control panel carries: its items, and where each one leads.
 
 #include "app/App.h"
-#include "app/Module1.h"
-#include "game/CallerWindow.h"
+#include "caller/CallerWindow.h"
 #include "game/LastExport.h"
 #include "info/AboutBox.h"
 #include "info/Help.h"
 #include "info/selfTest.h"
 #include "panel/Window1.h"
+#include "prefs/PrefModule.h"
+#include "settings/Module1.h"
 #include "sheet/Pictures.h"
 #include "sheet/Window2.h"
 #include "support/FakeOutside.h"

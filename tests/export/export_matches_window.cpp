@@ -1,8 +1,9 @@
 #include "SheetArea.h"
 
-#include "app/Module1.h"
+#include "cards/GameDealer.h"
+#include "export/ExportMenu.h"
 #include "export/SheetExport.h"
-#include "game/GameSheets.h"
+#include "settings/Module1.h"
 #include "sheet/MyOverlay1.h"
 #include "sheet/Pictures.h"
 #include "sheet/SheetGeometry.h"

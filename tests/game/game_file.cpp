@@ -1,7 +1,7 @@
 // The game file on real files: what is written, what is read back, and every kind of file that is not a
 // sound game giving a reason instead of a game.
 
-#include "game/Calls.h"
+#include "cards/Calls.h"
 #include "game/GameFile.h"
 #include "game/LastExport.h"
 

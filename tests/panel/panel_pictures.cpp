@@ -4,8 +4,9 @@
 
 #include "support/Files.h"
 
-#include "app/Module1.h"
 #include "panel/Window1.h"
+#include "prefs/PrefModule.h"
+#include "settings/Module1.h"
 #include "sheet/Pictures.h"
 #include "sheet/SheetGeometry.h"
 #include "sheet/Window2.h"

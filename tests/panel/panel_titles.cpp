@@ -2,8 +2,8 @@
 
 #include "PanelFixture.h"
 
-#include "app/Module1.h"
 #include "panel/Window1.h"
+#include "settings/Module1.h"
 #include "sheet/TitleLabel.h"
 #include "sheet/TitleStyle.h"
 #include "sheet/Window2.h"

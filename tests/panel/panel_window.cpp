@@ -3,8 +3,9 @@
 
 #include "PanelFixture.h"
 
-#include "app/Module1.h"
 #include "panel/Window1.h"
+#include "prefs/PrefModule.h"
+#include "settings/Module1.h"
 #include "sheet/MyOverlay1.h"
 #include "sheet/Pictures.h"
 #include "sheet/TitleLabel.h"

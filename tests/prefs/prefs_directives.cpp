@@ -1,6 +1,6 @@
 // The directive reader on real files: which lines give directives, how they are split, where reading stops.
 
-#include "app/Module1.h"
+#include "prefs/PrefModule.h"
 
 #include "support/Files.h"
 #include "support/TestEnvironment.h"

@@ -1,10 +1,11 @@
 // Loading and saving the preference file: the keys, their conversions, the defaults and a save that never
 // loses the old file.
 
+#include "prefs/PrefModule.h"
 #include "prefs/Prefs.h"
 
-#include "app/Module1.h"
-#include "app/SettingText.h"
+#include "settings/Module1.h"
+#include "settings/SettingText.h"
 
 #include "support/FileSizeLimit.h"
 #include "support/Files.h"

@@ -1,9 +1,9 @@
 // "Print Sheet", printed for real to PDF files and read back: one page showing the sheet as captured, a
 // new deal after a confirmed print only, and never the help's page setup.
 
-#include "app/Module1.h"
 #include "print/PageSetupText.h"
 #include "print/SheetPrint.h"
+#include "settings/Module1.h"
 #include "sheet/MyOverlay1.h"
 #include "sheet/Pictures.h"
 #include "sheet/SheetPainter.h"

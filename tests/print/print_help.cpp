@@ -1,9 +1,9 @@
 // "Print Help" and "Page Setup", printed for real to PDF files and read back: numbered pages with one
 // stamp each, blocks of whole lines at their place, the kept page setup and the help window.
 
-#include "app/Module1.h"
 #include "info/Help.h"
 #include "print/HelpPrint.h"
+#include "settings/Module1.h"
 #include "support/FakeOutside.h"
 #include "support/FileSizeLimit.h"
 #include "support/Files.h"

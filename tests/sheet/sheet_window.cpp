@@ -1,6 +1,6 @@
 // The sheet window rendered off screen: its cells, canvases, backdrop, and the overlay above them.
 
-#include "app/Module1.h"
+#include "settings/Module1.h"
 #include "sheet/MyOverlay1.h"
 #include "sheet/Pictures.h"
 #include "sheet/SheetGeometry.h"

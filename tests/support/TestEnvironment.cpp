@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
-#include "app/Module1.h"
+#include "prefs/PrefModule.h"
+#include "settings/Module1.h"
 
 TestEnvironment::TestEnvironment()
     : previousConfigHome(qgetenv("XDG_CONFIG_HOME")), previousDataHome(qgetenv("XDG_DATA_HOME"))

@@ -1,4 +1,0 @@
-#include "app/Module1.h"
-
-SheetSettings Module1;
-PrefModule prefModule;

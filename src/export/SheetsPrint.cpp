@@ -1,0 +1,50 @@
+#include "export/SheetsPrint.h"
+
+#include "export/ExportMenu.h"
+#include "export/PageProgress.h"
+#include "export/SheetExport.h"
+#include "game/LastExport.h"
+#include "outside/Outside.h"
+#include "print/PrintOutcome.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+
+const QString What = QStringLiteral("sheets");
+
+} // namespace
+
+void printSheetsFromMenu(QWidget *parent)
+{
+    SheetRange sheets;
+    if (!askGameSheets(parent, QStringLiteral("Print Sheets"), &sheets))
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Bingo sheets, game %1").arg(sheets.code));
+    if (!outside().printDialog(printer))
+        return;
+
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        outside().message(parent, notStartedMessage(What, printer));
+        return;
+    }
+    {
+        // The printing system takes the job as it ends, cut short or not, so once the pages are being
+        // painted there is no cancelling them.
+        PageProgress progress(parent, QStringLiteral("Printing sheets..."), sheets.count, false);
+        // The printer keeps its own margins: the sheet fills what it can print on.
+        paintGameSheets(painter, printer, sheetPlacement(printer, 0), sheets, currentLook(), [&](int done) {
+            progress(done);
+            return true;
+        });
+    }
+    const bool ended = painter.end();
+    if (const QString failure = notFinishedMessage(What, printer, ended); !failure.isEmpty()) {
+        outside().message(parent, failure);
+        return;
+    }
+    rememberExportedCode(sheets.code);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The preference module: the control panel's place, the Retina switch and the directives read from the
+// preference file. Its reader, load and save live beside it in prefs/; the sheet's own settings are Module1's.
+
+#include "settings/Module1.h"
+
+#include <QList>
+#include <QString>
+
+struct directiveClass {
+    QString name; // the key, lower-cased by the reader
+    QString text; // the value, verbatim
+};
+
+struct PrefModule {
+    int Window1Top = 0;
+    int Window1Left = 0;
+    bool RetinaDisplay = false;
+    QList<directiveClass> gDirectives;
+
+    bool extractDirectives(const QString &file); // appends the file's directives; false when it cannot be opened
+    void loadPrefs();                            // once, before the control panel opens
+    void savePrefs();                            // once, at quit
+};
+
+extern PrefModule prefModule;

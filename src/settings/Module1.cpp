@@ -1,0 +1,3 @@
+#include "settings/Module1.h"
+
+SheetSettings Module1;

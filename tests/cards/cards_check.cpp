@@ -1,0 +1,138 @@
+// The check's words: reading and writing call lists, the verdict and the report the command line prints.
+
+#include "cards/Calls.h"
+#include "cards/CardCheck.h"
+
+#include <QTest>
+
+class GameCheckTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readsCalls_data();
+    void readsCalls();
+    void verdicts_data();
+    void verdicts();
+    void reportShowsGridAndVerdict();
+};
+
+void GameCheckTest::readsCalls_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("error"); // a part of the error text; empty when the list is read
+
+    QTest::newRow("letters, commas and spaces mixed") << "B12,I22 40"
+                                                      << "B12 I22 N40"
+                                                      << "";
+    QTest::newRow("lower-case letters") << "b12 o75"
+                                        << "B12 O75"
+                                        << "";
+    QTest::newRow("separators in runs") << " 1 ,, 2,\t3\n"
+                                        << "B1 B2 B3"
+                                        << "";
+    QTest::newRow("order kept") << "75 1 46"
+                                << "O75 B1 G46"
+                                << "";
+    QTest::newRow("column edges") << "B15 I16 N45 G46"
+                                  << "B15 I16 N45 G46"
+                                  << "";
+    QTest::newRow("empty list") << ""
+                                << ""
+                                << "";
+    QTest::newRow("zero") << "0"
+                          << ""
+                          << "numbers run from 1 to 75";
+    QTest::newRow("76") << "B1 76"
+                        << ""
+                        << "\"76\" is not a bingo number: numbers run from 1 to 75";
+    QTest::newRow("huge") << "99999999999"
+                          << ""
+                          << "is not a bingo number";
+    QTest::newRow("wrong letter") << "I12"
+                                  << ""
+                                  << "\"I12\" has the wrong letter: 12 is B12";
+    QTest::newRow("letter alone") << "B"
+                                  << ""
+                                  << "\"B\" is not a bingo number";
+    QTest::newRow("other letter") << "X12"
+                                  << ""
+                                  << "\"X12\" is not a bingo number";
+    QTest::newRow("negative") << "-5"
+                              << ""
+                              << "\"-5\" is not a bingo number";
+    QTest::newRow("space inside a word") << "B 12"
+                                         << ""
+                                         << "\"B\" is not a bingo number";
+    QTest::newRow("called twice") << "12 B12"
+                                  << ""
+                                  << "B12 is called twice";
+}
+
+void GameCheckTest::readsCalls()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, words);
+    QFETCH(QString, error);
+    QList<int> calls;
+    QString why;
+    QCOMPARE(readCalls(text, &calls, &why), error.isEmpty());
+    QVERIFY2(error.isEmpty() ? why.isEmpty() : why.contains(error), qPrintable(why));
+    if (error.isEmpty())
+        QCOMPARE(callWords(calls), words);
+}
+
+void GameCheckTest::verdicts_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("called");
+    QTest::addColumn<QString>("verdict");
+
+    // Card 1-1 of ABC234: 5 27 43 53 62 / 7 22 45 56 70 / 12 23 free 55 72 / 8 30 44 59 67 / 4 20 37 50 75
+    QTest::newRow("late claim on a line") << "line"
+                                          << "5 27 43 53 62 1 2 3"
+                                          << "Wins with Any line (row 1): complete at call 5; 8 calls made.";
+    QTest::newRow("single-shape pattern names no line") << "corners"
+                                                        << "5 62 4 75"
+                                                        << "Wins with Four corners: complete at call 4; 4 calls made.";
+    QTest::newRow("one number short") << "line"
+                                      << "5 27 43 53"
+                                      << "Does not win yet: needs 1 more number for Any line: O62.";
+    QTest::newRow("several short") << "x"
+                                   << "5 22 59 75"
+                                   << "Does not win yet: needs 4 more numbers for X: B4 I30 G56 O62.";
+}
+
+void GameCheckTest::verdicts()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, called);
+    QFETCH(QString, verdict);
+    QList<int> calls;
+    QString error;
+    QVERIFY(readCalls(called, &calls, &error));
+    const Pattern &chosen = *patternNamed(pattern);
+    QCOMPARE(checkVerdict(checkCard(gameCard(QStringLiteral("ABC234"), {1, 1}), calls, chosen), chosen), verdict);
+}
+
+void GameCheckTest::reportShowsGridAndVerdict()
+{
+    const QList<int> calls{5, 27, 43, 53, 62, 7, 20};
+    bool wins = false;
+    QCOMPARE(checkReport(QStringLiteral("ABC234"), {1, 1}, calls, *patternNamed(QStringLiteral("line")), &wins),
+             QStringLiteral("Game ABC234, card 1-1, pattern Any line\n"
+                            " B    I    N    G    O\n"
+                            "[ 5] [27] [43] [53] [62]\n"
+                            "( 7)  22   45   56   70 \n"
+                            " 12   23   **   55   72 \n"
+                            "  8   30   44   59   67 \n"
+                            "  4  (20)  37   50   75 \n"
+                            "(n) called  [n] winning  ** free\n"
+                            "Wins with Any line (row 1): complete at call 5; 7 calls made.\n"));
+    QVERIFY(wins);
+    checkReport(QStringLiteral("ABC234"), {1, 1}, calls.first(4), *patternNamed(QStringLiteral("line")), &wins);
+    QVERIFY(!wins);
+}
+
+QTEST_GUILESS_MAIN(GameCheckTest)
+#include "cards_check.moc"

@@ -1,0 +1,151 @@
+// "Print Sheets...", printed for real to PDF files and read back: the export's pages, nothing at all when
+// any question or the print dialog is cancelled, and a print that did not come out is told.
+
+#include "support/Pdf.h"
+
+#include "export/ExportMenu.h"
+#include "export/SheetExport.h"
+#include "export/SheetsPrint.h"
+#include "game/LastExport.h"
+#include "sheet/Pictures.h"
+#include "support/FakeOutside.h"
+#include "support/FileSizeLimit.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+const QString Code = QStringLiteral("ABC234");
+
+// The words of each page, in order of their text: pages of other sizes are read in other orders.
+QList<QStringList> pageWords(const QString &file)
+{
+    QList<QStringList> pages;
+    for (int page = 1; page <= Pdf::pageCount(file); ++page) {
+        QStringList words;
+        for (const PdfWord &word : Pdf::words(file, page))
+            words << word.text;
+        words.sort();
+        pages << words;
+    }
+    return pages;
+}
+
+} // namespace
+
+class TestSheetsPrint : public QObject
+{
+    Q_OBJECT
+
+    std::optional<TestEnvironment> environment;
+    QTemporaryDir dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        Pictures::setResourceFolder(qEnvironmentVariable("QUILLBROOK_TEST_RESOURCES"));
+    }
+    void init() { environment.emplace(); }
+    void cleanup()
+    {
+        environment.reset();
+        for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
+            QFile::remove(dir.filePath(name));
+    }
+
+    void printsTheExportsPages()
+    {
+        FakeOutside fake;
+        fake.integerAnswers = {2, 7}; // two sheets, from sheet 7
+        fake.textAnswers = {QStringLiteral("abc 234")};
+        fake.printToPdf = dir.filePath(QStringLiteral("printed.pdf"));
+        printSheetsFromMenu(nullptr);
+        QCOMPARE(fake.calls, QStringList({"integer", "text", "integer", "print-dialog"}));
+        QCOMPARE(fake.messages, QStringList());
+
+        const QString exported = dir.filePath(QStringLiteral("exported.pdf"));
+        QString error;
+        QVERIFY2(exportSheets(exported, {Code, 7, 2}, lookFromSettings(), {}, &error), qPrintable(error));
+        const QList<QStringList> printed = pageWords(fake.printToPdf);
+        QCOMPARE(printed.size(), 2);
+        QCOMPARE(printed, pageWords(exported));
+        for (const char *word : {"ABC234", "Sheet", "8", "8-1", "8-2", "8-3", "8-4"})
+            QVERIFY2(printed[1].contains(QLatin1String(word)), word);
+        QVERIFY(Pdf::text(fake.printToPdf, 2).contains(QStringLiteral("Game ABC234 \u00b7 Sheet 8")));
+        QVERIFY(!Pdf::fonts(fake.printToPdf).trimmed().isEmpty()); // text, not a picture of it
+        QCOMPARE(lastExportedCode(), Code);
+    }
+
+    void cancelAnywherePrintsNothing_data()
+    {
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("count") << QList<int>{} << QStringList{} << QStringList{"integer"};
+        QTest::newRow("code") << QList<int>{3} << QStringList{} << QStringList{"integer", "text"};
+        QTest::newRow("first sheet") << QList<int>{3} << QStringList{Code} << QStringList{"integer", "text", "integer"};
+        QTest::newRow("print dialog") << QList<int>{3, 1} << QStringList{Code}
+                                      << QStringList{"integer", "text", "integer", "print-dialog"};
+    }
+
+    void cancelAnywherePrintsNothing()
+    {
+        QFETCH(QList<int>, numbers);
+        QFETCH(QStringList, codes);
+        QFETCH(QStringList, calls);
+        FakeOutside fake;
+        fake.integerAnswers = numbers;
+        fake.integerConfirmed = false;
+        fake.textAnswers = codes;
+        printSheetsFromMenu(nullptr);
+        QCOMPARE(fake.calls, calls);
+        QCOMPARE(fake.messages, QStringList());
+        QVERIFY(QDir(dir.path()).isEmpty());
+        QCOMPARE(lastExportedCode(), QString());
+    }
+
+    void failedPrintIsTold_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("folder missing") << QStringLiteral("missing/sheets.pdf") << false
+                                        << QStringLiteral(
+                                               "The sheets were not printed: the file \"%1\" could not be written.");
+        QTest::newRow("disk full") << QStringLiteral("sheets.pdf") << true
+                                   << QStringLiteral(
+                                          "The sheets were not printed: the file \"%1\" could not be written "
+                                          "completely. Is the disk full?");
+    }
+
+    void failedPrintIsTold()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, told);
+        FakeOutside fake;
+        fake.integerAnswers = {3, 1};
+        fake.textAnswers = {Code};
+        fake.printToPdf = dir.filePath(name);
+        {
+            std::optional<FileSizeLimit> limit;
+            if (fullDisk) {
+                limit.emplace(rlim_t(5000)); // within the first page
+                QVERIFY(limit->active());
+            }
+            printSheetsFromMenu(nullptr);
+        }
+        QCOMPARE(fake.messages, QStringList{told.arg(QDir::toNativeSeparators(fake.printToPdf))});
+        QCOMPARE(lastExportedCode(), QString());
+    }
+};
+
+QTEST_MAIN(TestSheetsPrint)
+#include "export_on_paper.moc"
