@@ -116,54 +116,26 @@ void MenuTest::menusStandInOrder()
 
 void MenuTest::itemsHaveTheirCaptionsAndShortcuts_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shortcut");
-    QTest::newRow("page setup") << "FilePageSetup"
-                                << "Page Setup"
-                                << "Ctrl+Shift+P";
-    QTest::newRow("print help") << "FilePrint"
-                                << "Print Help"
-                                << "Ctrl+P";
-    QTest::newRow("export") << "FileExport"
-                            << "Export Sheets..."
-                            << "Ctrl+E";
-    QTest::newRow("print sheets") << "FilePrintSheets"
-                                  << "Print Sheets..."
-                                  << "";
-    QTest::newRow("quit") << "FileQuit"
-                          << "Quit"
-                          << "Ctrl+Q";
-    QTest::newRow("undo") << "EditUndo"
-                          << "&Undo"
-                          << "Ctrl+Z";
-    QTest::newRow("cut") << "EditCut"
-                         << "Cu&t"
-                         << "Ctrl+X";
-    QTest::newRow("copy") << "EditCopy"
-                          << "&Copy"
-                          << "Ctrl+C";
-    QTest::newRow("paste") << "EditPaste"
-                           << "&Paste"
-                           << "Ctrl+V";
-    QTest::newRow("delete") << "EditClear"
-                            << "&Delete"
-                            << "";
-    QTest::newRow("select all") << "EditSelectAll"
-                                << "Select &All"
-                                << "Ctrl+A";
-    QTest::newRow("check now") << "CheckforUpdateCheckNow"
-                               << "Check Now"
-                               << "";
-    QTest::newRow("call numbers") << "GameCallNumbers"
-                                  << "Call Numbers..."
-                                  << "Ctrl+K";
-    QTest::newRow("show help") << "HelpShow"
-                               << "Show Help"
-                               << "";
-    QTest::newRow("about") << "HelpAbout"
-                           << "About..."
-                           << "";
+    QTest::newRow("page setup") << "FilePageSetup" << "Page Setup" << "Ctrl+Shift+P";
+    QTest::newRow("print help") << "FilePrint" << "Print Help" << "Ctrl+P";
+    QTest::newRow("export") << "FileExport" << "Export Sheets..." << "Ctrl+E";
+    QTest::newRow("print sheets") << "FilePrintSheets" << "Print Sheets..." << "";
+    QTest::newRow("quit") << "FileQuit" << "Quit" << "Ctrl+Q";
+    QTest::newRow("undo") << "EditUndo" << "&Undo" << "Ctrl+Z";
+    QTest::newRow("cut") << "EditCut" << "Cu&t" << "Ctrl+X";
+    QTest::newRow("copy") << "EditCopy" << "&Copy" << "Ctrl+C";
+    QTest::newRow("paste") << "EditPaste" << "&Paste" << "Ctrl+V";
+    QTest::newRow("delete") << "EditClear" << "&Delete" << "";
+    QTest::newRow("select all") << "EditSelectAll" << "Select &All" << "Ctrl+A";
+    QTest::newRow("check now") << "CheckforUpdateCheckNow" << "Check Now" << "";
+    QTest::newRow("call numbers") << "GameCallNumbers" << "Call Numbers..." << "Ctrl+K";
+    QTest::newRow("show help") << "HelpShow" << "Show Help" << "";
+    QTest::newRow("about") << "HelpAbout" << "About..." << "";
+    // clang-format on
 }
 
 void MenuTest::itemsHaveTheirCaptionsAndShortcuts()
@@ -179,14 +151,13 @@ void MenuTest::itemsHaveTheirCaptionsAndShortcuts()
 
 void MenuTest::windowsOpenOnceAndComeForward_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("title");
-    QTest::newRow("check now") << "CheckforUpdateCheckNow"
-                               << "Self Test";
-    QTest::newRow("show help") << "HelpShow"
-                               << "Help";
-    QTest::newRow("about") << "HelpAbout"
-                           << "About...";
+    QTest::newRow("check now") << "CheckforUpdateCheckNow" << "Self Test";
+    QTest::newRow("show help") << "HelpShow" << "Help";
+    QTest::newRow("about") << "HelpAbout" << "About...";
+    // clang-format on
 }
 
 void MenuTest::windowsOpenOnceAndComeForward()
@@ -210,9 +181,11 @@ void MenuTest::windowsOpenOnceAndComeForward()
 
 void MenuTest::versionWindowGoesAsTheUpdateCheckRuns_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("reachable");
     QTest::newRow("told the version is current") << true;
     QTest::newRow("told of a communication error") << false;
+    // clang-format on
 }
 
 void MenuTest::versionWindowGoesAsTheUpdateCheckRuns()

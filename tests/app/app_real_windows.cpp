@@ -148,9 +148,11 @@ void RealWindowsTest::settingsSurviveTheDisplayGoingAway()
 
 void RealWindowsTest::exportKeyWinsOverTheFocusedField_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("keysBefore");
     QTest::newRow("size box, the focus at start-up") << QStringList{};
     QTest::newRow("title field") << QStringList{QStringLiteral("Tab")};
+    // clang-format on
 }
 
 void RealWindowsTest::exportKeyWinsOverTheFocusedField()

@@ -138,14 +138,13 @@ void GameCallerTest::restart()
 
 void GameCallerTest::newGameAsksForItsCode_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("exported");
     QTest::addColumn<QString>("proposed"); // empty: a fresh code
-    QTest::newRow("last exported code proposed") << "abc-234"
-                                                 << "ABC234";
-    QTest::newRow("no code exported yet") << ""
-                                          << "";
-    QTest::newRow("exported code unreadable") << "ABC1"
-                                              << "";
+    QTest::newRow("last exported code proposed") << "abc-234" << "ABC234";
+    QTest::newRow("no code exported yet") << "" << "";
+    QTest::newRow("exported code unreadable") << "ABC1" << "";
+    // clang-format on
 }
 
 void GameCallerTest::newGameAsksForItsCode()
@@ -258,6 +257,7 @@ void GameCallerTest::restartGoesOnWithTheSavedGame()
 
 void GameCallerTest::damagedFileGivesANewGame_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("reason");
     QTest::newRow("calls out of range") << QByteArray("#code ABC234\n#pattern line\n#calls 12 99\n") << "\"99\"";
@@ -265,6 +265,7 @@ void GameCallerTest::damagedFileGivesANewGame_data()
     QTest::newRow("unknown pattern") << QByteArray("#code ABC234\n#pattern <b>star</b>\n#calls 1\n") << "<b>star</b>";
     QTest::newRow("bad code") << QByteArray("#code ABC\n#pattern line\n#calls 1\n") << "is not a game code";
     QTest::newRow("huge") << QByteArray(200000, '#') << "far too large";
+    // clang-format on
 }
 
 void GameCallerTest::damagedFileGivesANewGame()
@@ -357,6 +358,7 @@ void GameCallerTest::automaticCalling()
 
 void GameCallerTest::checksACard_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("card");
     QTest::addColumn<QString>("verdict");
@@ -364,18 +366,16 @@ void GameCallerTest::checksACard_data()
 
     // Card 1-1 of ABC234: 5 27 43 53 62 / 7 22 45 56 70 / 12 23 free 55 72 / 8 30 44 59 67 / 4 20 37 50 75;
     // the calls are B5 I27 N43 G53 O62 B7 I20.
-    QTest::newRow("late claim") << "line"
-                                << "1-1"
+    QTest::newRow("late claim") << "line" << "1-1"
                                 << "Card 1-1: Wins with Any line (row 1): complete at call 5; 7 calls made."
                                 << QPoint(4, 0);
-    QTest::newRow("not yet") << "corners"
-                             << "1-1"
+    QTest::newRow("not yet") << "corners" << "1-1"
                              << "Card 1-1: Does not win yet: needs 2 more numbers for Four corners: B4 O75."
                              << QPoint(-1, -1);
-    QTest::newRow("bad card number") << "line"
-                                     << "12-5"
+    QTest::newRow("bad card number") << "line" << "12-5"
                                      << "\"12-5\" is not a card number: the card after the dash is 1 to 4."
                                      << QPoint(-1, -1);
+    // clang-format on
 }
 
 void GameCallerTest::checksACard()

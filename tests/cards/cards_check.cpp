@@ -18,55 +18,27 @@ private slots:
 
 void GameCheckTest::readsCalls_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("words");
     QTest::addColumn<QString>("error"); // a part of the error text; empty when the list is read
 
-    QTest::newRow("letters, commas and spaces mixed") << "B12,I22 40"
-                                                      << "B12 I22 N40"
-                                                      << "";
-    QTest::newRow("lower-case letters") << "b12 o75"
-                                        << "B12 O75"
-                                        << "";
-    QTest::newRow("separators in runs") << " 1 ,, 2,\t3\n"
-                                        << "B1 B2 B3"
-                                        << "";
-    QTest::newRow("order kept") << "75 1 46"
-                                << "O75 B1 G46"
-                                << "";
-    QTest::newRow("column edges") << "B15 I16 N45 G46"
-                                  << "B15 I16 N45 G46"
-                                  << "";
-    QTest::newRow("empty list") << ""
-                                << ""
-                                << "";
-    QTest::newRow("zero") << "0"
-                          << ""
-                          << "numbers run from 1 to 75";
-    QTest::newRow("76") << "B1 76"
-                        << ""
-                        << "\"76\" is not a bingo number: numbers run from 1 to 75";
-    QTest::newRow("huge") << "99999999999"
-                          << ""
-                          << "is not a bingo number";
-    QTest::newRow("wrong letter") << "I12"
-                                  << ""
-                                  << "\"I12\" has the wrong letter: 12 is B12";
-    QTest::newRow("letter alone") << "B"
-                                  << ""
-                                  << "\"B\" is not a bingo number";
-    QTest::newRow("other letter") << "X12"
-                                  << ""
-                                  << "\"X12\" is not a bingo number";
-    QTest::newRow("negative") << "-5"
-                              << ""
-                              << "\"-5\" is not a bingo number";
-    QTest::newRow("space inside a word") << "B 12"
-                                         << ""
-                                         << "\"B\" is not a bingo number";
-    QTest::newRow("called twice") << "12 B12"
-                                  << ""
-                                  << "B12 is called twice";
+    QTest::newRow("letters, commas and spaces mixed") << "B12,I22 40" << "B12 I22 N40" << "";
+    QTest::newRow("lower-case letters") << "b12 o75" << "B12 O75" << "";
+    QTest::newRow("separators in runs") << " 1 ,, 2,\t3\n" << "B1 B2 B3" << "";
+    QTest::newRow("order kept") << "75 1 46" << "O75 B1 G46" << "";
+    QTest::newRow("column edges") << "B15 I16 N45 G46" << "B15 I16 N45 G46" << "";
+    QTest::newRow("empty list") << "" << "" << "";
+    QTest::newRow("zero") << "0" << "" << "numbers run from 1 to 75";
+    QTest::newRow("76") << "B1 76" << "" << "\"76\" is not a bingo number: numbers run from 1 to 75";
+    QTest::newRow("huge") << "99999999999" << "" << "is not a bingo number";
+    QTest::newRow("wrong letter") << "I12" << "" << "\"I12\" has the wrong letter: 12 is B12";
+    QTest::newRow("letter alone") << "B" << "" << "\"B\" is not a bingo number";
+    QTest::newRow("other letter") << "X12" << "" << "\"X12\" is not a bingo number";
+    QTest::newRow("negative") << "-5" << "" << "\"-5\" is not a bingo number";
+    QTest::newRow("space inside a word") << "B 12" << "" << "\"B\" is not a bingo number";
+    QTest::newRow("called twice") << "12 B12" << "" << "B12 is called twice";
+    // clang-format on
 }
 
 void GameCheckTest::readsCalls()
@@ -84,23 +56,21 @@ void GameCheckTest::readsCalls()
 
 void GameCheckTest::verdicts_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("called");
     QTest::addColumn<QString>("verdict");
 
     // Card 1-1 of ABC234: 5 27 43 53 62 / 7 22 45 56 70 / 12 23 free 55 72 / 8 30 44 59 67 / 4 20 37 50 75
-    QTest::newRow("late claim on a line") << "line"
-                                          << "5 27 43 53 62 1 2 3"
+    QTest::newRow("late claim on a line") << "line" << "5 27 43 53 62 1 2 3"
                                           << "Wins with Any line (row 1): complete at call 5; 8 calls made.";
-    QTest::newRow("single-shape pattern names no line") << "corners"
-                                                        << "5 62 4 75"
+    QTest::newRow("single-shape pattern names no line") << "corners" << "5 62 4 75"
                                                         << "Wins with Four corners: complete at call 4; 4 calls made.";
-    QTest::newRow("one number short") << "line"
-                                      << "5 27 43 53"
+    QTest::newRow("one number short") << "line" << "5 27 43 53"
                                       << "Does not win yet: needs 1 more number for Any line: O62.";
-    QTest::newRow("several short") << "x"
-                                   << "5 22 59 75"
+    QTest::newRow("several short") << "x" << "5 22 59 75"
                                    << "Does not win yet: needs 4 more numbers for X: B4 I30 G56 O62.";
+    // clang-format on
 }
 
 void GameCheckTest::verdicts()

@@ -32,52 +32,28 @@ void GameCodeTest::newCodesUseTheWholeAlphabet()
 
 void GameCodeTest::typedCodes_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("error"); // a part of the error text; empty when the code is read
 
-    QTest::newRow("as printed") << "ABC234"
-                                << "ABC234"
-                                << "";
-    QTest::newRow("lower case and a dash") << "abc-234"
-                                           << "ABC234"
-                                           << "";
-    QTest::newRow("spaces and dashes anywhere") << " a-b c--2 34 "
-                                                << "ABC234"
-                                                << "";
-    QTest::newRow("every digit and letter kept") << "zyx987"
-                                                 << "ZYX987"
-                                                 << "";
-    QTest::newRow("too short") << "ABC23"
-                               << ""
-                               << "a code has 6 characters";
-    QTest::newRow("too long") << "ABC2345"
-                              << ""
-                              << "a code has 6 characters";
-    QTest::newRow("empty") << ""
-                           << ""
-                           << "a code has 6 characters";
-    QTest::newRow("letter O") << "ABCO34"
-                              << ""
-                              << "may not contain \"O\"";
-    QTest::newRow("digit 1") << "ABC134"
-                             << ""
-                             << "may not contain \"1\"";
-    QTest::newRow("lower-case l") << "abcl34"
-                                  << ""
-                                  << "may not contain \"l\"";
-    QTest::newRow("digit 0") << "AB0234"
-                             << ""
-                             << "may not contain \"0\"";
-    QTest::newRow("tab") << "ABC\t234"
-                         << ""
-                         << "may not contain \"\t\"";
-    QTest::newRow("underscore") << "ABC_234"
-                                << ""
-                                << "may not contain \"_\"";
+    QTest::newRow("as printed") << "ABC234" << "ABC234" << "";
+    QTest::newRow("lower case and a dash") << "abc-234" << "ABC234" << "";
+    QTest::newRow("spaces and dashes anywhere") << " a-b c--2 34 " << "ABC234" << "";
+    QTest::newRow("every digit and letter kept") << "zyx987" << "ZYX987" << "";
+    QTest::newRow("too short") << "ABC23" << "" << "a code has 6 characters";
+    QTest::newRow("too long") << "ABC2345" << "" << "a code has 6 characters";
+    QTest::newRow("empty") << "" << "" << "a code has 6 characters";
+    QTest::newRow("letter O") << "ABCO34" << "" << "may not contain \"O\"";
+    QTest::newRow("digit 1") << "ABC134" << "" << "may not contain \"1\"";
+    QTest::newRow("lower-case l") << "abcl34" << "" << "may not contain \"l\"";
+    QTest::newRow("digit 0") << "AB0234" << "" << "may not contain \"0\"";
+    QTest::newRow("tab") << "ABC\t234" << "" << "may not contain \"\t\"";
+    QTest::newRow("underscore") << "ABC_234" << "" << "may not contain \"_\"";
     QTest::newRow("accented letter") << QStringLiteral("\u00c4BC234") << ""
                                      << QStringLiteral("may not contain \"\u00c4\"");
     QTest::newRow("full-width letter") << QStringLiteral("\uff21BC234") << "" << QStringLiteral("may not contain");
+    // clang-format on
 }
 
 void GameCodeTest::typedCodes()

@@ -43,12 +43,14 @@ private slots:
 
 void GameDealTest::generatorIsPinned_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("code");
     QTest::addColumn<QList<quint64>>("outputs");
     QTest::newRow("ABC234") << QStringLiteral("ABC234")
                             << QList<quint64>{0x6b24cfad0a0af447ULL, 0xc10f264cf0f43394ULL, 0x76fcff1182cc4ebfULL};
     QTest::newRow("ZZZZZZ") << QStringLiteral("ZZZZZZ")
                             << QList<quint64>{0x90120d2162cdd9f3ULL, 0x19188179f885dcdcULL, 0x9e30d6976de7f6e7ULL};
+    // clang-format on
 }
 
 void GameDealTest::generatorIsPinned()
@@ -64,6 +66,7 @@ void GameDealTest::generatorIsPinned()
 
 void GameDealTest::cardsArePinned_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("sheet");
     QTest::addColumn<int>("card");
@@ -84,6 +87,7 @@ void GameDealTest::cardsArePinned_data()
                                     << "2 27 43 52 65/5 17 41 49 72/13 30 0 57 74/6 22 34 59 75/7 25 37 58 62";
     QTest::newRow("7XK2MQ 1-1") << "7XK2MQ" << 1 << 1
                                 << "9 29 35 49 69/5 18 44 48 70/2 30 0 50 62/7 20 39 54 72/12 23 31 57 63";
+    // clang-format on
 }
 
 void GameDealTest::cardsArePinned()
@@ -97,10 +101,12 @@ void GameDealTest::cardsArePinned()
 
 void GameDealTest::sheetDealtDirectlyEqualsSheetDealtInTurn_data()
 {
+    // clang-format off
     QTest::addColumn<int>("sheet");
     QTest::newRow("first") << 1;
     QTest::newRow("second") << 2;
     QTest::newRow("a later one") << 137;
+    // clang-format on
 }
 
 void GameDealTest::sheetDealtDirectlyEqualsSheetDealtInTurn()
@@ -153,6 +159,7 @@ void GameDealTest::dealtCardsRefuseExactRepeatsOnly()
 
 void GameDealTest::cardNumbers_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("sheet");
     QTest::addColumn<int>("card");
@@ -171,6 +178,7 @@ void GameDealTest::cardNumbers_data()
     QTest::newRow("negative") << "-12-3" << 0 << 0 << "write the sheet and the card";
     QTest::newRow("letters") << "B12" << 0 << 0 << "write the sheet and the card";
     QTest::newRow("empty") << "" << 0 << 0 << "write the sheet and the card";
+    // clang-format on
 }
 
 void GameDealTest::cardNumbers()

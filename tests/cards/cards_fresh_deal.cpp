@@ -41,6 +41,7 @@ void DealingTest::everyCardKeepsItsRules()
 
 void DealingTest::cellsAreUniform_data()
 {
+    // clang-format off
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("row");
     QTest::newRow("B top") << 0 << 0;
@@ -49,6 +50,7 @@ void DealingTest::cellsAreUniform_data()
     QTest::newRow("N below the centre") << 2 << 3;
     QTest::newRow("G bottom") << 3 << 4;
     QTest::newRow("O second") << 4 << 1;
+    // clang-format on
 }
 
 // Each number of a column's range turns up in each cell about 1/15 of the time: a chi-square test with

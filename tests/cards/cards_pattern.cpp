@@ -41,28 +41,20 @@ private slots:
 
 void GamePatternTest::namesFromOneTable_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("cliName");
     QTest::addColumn<QString>("name");
-    QTest::newRow("line") << "line"
-                          << "Any line";
-    QTest::newRow("two-lines") << "two-lines"
-                               << "Two lines";
-    QTest::newRow("corners") << "corners"
-                             << "Four corners";
-    QTest::newRow("x") << "x"
-                       << "X";
-    QTest::newRow("edge") << "edge"
-                          << "Outside edge";
-    QTest::newRow("full") << "full"
-                          << "Full house";
-    QTest::newRow("any letter case") << "Two-Lines"
-                                     << "Two lines";
-    QTest::newRow("unknown") << "diamond"
-                             << "";
-    QTest::newRow("shown name is not a command-line name") << "Any line"
-                                                           << "";
-    QTest::newRow("empty") << ""
-                           << "";
+    QTest::newRow("line") << "line" << "Any line";
+    QTest::newRow("two-lines") << "two-lines" << "Two lines";
+    QTest::newRow("corners") << "corners" << "Four corners";
+    QTest::newRow("x") << "x" << "X";
+    QTest::newRow("edge") << "edge" << "Outside edge";
+    QTest::newRow("full") << "full" << "Full house";
+    QTest::newRow("any letter case") << "Two-Lines" << "Two lines";
+    QTest::newRow("unknown") << "diamond" << "";
+    QTest::newRow("shown name is not a command-line name") << "Any line" << "";
+    QTest::newRow("empty") << "" << "";
+    // clang-format on
 }
 
 void GamePatternTest::namesFromOneTable()
@@ -75,6 +67,7 @@ void GamePatternTest::namesFromOneTable()
 
 void GamePatternTest::check_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("called");
     QTest::addColumn<bool>("wins");
@@ -83,55 +76,43 @@ void GamePatternTest::check_data()
     QTest::addColumn<QString>("stillNeeded");
 
     const QStringList none;
-    QTest::newRow("no calls: a line needs four") << "line"
-                                                 << "" << false << none << 0 << "B3 I18 G48 O63";
+    QTest::newRow("no calls: a line needs four") << "line" << "" << false << none << 0 << "B3 I18 G48 O63";
     QTest::newRow("row through the free centre") << "line"
                                                  << "B3 I18 G48 O63" << true << QStringList{"row 3"} << 4 << "";
-    QTest::newRow("column without the centre")
-        << "line"
+    QTest::newRow("column without the centre") << "line"
         << "O61 O62 B1 O63 O64 O65 B2" << true << QStringList{"column O"} << 6 << "";
-    QTest::newRow("diagonal from top left")
-        << "line"
+    QTest::newRow("diagonal from top left") << "line"
         << "B1 I17 G49 O65" << true << QStringList{"diagonal from top left"} << 4 << "";
-    QTest::newRow("diagonal from bottom left")
-        << "line"
+    QTest::newRow("diagonal from bottom left") << "line"
         << "B5 I19 G47 O61" << true << QStringList{"diagonal from bottom left"} << 4 << "";
-    QTest::newRow("one call completes two lines at once")
-        << "line"
+    QTest::newRow("one call completes two lines at once") << "line"
         << "I16 N31 G46 O61 B2 B3 B4 B5 B1" << true << QStringList{"row 1", "column B"} << 9 << "";
-    QTest::newRow("late claim: complete long before the last call")
-        << "line"
+    QTest::newRow("late claim: complete long before the last call") << "line"
         << "B1 I16 N31 G46 O61 B2 B3" << true << QStringList{"row 1"} << 5 << "";
     QTest::newRow("line one short, the nearest line counted") << "line"
                                                               << "B1 I16 N31 G46 B2 I17" << false << none << 0 << "O61";
     QTest::newRow("two lines: one is not enough") << "two-lines"
                                                   << "B3 I18 G48 O63" << false << none << 0 << "B1 B2 B4 B5";
-    QTest::newRow("two lines: the cheapest pair shares a cell")
-        << "two-lines"
+    QTest::newRow("two lines: the cheapest pair shares a cell") << "two-lines"
         << "B1 I16 N31 G46 B2 B4 B5" << false << none << 0 << "B3 O61";
-    QTest::newRow("two lines: complete at the second")
-        << "two-lines"
+    QTest::newRow("two lines: complete at the second") << "two-lines"
         << "B3 I18 G48 O63 N31 N32 N34 N35 B1" << true << QStringList{"row 3", "column N"} << 8 << "";
-    QTest::newRow("four corners") << "corners"
-                                  << "B1 O65 B5 I18 O61" << true << QStringList{"Four corners"} << 5 << "";
+    QTest::newRow("four corners") << "corners" << "B1 O65 B5 I18 O61" << true << QStringList{"Four corners"} << 5 << "";
     QTest::newRow("four corners: a line is no win") << "corners"
                                                     << "B3 I18 G48 O63 B1" << false << none << 0 << "B5 O61 O65";
-    QTest::newRow("X: one diagonal is not enough") << "x"
-                                                   << "B1 I17 G49 O65" << false << none << 0 << "B5 I19 G47 O61";
-    QTest::newRow("X") << "x"
-                       << "B1 I17 G49 O65 B5 I19 G47 O61" << true << QStringList{"X"} << 8 << "";
+    QTest::newRow("X: one diagonal is not enough") << "x" << "B1 I17 G49 O65" << false << none << 0 << "B5 I19 G47 O61";
+    QTest::newRow("X") << "x" << "B1 I17 G49 O65 B5 I19 G47 O61" << true << QStringList{"X"} << 8 << "";
     QTest::newRow("outside edge needs the border only") << "edge"
                                                         << "B1 B2 B3 B4 B5 I16 I20 N31 N35 G46 G50 O61 O62 O63 O64 O65"
                                                         << true << QStringList{"Outside edge"} << 16 << "";
-    QTest::newRow("full house: the free centre counts")
-        << "full"
+    QTest::newRow("full house: the free centre counts") << "full"
         << "B1 B2 B3 B4 B5 I16 I17 I18 I19 I20 N31 N32 N34 N35 G46 G47 G48 G49 G50 "
            "O61 O62 O63 O64 O65"
         << true << QStringList{"Full house"} << 24 << "";
-    QTest::newRow("full house: calls off the card do not count")
-        << "full"
+    QTest::newRow("full house: calls off the card do not count") << "full"
         << "B6 I21 N36 G51 O66 B1 B2 B3 B4 B5 I16 I17 I18 I19 I20 N31 N32 N34 N35 G46 G47 G48 G49" << false << none << 0
         << "G50 O61 O62 O63 O64 O65";
+    // clang-format on
 }
 
 void GamePatternTest::check()

@@ -72,6 +72,7 @@ ProgramRun GameCommandLineTest::run(const QStringList &arguments) const
 
 void GameCommandLineTest::checkPrintsCardAndVerdict_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("saved");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
@@ -84,18 +85,15 @@ void GameCommandLineTest::checkPrintsCardAndVerdict_data()
                                      << QStringList{"--check",         "1-1",       "--game", "abc-234", "--called",
                                                     "B5,I27 43 53 62", "--pattern", "line"}
                                      << 0 << anyLine << "Wins with Any line (row 1): complete at call 5; 5 calls made.";
-    QTest::newRow("all given, does not win")
-        << QByteArray()
+    QTest::newRow("all given, does not win") << QByteArray()
         << QStringList{"--check", "1-1", "--game", "ABC234", "--called", "5 27 43 53", "--pattern", "line"} << 1
         << anyLine << "Does not win yet: needs 1 more number for Any line: O62.";
     QTest::newRow("no calls yet") << QByteArray()
                                   << QStringList{"--check=1-1", "--game=ABC234", "--called=", "--pattern=line"} << 1
                                   << anyLine << "Does not win yet: needs 4 more numbers for Any line: B12 I23 G55 O72.";
-    QTest::newRow("a card of the last sheet")
-        << QByteArray()
+    QTest::newRow("a card of the last sheet") << QByteArray()
         << QStringList{"--check", "10000-4", "--game", "ABC234", "--called", "2 27 43 52 65", "--pattern", "line"} << 0
-        << "Game ABC234, card 10000-4, pattern Any line"
-        << "Wins with Any line (row 1): complete at call 5";
+        << "Game ABC234, card 10000-4, pattern Any line" << "Wins with Any line (row 1): complete at call 5";
     QTest::newRow("all from the saved game") << cornersGame << QStringList{"--check", "1-1"} << 0 << corners
                                              << "Wins with Four corners: complete at call 4; 4 calls made.";
     QTest::newRow("saved game, its code given")
@@ -107,11 +105,10 @@ void GameCommandLineTest::checkPrintsCardAndVerdict_data()
     QTest::newRow("saved game, other calls")
         << cornersGame << QStringList{"--check", "1-1", "--called", "5 62 4"} << 1 << corners
         << "Does not win yet: needs 1 more number for Four corners: O75.";
-    QTest::newRow("another game, all given")
-        << cornersGame
+    QTest::newRow("another game, all given") << cornersGame
         << QStringList{"--check", "1-1", "--game", "7XK2MQ", "--called", "9 29 35 49 69", "--pattern", "line"} << 0
-        << "Game 7XK2MQ, card 1-1, pattern Any line"
-        << "Wins with Any line (row 1)";
+        << "Game 7XK2MQ, card 1-1, pattern Any line" << "Wins with Any line (row 1)";
+    // clang-format on
 }
 
 void GameCommandLineTest::checkPrintsCardAndVerdict()
@@ -137,6 +134,7 @@ void GameCommandLineTest::checkPrintsCardAndVerdict()
 
 void GameCommandLineTest::checkUsageErrorsExitWithTwo_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("saved");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("mentions");
@@ -169,8 +167,7 @@ void GameCommandLineTest::checkUsageErrorsExitWithTwo_data()
     QTest::newRow("no saved game, no code")
         << QByteArray() << QStringList{"--check", "1-1", "--called", "5", "--pattern", "x"}
         << "there is no saved game, so give --game CODE";
-    QTest::newRow("no saved game, calls left out")
-        << QByteArray() << QStringList{"--check", "1-1", "--game", "ABC234"}
+    QTest::newRow("no saved game, calls left out") << QByteArray() << QStringList{"--check", "1-1", "--game", "ABC234"}
         << "there is no saved game, so give --called LIST and --pattern NAME";
     QTest::newRow("saved game is another")
         << cornersGame << QStringList{"--check", "1-1", "--game", "XYZ789", "--pattern", "x"}
@@ -187,6 +184,7 @@ void GameCommandLineTest::checkUsageErrorsExitWithTwo_data()
     QTest::newRow("--check and --export")
         << cornersGame << QStringList{"--check", "1-1", "--export", "s.pdf"} << "give one of them";
     QTest::newRow("stray argument") << cornersGame << QStringList{"--check", "1-1", "1-2"} << "'1-2'";
+    // clang-format on
 }
 
 void GameCommandLineTest::checkUsageErrorsExitWithTwo()
@@ -206,6 +204,7 @@ void GameCommandLineTest::checkUsageErrorsExitWithTwo()
 
 void GameCommandLineTest::callsPrintsSavedGame_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("saved");
     QTest::addColumn<bool>("folderInItsPlace");
     QTest::addColumn<int>("exitCode");
@@ -213,17 +212,15 @@ void GameCommandLineTest::callsPrintsSavedGame_data()
     QTest::addColumn<QString>("mentions"); // in the one line on standard error
 
     QTest::newRow("a game with calls") << cornersGame << false << 0
-                                       << "Game ABC234\nPattern Four corners (corners)\n4 calls: B5 O62 B4 O75\n"
-                                       << "";
+                                       << "Game ABC234\nPattern Four corners (corners)\n4 calls: B5 O62 B4 O75\n" << "";
     QTest::newRow("a game without calls") << QByteArray("#code 7XK2MQ\n#pattern full\n#calls \n") << false << 0
-                                          << "Game 7XK2MQ\nPattern Full house (full)\nNo calls yet.\n"
-                                          << "";
-    QTest::newRow("no saved game") << QByteArray() << false << 1 << ""
-                                   << "there is no saved game";
+                                          << "Game 7XK2MQ\nPattern Full house (full)\nNo calls yet.\n" << "";
+    QTest::newRow("no saved game") << QByteArray() << false << 1 << "" << "there is no saved game";
     QTest::newRow("damaged") << QByteArray("#code ABC234\n#pattern star\n#calls B5\n") << false << 1 << ""
                              << "cannot be read: its pattern \"star\" is none of";
     QTest::newRow("a folder in its place") << QByteArray() << true << 1 << ""
                                            << "cannot be read: it is not a regular file";
+    // clang-format on
 }
 
 void GameCommandLineTest::callsPrintsSavedGame()

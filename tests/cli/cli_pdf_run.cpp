@@ -97,6 +97,7 @@ void CommandLineTest::init()
 
 void CommandLineTest::otherArgumentsStartTheWindows_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("none") << QStringList{};
     QTest::newRow("Qt's own options") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")};
@@ -104,6 +105,7 @@ void CommandLineTest::otherArgumentsStartTheWindows_data()
                                                     QStringLiteral("--help")};
     QTest::newRow("Qt's with two dashes and a value") << QStringList{QStringLiteral("--style=fusion")};
     QTest::newRow("end of options alone") << QStringList{QStringLiteral("--")};
+    // clang-format on
 }
 
 void CommandLineTest::otherArgumentsStartTheWindows()
@@ -121,6 +123,7 @@ void CommandLineTest::otherArgumentsStartTheWindows()
 
 void CommandLineTest::helpAndVersion_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("expected");
     QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << QStringLiteral("--export FILE.pdf");
@@ -132,6 +135,7 @@ void CommandLineTest::helpAndVersion_data()
                                << QStringLiteral("Usage: quillbrook");
     QTest::newRow("--version") << QStringList{QStringLiteral("--version")}
                                << QStringLiteral("quillbrook %1\n").arg(QLatin1String(ShortVersion));
+    // clang-format on
 }
 
 void CommandLineTest::helpAndVersion()
@@ -147,6 +151,7 @@ void CommandLineTest::helpAndVersion()
 
 void CommandLineTest::usageErrorsExitWithTwo_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("mentions");
     QTest::newRow("file missing") << QStringList{QStringLiteral("--export")} << QStringLiteral("--export");
@@ -201,6 +206,7 @@ void CommandLineTest::usageErrorsExitWithTwo_data()
         << QStringList{"--first=9992", "--export", "s.pdf"} << "--first 9992 with 10 sheets goes past sheet 10000";
     QTest::newRow("game twice") << QStringList{"--export", "s.pdf", "--game", "ABC234", "--game", "ABC235"}
                                 << "--game is given more than once";
+    // clang-format on
 }
 
 void CommandLineTest::usageErrorsExitWithTwo()
@@ -219,10 +225,12 @@ void CommandLineTest::usageErrorsExitWithTwo()
 
 void CommandLineTest::unwritableFileExitsWithOne_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("fullDisk"); // full as the end of the file is written
     QTest::newRow("folder missing") << QStringLiteral("no such folder/sheets.pdf") << false;
     QTest::newRow("disk full") << QStringLiteral("sheets.pdf") << true;
+    // clang-format on
 }
 
 void CommandLineTest::unwritableFileExitsWithOne()

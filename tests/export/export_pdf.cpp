@@ -269,11 +269,13 @@ void SheetExportTest::pagesCarryTheGameAndCardNumbersCoveringNothing()
 
 void SheetExportTest::paperFollowsTheLocale_data()
 {
+    // clang-format off
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QSizeF>("paper");
     QTest::newRow("United States: Letter") << QLocale(QLocale::English, QLocale::UnitedStates) << QSizeF(612, 792);
     QTest::newRow("Germany: A4") << QLocale(QLocale::German, QLocale::Germany) << QSizeF(595, 842);
     QTest::newRow("United Kingdom: A4") << QLocale(QLocale::English, QLocale::UnitedKingdom) << QSizeF(595, 842);
+    // clang-format on
 }
 
 void SheetExportTest::paperFollowsTheLocale()
@@ -341,11 +343,13 @@ void SheetExportTest::cancelLeavesNoFileAndKeepsTheOldOne()
 
 void SheetExportTest::fullDiskLeavesNoFile_data()
 {
+    // clang-format off
     // Where the disk fills up: bytes into the file, or (below 0) short of its whole size.
     QTest::addColumn<qint64>("room");
     QTest::newRow("in the first page's background picture") << qint64(20 * 1000);
     QTest::newRow("in the last kilobyte") << qint64(-1000);
     QTest::newRow("at the last byte") << qint64(-1);
+    // clang-format on
 }
 
 void SheetExportTest::fullDiskLeavesNoFile()
@@ -373,10 +377,12 @@ void SheetExportTest::fullDiskLeavesNoFile()
 
 void SheetExportTest::unwritablePlaceLeavesNoFile_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relativePath");
     QTest::newRow("folder missing") << QStringLiteral("missing/sheets.pdf");
     QTest::newRow("folder is a file") << QStringLiteral("plain.txt/sheets.pdf");
     QTest::newRow("target is a folder") << QStringLiteral("folder");
+    // clang-format on
 }
 
 void SheetExportTest::unwritablePlaceLeavesNoFile()
@@ -432,6 +438,7 @@ void SheetExportTest::longTitleIsCutToTheFieldsLimitAndFitsItsLabel()
 
 void SheetExportTest::lookFromSettings_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("background");
     QTest::addColumn<QString>("freeSpace");
     QTest::addColumn<int>("size");
@@ -442,26 +449,16 @@ void SheetExportTest::lookFromSettings_data()
     QTest::addColumn<int>("expectedSize");
     QTest::addColumn<QColor>("expectedColour");
 
-    QTest::newRow("defaults") << "Artistic"
-                              << "Cross" << 40 << "True"
-                              << "False"
+    QTest::newRow("defaults") << "Artistic" << "Cross" << 40 << "True" << "False"
                               << "Black" << true << 40 << QColor(0, 0, 0);
-    QTest::newRow("names in any case") << "water"
-                                       << "toy" << 28 << "true"
-                                       << "TRUE"
+    QTest::newRow("names in any case") << "water" << "toy" << 28 << "true" << "TRUE"
                                        << "gray" << true << 28 << QColor(125, 125, 125);
-    QTest::newRow("white title") << "Blue"
-                                 << "Baby" << 36 << "False"
-                                 << "False"
+    QTest::newRow("white title") << "Blue" << "Baby" << 36 << "False" << "False"
                                  << "White" << true << 36 << QColor(255, 255, 255);
-    QTest::newRow("unknown names and size") << "Marble"
-                                            << "Custom" << 30 << "yes"
-                                            << ""
+    QTest::newRow("unknown names and size") << "Marble" << "Custom" << 30 << "yes" << ""
                                             << "Purple" << false << 40 << QColor(0, 0, 0);
-    QTest::newRow("incomplete file") << ""
-                                     << "" << 0 << ""
-                                     << ""
-                                     << "" << false << 40 << QColor(0, 0, 0);
+    QTest::newRow("incomplete file") << "" << "" << 0 << "" << "" << "" << false << 40 << QColor(0, 0, 0);
+    // clang-format on
 }
 
 void SheetExportTest::lookFromSettings()
@@ -545,6 +542,7 @@ void SheetExportTest::menuExportWritesTheChosenFile()
 
 void SheetExportTest::menuExportStopsWhenCancelled_data()
 {
+    // clang-format off
     QTest::addColumn<QList<int>>("numbers");
     QTest::addColumn<QStringList>("codes");
     QTest::addColumn<QStringList>("calls");
@@ -554,6 +552,7 @@ void SheetExportTest::menuExportStopsWhenCancelled_data()
         << QList<int>{2} << QStringList{Code} << QStringList{"integer", "text", "integer"};
     QTest::newRow("file cancelled") << QList<int>{2, 1} << QStringList{Code}
                                     << QStringList{"integer", "text", "integer", "save-file"};
+    // clang-format on
 }
 
 void SheetExportTest::menuExportStopsWhenCancelled()

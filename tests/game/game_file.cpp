@@ -75,6 +75,7 @@ void GameFileTest::noFileIsNoGame()
 
 void GameFileTest::soundFiles_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("summary");
 
@@ -86,6 +87,7 @@ void GameFileTest::soundFiles_data()
                                              << "Game ABC234\nPattern X (x)\n1 call: O75\n";
     QTest::newRow("reading stops at a blank line") << QByteArray("#code ABC234\n#pattern x\n#calls 75\n\n#calls 80\n")
                                                    << "Game ABC234\nPattern X (x)\n1 call: O75\n";
+    // clang-format on
 }
 
 void GameFileTest::soundFiles()
@@ -102,38 +104,28 @@ void GameFileTest::soundFiles()
 
 void GameFileTest::damagedFiles_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("kind"); // "file", or a kind of file made in place of it
     QTest::addColumn<QString>("error");
 
     const QByteArray head = "#code ABC234\n#pattern line\n";
-    QTest::newRow("empty file") << QByteArray() << "file"
-                                << "its code: \"\" is not a game code";
+    QTest::newRow("empty file") << QByteArray() << "file" << "its code: \"\" is not a game code";
     QTest::newRow("bad code") << QByteArray("#code ABC1\n#pattern line\n#calls 1\n") << "file"
                               << "its code: \"ABC1\" is not a game code";
     QTest::newRow("unknown pattern") << QByteArray("#code ABC234\n#pattern star\n#calls 1\n") << "file"
                                      << "its pattern \"star\" is none of line, two-lines, corners, x, edge, full";
-    QTest::newRow("no calls line") << head << "file"
-                                   << "it has no calls line";
-    QTest::newRow("call out of range") << head + "#calls 12 76\n"
-                                       << "file"
-                                       << "its calls: \"76\"";
-    QTest::newRow("call with the wrong letter") << head + "#calls G12\n"
-                                                << "file"
+    QTest::newRow("no calls line") << head << "file" << "it has no calls line";
+    QTest::newRow("call out of range") << head + "#calls 12 76\n" << "file" << "its calls: \"76\"";
+    QTest::newRow("call with the wrong letter") << head + "#calls G12\n" << "file"
                                                 << "its calls: \"G12\" has the wrong letter";
-    QTest::newRow("duplicate call") << head + "#calls 12 40 B12\n"
-                                    << "file"
-                                    << "its calls: B12 is called twice";
-    QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe#code", 8) << "file"
-                                 << "its code";
-    QTest::newRow("huge file") << head + "#calls 1\n" + QByteArray(1 << 20, '\'') << "file"
-                               << "far too large";
-    QTest::newRow("folder") << QByteArray() << "folder"
-                            << "not a regular file";
-    QTest::newRow("named pipe") << QByteArray() << "fifo"
-                                << "not a regular file";
-    QTest::newRow("link to a folder") << QByteArray() << "link"
-                                      << "not a regular file";
+    QTest::newRow("duplicate call") << head + "#calls 12 40 B12\n" << "file" << "its calls: B12 is called twice";
+    QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe#code", 8) << "file" << "its code";
+    QTest::newRow("huge file") << head + "#calls 1\n" + QByteArray(1 << 20, '\'') << "file" << "far too large";
+    QTest::newRow("folder") << QByteArray() << "folder" << "not a regular file";
+    QTest::newRow("named pipe") << QByteArray() << "fifo" << "not a regular file";
+    QTest::newRow("link to a folder") << QByteArray() << "link" << "not a regular file";
+    // clang-format on
 }
 
 void GameFileTest::damagedFiles()
@@ -207,23 +199,18 @@ void GameFileTest::lastExportedCodeReadsBack()
 
 void GameFileTest::lastExportedCodeFromFiles_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("code");
-    QTest::newRow("typed by hand") << QByteArray("'kept by Quillbrook\r\n#CODE abc-234\r\n") << "file"
-                                   << "ABC234";
-    QTest::newRow("no code") << QByteArray("#colour red\n") << "file"
-                             << "";
-    QTest::newRow("bad code") << QByteArray("#code ABC1\n") << "file"
-                              << "";
-    QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe#code", 8) << "file"
-                                 << "";
-    QTest::newRow("huge file") << QByteArray("#code ABC234\n") + QByteArray(1 << 20, '\'') << "file"
-                               << "";
-    QTest::newRow("folder") << QByteArray() << "folder"
-                            << "";
-    QTest::newRow("named pipe") << QByteArray() << "fifo"
-                                << "";
+    QTest::newRow("typed by hand") << QByteArray("'kept by Quillbrook\r\n#CODE abc-234\r\n") << "file" << "ABC234";
+    QTest::newRow("no code") << QByteArray("#colour red\n") << "file" << "";
+    QTest::newRow("bad code") << QByteArray("#code ABC1\n") << "file" << "";
+    QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe#code", 8) << "file" << "";
+    QTest::newRow("huge file") << QByteArray("#code ABC234\n") + QByteArray(1 << 20, '\'') << "file" << "";
+    QTest::newRow("folder") << QByteArray() << "folder" << "";
+    QTest::newRow("named pipe") << QByteArray() << "fifo" << "";
+    // clang-format on
 }
 
 void GameFileTest::lastExportedCodeFromFiles()

@@ -170,11 +170,13 @@ void InfoWindowsTest::typingChangesNothing()
 
 void InfoWindowsTest::windows_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("size");
     QTest::newRow("help") << "Help" << QSize(350, 348);
     QTest::newRow("about box") << "About..." << QSize(365, 258);
     QTest::newRow("version window") << "Self Test" << QSize(212, 102);
+    // clang-format on
 }
 
 void InfoWindowsTest::windows()
@@ -192,6 +194,7 @@ void InfoWindowsTest::windows()
 
 void InfoWindowsTest::controls_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
@@ -199,26 +202,19 @@ void InfoWindowsTest::controls_data()
     QTest::addColumn<bool>("bold");
 
     const QString version = QString::fromUtf8(LongVersion);
-    QTest::newRow("help text area") << "Help"
-                                    << "EditField1" << QRect(20, 19, 310, 309) << QString() << false;
-    QTest::newRow("about name") << "About..."
-                                << "StaticText1" << QRect(20, 20, 325, 45) << "Quillbrook" << true;
+    QTest::newRow("help text area") << "Help" << "EditField1" << QRect(20, 19, 310, 309) << QString() << false;
+    QTest::newRow("about name") << "About..." << "StaticText1" << QRect(20, 20, 325, 45) << "Quillbrook" << true;
     QTest::newRow("about version caption") << "About..."
                                            << "StaticText3" << QRect(127, 60, 52, 20) << "Version:" << true;
-    QTest::newRow("about version") << "About..."
-                                   << "StaticText4" << QRect(180, 60, 57, 20) << version << true;
-    QTest::newRow("about credits") << "About..."
-                                   << "StaticText2" << QRect(130, 86, 104, 87) << QString() << false;
-    QTest::newRow("about email") << "About..."
-                                 << "PushButton1" << QRect(122, 185, 120, 21) << "Email Author" << true;
-    QTest::newRow("about web") << "About..."
-                               << "PushButton2" << QRect(122, 217, 120, 21) << "Visit Web Site" << true;
-    QTest::newRow("version caption") << "Self Test"
-                                     << "StaticText1" << QRect(43, 20, 61, 20) << "Version:" << true;
-    QTest::newRow("version") << "Self Test"
-                             << "StaticText2" << QRect(104, 20, 67, 20) << version << true;
+    QTest::newRow("about version") << "About..." << "StaticText4" << QRect(180, 60, 57, 20) << version << true;
+    QTest::newRow("about credits") << "About..." << "StaticText2" << QRect(130, 86, 104, 87) << QString() << false;
+    QTest::newRow("about email") << "About..." << "PushButton1" << QRect(122, 185, 120, 21) << "Email Author" << true;
+    QTest::newRow("about web") << "About..." << "PushButton2" << QRect(122, 217, 120, 21) << "Visit Web Site" << true;
+    QTest::newRow("version caption") << "Self Test" << "StaticText1" << QRect(43, 20, 61, 20) << "Version:" << true;
+    QTest::newRow("version") << "Self Test" << "StaticText2" << QRect(104, 20, 67, 20) << version << true;
     QTest::newRow("check button") << "Self Test"
                                   << "PushButton1" << QRect(28, 61, 157, 21) << "Check for Updates" << true;
+    // clang-format on
 }
 
 void InfoWindowsTest::controls()
@@ -281,11 +277,13 @@ void InfoWindowsTest::aboutFonts()
 
 void InfoWindowsTest::aboutButtonsOpenAddresses_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("button");
     QTest::addColumn<QUrl>("address");
     QTest::newRow("Email Author") << "PushButton1"
                                   << QUrl(QStringLiteral("mailto:") + QString::fromUtf8(AuthorMailAddress));
     QTest::newRow("Visit Web Site") << "PushButton2" << QUrl(QString::fromUtf8(PublisherWebAddress));
+    // clang-format on
 }
 
 void InfoWindowsTest::aboutButtonsOpenAddresses()
@@ -303,9 +301,11 @@ void InfoWindowsTest::aboutButtonsOpenAddresses()
 
 void InfoWindowsTest::checkForUpdatesOpensUpdateWindow_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("keyToWindow");
     QTest::newRow("Return on the button") << false;
     QTest::newRow("Return on the window") << true;
+    // clang-format on
 }
 
 void InfoWindowsTest::checkForUpdatesOpensUpdateWindow()

@@ -53,10 +53,12 @@ private slots:
 
 void QtOutsideTest::outsideTextShownAsTyped_data()
 {
+    // clang-format off
     QTest::addColumn<int>("box");
     QTest::newRow("message") << 0;
     QTest::newRow("upgrade question's text") << 1;
     QTest::newRow("upgrade question's explanation") << 2;
+    // clang-format on
 }
 
 void QtOutsideTest::outsideTextShownAsTyped()

@@ -150,17 +150,15 @@ void PictureChoiceTest::openingShowsLoadedPictures()
 
 void PictureChoiceTest::backgroundChoice_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("choice");
-    QTest::newRow("water") << "Artistic"
-                           << "Water";
-    QTest::newRow("white") << "Artistic"
-                           << "White";
+    QTest::newRow("water") << "Artistic" << "Water";
+    QTest::newRow("white") << "Artistic" << "White";
     // The list follows the stored name, so choosing the first item is still a change.
-    QTest::newRow("first item after another") << "Water"
-                                              << "White";
-    QTest::newRow("stored in small letters") << "blue"
-                                             << "Green";
+    QTest::newRow("first item after another") << "Water" << "White";
+    QTest::newRow("stored in small letters") << "blue" << "Green";
+    // clang-format on
 }
 
 void PictureChoiceTest::backgroundChoice()
@@ -186,6 +184,7 @@ void PictureChoiceTest::backgroundChoice()
 
 void PictureChoiceTest::freeSpaceNames_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("pasted");
     QTest::addColumn<QString>("stored");
@@ -194,6 +193,7 @@ void PictureChoiceTest::freeSpaceNames_data()
     QTest::newRow("custom pasted") << "custom" << true << "Custom" << true;
     QTest::newRow("name pasted in capitals") << "WEDDING CAKE" << true << "Wedding Cake" << false;
     QTest::newRow("unknown name") << "Dragon" << true << "Cross" << false;
+    // clang-format on
 }
 
 void PictureChoiceTest::freeSpaceNames()
@@ -297,12 +297,14 @@ void PictureChoiceTest::cancelledUseJpgChangesNothing()
 
 void PictureChoiceTest::useJpgDialogListsJpgInAnyCase_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("shown");
     for (const char *name : {"photo.jpg", "photo.JPG", "photo.Jpg", "photo.jPg", "photo.jpG", "PHOTO.JpG"})
         QTest::newRow(name) << QString::fromLatin1(name) << true;
     for (const char *name : {"photo.jpeg", "photo.JPEG", "photo.png", "photo.jpg.txt", "photojpg"})
         QTest::newRow(name) << QString::fromLatin1(name) << false;
+    // clang-format on
 }
 
 void PictureChoiceTest::useJpgDialogListsJpgInAnyCase()
@@ -316,6 +318,7 @@ void PictureChoiceTest::useJpgDialogListsJpgInAnyCase()
 
 void PictureChoiceTest::undecodableFiles_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("ownPictureBefore");
@@ -336,6 +339,7 @@ void PictureChoiceTest::undecodableFiles_data()
     QTest::newRow("cut off after 3,000 bytes") << "cut.jpg" << whole.left(3000) << false << false;
     QTest::newRow("end-of-image marker missing") << "unended.jpg" << whole.chopped(2) << false << false;
     QTest::newRow("FIFO") << "pipe.jpg" << QByteArray() << false << true;
+    // clang-format on
 }
 
 void PictureChoiceTest::undecodableFiles()

@@ -69,17 +69,15 @@ void TitleStylingTest::timerRunsEveryTenthOfASecond()
 
 void TitleStylingTest::typedTitleReachesSheet_data()
 {
+    // clang-format off
     QTest::addColumn<int>("title");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("title 1") << 1 << "Spring Fair"
-                             << "Spring Fair";
-    QTest::newRow("title 2") << 2 << "Grand Prize"
-                             << "Grand Prize";
-    QTest::newRow("emptied") << 2 << ""
-                             << "";
-    QTest::newRow("23 characters at most") << 1 << "abcdefghijklmnopqrstuvwxyz0123"
-                                           << "abcdefghijklmnopqrstuvw";
+    QTest::newRow("title 1") << 1 << "Spring Fair" << "Spring Fair";
+    QTest::newRow("title 2") << 2 << "Grand Prize" << "Grand Prize";
+    QTest::newRow("emptied") << 2 << "" << "";
+    QTest::newRow("23 characters at most") << 1 << "abcdefghijklmnopqrstuvwxyz0123" << "abcdefghijklmnopqrstuvw";
+    // clang-format on
 }
 
 void TitleStylingTest::typedTitleReachesSheet()
@@ -116,6 +114,7 @@ void TitleStylingTest::pastedLineBreaksAreDropped()
 
 void TitleStylingTest::colourNames_data()
 {
+    // clang-format off
     QTest::addColumn<int>("title");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("pasted");
@@ -131,6 +130,7 @@ void TitleStylingTest::colourNames_data()
     QTest::newRow("pasted in capitals") << 2 << "WHITE" << true << "White" << QColor(255, 255, 255);
     // Not a colour name: the box shows it, the setting and the label keep the colour chosen before.
     QTest::newRow("unknown name") << 1 << "Purple" << true << "Red" << QColor(255, 0, 0);
+    // clang-format on
 }
 
 void TitleStylingTest::colourNames()
@@ -166,11 +166,13 @@ void TitleStylingTest::colourNames()
 
 void TitleStylingTest::sizeChoice_data()
 {
+    // clang-format off
     QTest::addColumn<int>("title");
     QTest::addColumn<QString>("choice");
     QTest::newRow("title 1, 28") << 1 << "28";
     QTest::newRow("title 1, 36") << 1 << "36";
     QTest::newRow("title 2, 32") << 2 << "32";
+    // clang-format on
 }
 
 void TitleStylingTest::sizeChoice()
@@ -191,9 +193,11 @@ void TitleStylingTest::sizeChoice()
 
 void TitleStylingTest::typedSizeDigitChangesNothing_data()
 {
+    // clang-format off
     QTest::addColumn<int>("title");
     QTest::newRow("title 1") << 1;
     QTest::newRow("title 2") << 2;
+    // clang-format on
 }
 
 void TitleStylingTest::typedSizeDigitChangesNothing()
@@ -221,6 +225,7 @@ void TitleStylingTest::typedSizeDigitChangesNothing()
 
 void TitleStylingTest::sizeTexts_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("size");
     QTest::newRow("40") << "40" << 40;
@@ -232,6 +237,7 @@ void TitleStylingTest::sizeTexts_data()
     QTest::newRow("leading zero") << "036" << 0;
     QTest::newRow("other number") << "24" << 0;
     QTest::newRow("empty") << "" << 0;
+    // clang-format on
 }
 
 void TitleStylingTest::sizeTexts()
@@ -243,12 +249,14 @@ void TitleStylingTest::sizeTexts()
 
 void TitleStylingTest::boldAndItalicRoundTrip_data()
 {
+    // clang-format off
     QTest::addColumn<int>("title");
     QTest::addColumn<bool>("italic");
     QTest::newRow("title 1 bold") << 1 << false;
     QTest::newRow("title 2 bold") << 2 << false;
     QTest::newRow("title 1 italic") << 1 << true;
     QTest::newRow("title 2 italic") << 2 << true;
+    // clang-format on
 }
 
 void TitleStylingTest::boldAndItalicRoundTrip()
@@ -273,6 +281,7 @@ void TitleStylingTest::boldAndItalicRoundTrip()
 
 void TitleStylingTest::storedFlagTexts_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("stored");
     QTest::addColumn<bool>("ticked");
     QTest::newRow("True") << "True" << true;
@@ -280,6 +289,7 @@ void TitleStylingTest::storedFlagTexts_data()
     QTest::newRow("capitals") << "TRUE" << true;
     QTest::newRow("yes") << "yes" << false;
     QTest::newRow("empty") << "" << false;
+    // clang-format on
 }
 
 void TitleStylingTest::storedFlagTexts()

@@ -72,6 +72,7 @@ void Window1Test::window()
 
 void Window1Test::controls_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<bool>("bold");
@@ -105,6 +106,7 @@ void Window1Test::controls_data()
     row("Separator2", {22, 235, 226, 6}, false);
     row("UseJPG", {20, 303, 91, 20}, true, "Use JPG");
     row("CheckBox1", {75, 335, 122, 20}, true, "Retina Display");
+    // clang-format on
 }
 
 void Window1Test::controls()
@@ -131,9 +133,11 @@ void Window1Test::controls()
 
 void Window1Test::captionsShareOneSizeAndFit_data()
 {
+    // clang-format off
     QTest::addColumn<qreal>("pointSize"); // of the desktop's font; 0 leaves it as it is
     QTest::newRow("desktop font") << 0.0;
     QTest::newRow("large desktop font") << 13.0;
+    // clang-format on
 }
 
 void Window1Test::captionsShareOneSizeAndFit()
@@ -162,6 +166,7 @@ void Window1Test::captionsShareOneSizeAndFit()
 
 void Window1Test::lists_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("items");
     const QStringList sizes{"40", "36", "32", "28"};
@@ -174,6 +179,7 @@ void Window1Test::lists_data()
     QTest::newRow("Title2Color") << "Title2Color" << colours;
     QTest::newRow("FSPicture") << "FSPicture" << QStringList{"Birthday Cake", "Toy",   "Flower", "Wedding Cake",
                                                              "Diamond Ring",  "Cross", "Baby"};
+    // clang-format on
 }
 
 void Window1Test::lists()
@@ -222,6 +228,7 @@ void Window1Test::menuBarAboveContent()
 
 void Window1Test::storedPosition_data()
 {
+    // clang-format off
     QTest::addColumn<QPoint>("stored"); // left, top
     QTest::addColumn<QPoint>("panel");
     QTest::addColumn<QPoint>("sheet");
@@ -232,6 +239,7 @@ void Window1Test::storedPosition_data()
     QTest::newRow("largest numbers") << QPoint(INT_MAX, INT_MAX) << QPoint(32767, 32767) << QPoint(32767, 32767);
     QTest::newRow("smallest numbers") << QPoint(INT_MIN, INT_MIN) << QPoint(-32768, -32768) << QPoint(-32768, -32768);
     QTest::newRow("sheet beyond the edge") << QPoint(32700, 0) << QPoint(32700, 0) << QPoint(32767, 0);
+    // clang-format on
 }
 
 void Window1Test::storedPosition()
@@ -290,12 +298,14 @@ void Window1Test::tabOrder()
 
 void Window1Test::returnPressesPrintSheet_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("focus");
     QTest::newRow("title 1 field") << "BCTitle1";
     QTest::newRow("title 2 field") << "BCTitle2";
     QTest::newRow("the button itself") << "MyPrint";
     QTest::newRow("Use JPG button") << "UseJPG";
     QTest::newRow("check box") << "Title1Bold";
+    // clang-format on
 }
 
 void Window1Test::returnPressesPrintSheet()

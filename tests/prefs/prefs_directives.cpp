@@ -37,6 +37,7 @@ private slots:
 
 void TestDirectives::readsFile_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("expected");
 
@@ -68,12 +69,12 @@ void TestDirectives::readsFile_data()
     QTest::newRow("not UTF-8: Latin-1") << QByteArray("#MyTitle1 Caf\xe9 Night\n#b \xbd\n")
                                         << QStringList{QStringLiteral("mytitle1=Caf\u00e9 Night"),
                                                        QStringLiteral("b=\u00bd")};
-    QTest::newRow("UTF-8 cut mid-letter: Latin-1")
-        << QByteArray("#a \xc3\xa9\n#b \xc3")
+    QTest::newRow("UTF-8 cut mid-letter: Latin-1") << QByteArray("#a \xc3\xa9\n#b \xc3")
         << QStringList{QStringLiteral("a=\u00c3\u00a9"), QStringLiteral("b=\u00c3")};
     // A real file is well under a kilobyte; nothing past the first MiB is read.
     const QByteArray comments = QByteArray("'") + QByteArray(1024 * 1024, 'x') + '\n';
     QTest::newRow("reading stops after 1 MiB") << QByteArray("#a 1\n") + comments + "#b 2\n" << QStringList{"a=1"};
+    // clang-format on
 }
 
 void TestDirectives::readsFile()
@@ -89,12 +90,14 @@ void TestDirectives::readsFile()
 
 void TestDirectives::unopenableFileLeavesListAlone_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::newRow("missing file") << QStringLiteral("quillbrook.txt");
     QTest::newRow("folder") << QStringLiteral("folder");
     QTest::newRow("no file name") << QString();
     QTest::newRow("FIFO") << QStringLiteral("fifo");
     QTest::newRow("link to a device") << QStringLiteral("zero");
+    // clang-format on
 }
 
 void TestDirectives::unopenableFileLeavesListAlone()

@@ -128,6 +128,7 @@ private slots:
 
 void TestPrefFile::loadsFile_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("changed"); // from the process-start values
 
@@ -177,10 +178,10 @@ void TestPrefFile::loadsFile_data()
                           << QStringList{"MyTitle1=A", "Title1FSize=28"};
     QTest::newRow("CR") << QByteArray("#MyTitle1 A\r#Title1FontSize 28\r")
                         << QStringList{"MyTitle1=A", "Title1FSize=28"};
-    QTest::newRow("Latin-1 file keeps its letters")
-        << QByteArray("#MyTitle1 Caf\xe9 Night\n#MyTitle2 Gr\xfc\xdf"
+    QTest::newRow("Latin-1 file keeps its letters") << QByteArray("#MyTitle1 Caf\xe9 Night\n#MyTitle2 Gr\xfc\xdf"
                       "e\n")
         << QStringList{QStringLiteral("MyTitle1=Caf\u00e9 Night"), QStringLiteral("MyTitle2=Gr\u00fc\u00dfe")};
+    // clang-format on
 }
 
 void TestPrefFile::loadsFile()
@@ -196,12 +197,14 @@ void TestPrefFile::loadsFile()
 
 void TestPrefFile::noFileGivesDefaults_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::newRow("no file") << QStringLiteral("quillbrook.txt");
     QTest::newRow("folder in its place") << QStringLiteral("folder");
     QTest::newRow("FIFO in its place") << QStringLiteral("fifo");
     QTest::newRow("link to a device in its place") << QStringLiteral("zero");
     QTest::newRow("no config location") << QString();
+    // clang-format on
 }
 
 void TestPrefFile::noFileGivesDefaults()
@@ -229,6 +232,7 @@ void TestPrefFile::savesDefaultLines()
 
 void TestPrefFile::roundTrip_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("saved");  // changed from the defaults
     QTest::addColumn<QStringList>("loaded"); // changed from what was saved
 
@@ -245,6 +249,7 @@ void TestPrefFile::roundTrip_data()
     QTest::newRow("line breaks written as spaces")
         << QStringList{"MyTitle1=Spring\nFair", "MyTitle2=A\r\nB", "Title1C=Red\r", "Background=\n#Title1FontSize 1"}
         << QStringList{"MyTitle1=Spring Fair", "MyTitle2=A  B", "Title1C=Red ", "Background= #Title1FontSize 1"};
+    // clang-format on
 }
 
 void TestPrefFile::roundTrip()
@@ -291,12 +296,14 @@ void TestPrefFile::noConfigLocationSavesNothing()
 
 void TestPrefFile::failedSaveKeepsOldFile_data()
 {
+    // clang-format off
     // Failures that hold for every user, root included.
     QTest::addColumn<Obstacle>("obstacle");
     QTest::newRow("read-only folder and file") << Obstacle::ReadOnlyFolderAndFile;
     QTest::newRow("disk full at the first byte") << Obstacle::FullDiskAtOnce;
     QTest::newRow("disk full mid-save") << Obstacle::FullDisk;
     QTest::newRow("folder where the new file goes") << Obstacle::FolderInPlace;
+    // clang-format on
 }
 
 void TestPrefFile::failedSaveKeepsOldFile()
@@ -334,9 +341,11 @@ void TestPrefFile::failedSaveKeepsOldFile()
 
 void TestPrefFile::readOnlyFolderSavesInPlace_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("fifo"); // a FIFO in place of the file
     QTest::newRow("writable file") << false;
     QTest::newRow("FIFO, never opened") << true;
+    // clang-format on
 }
 
 void TestPrefFile::readOnlyFolderSavesInPlace()

@@ -263,17 +263,15 @@ void SheetWindowTest::oneDigitNumbersStartFurtherRight()
 
 void SheetWindowTest::backgroundNamesMatchInAnyCase_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<int>("expectedBlue");
-    QTest::newRow("small letters") << "artistic"
-                                   << "water" << 200;
-    QTest::newRow("capitals") << "Artistic"
-                              << "BLUE" << 250;
-    QTest::newRow("unknown keeps the backdrop") << "Water"
-                                                << "Purple" << 200;
-    QTest::newRow("empty keeps the backdrop") << "Green"
-                                              << "" << 160;
+    QTest::newRow("small letters") << "artistic" << "water" << 200;
+    QTest::newRow("capitals") << "Artistic" << "BLUE" << 250;
+    QTest::newRow("unknown keeps the backdrop") << "Water" << "Purple" << 200;
+    QTest::newRow("empty keeps the backdrop") << "Green" << "" << 160;
+    // clang-format on
 }
 
 void SheetWindowTest::backgroundNamesMatchInAnyCase()
@@ -355,12 +353,14 @@ void SheetWindowTest::picturesAreReadOnceAndRetriedWhenMissing()
 
 void SheetWindowTest::titleStaysInsideItsLabel_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("italic");
     QTest::addColumn<bool>("fitsAsItIs");
     QTest::newRow("23 letters, bold") << QStringLiteral("ST MARY'S CHURCH BINGO!") << false << false;
     QTest::newRow("23 wide letters, bold italic") << QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWW") << true << false;
     QTest::newRow("short") << QStringLiteral("Friday Bingo") << false << true;
+    // clang-format on
 }
 
 void SheetWindowTest::titleStaysInsideItsLabel()

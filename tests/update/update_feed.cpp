@@ -29,6 +29,7 @@ void FeedTest::tags()
 
 void FeedTest::returnValue_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value");
@@ -36,38 +37,20 @@ void FeedTest::returnValue_data()
     const QString feed = QStringLiteral("<?xml version=\"1.0\"?>\n<Updates><Free>Yes</Free><Note a=\"1\">x</Note>"
                                         "<Description>Better\r\n  pictures </Description>"
                                         "<CurrentVersion>1.2.0</CurrentVersion></Updates>");
-    QTest::newRow("amid other markup") << feed << "CurrentVersion"
-                                       << "1.2.0";
-    QTest::newRow("any order") << feed << "Free"
-                               << "Yes";
-    QTest::newRow("text unchanged") << feed << "Description"
-                                    << "Better\r\n  pictures ";
-    QTest::newRow("twice: the first counts") << "<Free>No</Free><Free>Yes</Free>"
-                                             << "Free"
-                                             << "No";
-    QTest::newRow("empty element") << "<Description></Description>"
-                                   << "Description"
-                                   << "";
-    QTest::newRow("missing element") << feed << "DownloadURLOSX"
-                                     << "";
-    QTest::newRow("missing end tag") << "<Free>Yes"
-                                     << "Free"
-                                     << "";
-    QTest::newRow("end tag only before the start") << "</Free><Free>Yes"
-                                                   << "Free"
-                                                   << "";
-    QTest::newRow("start tag with attributes is not one") << "<Free a=\"1\">Yes</Free>"
-                                                          << "Free"
-                                                          << "";
-    QTest::newRow("no markup decoded") << "<Description>a &amp; <b>b</b></Description>"
-                                       << "Description"
+    QTest::newRow("amid other markup") << feed << "CurrentVersion" << "1.2.0";
+    QTest::newRow("any order") << feed << "Free" << "Yes";
+    QTest::newRow("text unchanged") << feed << "Description" << "Better\r\n  pictures ";
+    QTest::newRow("twice: the first counts") << "<Free>No</Free><Free>Yes</Free>" << "Free" << "No";
+    QTest::newRow("empty element") << "<Description></Description>" << "Description" << "";
+    QTest::newRow("missing element") << feed << "DownloadURLOSX" << "";
+    QTest::newRow("missing end tag") << "<Free>Yes" << "Free" << "";
+    QTest::newRow("end tag only before the start") << "</Free><Free>Yes" << "Free" << "";
+    QTest::newRow("start tag with attributes is not one") << "<Free a=\"1\">Yes</Free>" << "Free" << "";
+    QTest::newRow("no markup decoded") << "<Description>a &amp; <b>b</b></Description>" << "Description"
                                        << "a &amp; <b>b</b>";
-    QTest::newRow("tags in any letter case") << "<free>Yes</FREE>"
-                                             << "Free"
-                                             << "Yes";
-    QTest::newRow("empty page") << ""
-                                << "Free"
-                                << "";
+    QTest::newRow("tags in any letter case") << "<free>Yes</FREE>" << "Free" << "Yes";
+    QTest::newRow("empty page") << "" << "Free" << "";
+    // clang-format on
 }
 
 void FeedTest::returnValue()
@@ -80,6 +63,7 @@ void FeedTest::returnValue()
 
 void FeedTest::freeFlag_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("free");
     QTest::addColumn<bool>("isFree");
     QTest::newRow("Yes") << "Yes" << true;
@@ -89,6 +73,7 @@ void FeedTest::freeFlag_data()
     QTest::newRow("empty") << "" << false;
     QTest::newRow("spaces around") << " Yes " << false;
     QTest::newRow("No") << "No" << false;
+    // clang-format on
 }
 
 void FeedTest::freeFlag()
@@ -100,6 +85,7 @@ void FeedTest::freeFlag()
 
 void FeedTest::sameVersion_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("version");
     QTest::addColumn<int>("major");
     QTest::addColumn<int>("minor");
@@ -120,6 +106,7 @@ void FeedTest::sameVersion_data()
     QTest::newRow("leading zeros") << "01.01.00" << 1 << 1 << 0 << true;
     QTest::newRow("each field against its own number") << "4.5.6" << 4 << 5 << 6 << true;
     QTest::newRow("fields not swapped") << "5.4.6" << 4 << 5 << 6 << false;
+    // clang-format on
 }
 
 void FeedTest::sameVersion()
@@ -134,30 +121,28 @@ void FeedTest::sameVersion()
 
 void FeedTest::upgradeMessage_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("running");
     QTest::addColumn<bool>("free");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("free") << "1.2.0"
-                          << "1.1.0" << true
+    QTest::newRow("free") << "1.2.0" << "1.1.0" << true
                           << "Version 1.2.0 is now available. (You are using version 1.1.0.) This is a free upgrade. "
                              "Would you like to automatically download this update (using your web browser)?";
-    QTest::newRow("paid") << "2.0"
-                          << "1.1.0" << false
+    QTest::newRow("paid") << "2.0" << "1.1.0" << false
                           << "Version 2.0 is now available. (You are using version 1.1.0.) This is a paid upgrade. "
                              "Would you like to automatically download the trial version (using your web browser)?";
-    QTest::newRow("empty version") << ""
-                                   << "1.1.0" << true
+    QTest::newRow("empty version") << "" << "1.1.0" << true
                                    << "Version  is now available. (You are using version 1.1.0.) This is a free "
                                       "upgrade. Would you like to automatically download this update (using your "
                                       "web browser)?";
-    QTest::newRow("versions inserted unchanged") << " 3.0 beta "
-                                                 << "1.1.0 Intel" << false
+    QTest::newRow("versions inserted unchanged") << " 3.0 beta " << "1.1.0 Intel" << false
                                                  << "Version  3.0 beta  is now available. (You are using version "
                                                     "1.1.0 Intel.) This is a paid upgrade. Would you like to "
                                                     "automatically download the trial version (using your web "
                                                     "browser)?";
+    // clang-format on
 }
 
 void FeedTest::upgradeMessage()
@@ -171,6 +156,7 @@ void FeedTest::upgradeMessage()
 
 void FeedTest::downloadAddress_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QUrl>("address");
 
@@ -187,6 +173,7 @@ void FeedTest::downloadAddress_data()
     QTest::newRow("no host") << "http:///quillbrook.tar.gz" << QUrl();
     QTest::newRow("malformed host") << "http://down loads.example/q" << QUrl();
     QTest::newRow("malformed port") << "http://downloads.quillbrook.example:99999999/q" << QUrl();
+    // clang-format on
 }
 
 void FeedTest::downloadAddress()

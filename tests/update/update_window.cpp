@@ -148,12 +148,14 @@ void UpdateWindowTest::startIsAnnouncedAsTheRequestGoesOut()
 
 void UpdateWindowTest::currentVersion_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("version");
     QTest::newRow("all three numbers") << running();
     QTest::newRow("fourth field ignored") << running() + QStringLiteral(".5");
     QTest::newRow("letters after the third number") << running() + QStringLiteral("b2");
     if (BugVersion == 0)
         QTest::newRow("missing third field") << QStringLiteral("%1.%2").arg(MajorVersion).arg(MinorVersion);
+    // clang-format on
 }
 
 void UpdateWindowTest::currentVersion()
@@ -180,6 +182,7 @@ void UpdateWindowTest::currentVersion()
 
 void UpdateWindowTest::otherVersion_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("response");
     QTest::addColumn<QString>("version");
     QTest::addColumn<bool>("free");
@@ -210,6 +213,7 @@ void UpdateWindowTest::otherVersion_data()
                                      << "d";
     QTest::newRow("error page read like a feed")
         << FeedServer::http("<html><body>Not Found</body></html>", "404 Not Found") << "" << false << "";
+    // clang-format on
 }
 
 void UpdateWindowTest::otherVersion()
@@ -230,6 +234,7 @@ void UpdateWindowTest::otherVersion()
 
 void UpdateWindowTest::upgradeAnswers_data()
 {
+    // clang-format off
     QTest::addColumn<Outside::UpgradeAnswer>("answer");
     QTest::addColumn<QString>("address");
     QTest::addColumn<QList<QUrl>>("opened");
@@ -248,6 +253,7 @@ void UpdateWindowTest::upgradeAnswers_data()
     QTest::newRow("cancel") << A::Cancel << https << QList<QUrl>{} << none << false;
     QTest::newRow("go to website") << A::GoToWebsite << https << QList<QUrl>{QUrl(QString::fromUtf8(PublisherHomePage))}
                                    << none << true;
+    // clang-format on
 }
 
 void UpdateWindowTest::upgradeAnswers()
@@ -282,6 +288,7 @@ void UpdateWindowTest::emptyBodyClosesSilently()
 
 void UpdateWindowTest::communicationError_data()
 {
+    // clang-format off
     QTest::addColumn<QUrl>("address");
     QTest::addColumn<QByteArray>("response");
     QTest::addColumn<bool>("endless");
@@ -297,6 +304,7 @@ void UpdateWindowTest::communicationError_data()
     QTest::newRow("reply without end") << server.url()
                                        << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n\r\n")
             + feed("9.9.9") << true << 5;
+    // clang-format on
 }
 
 void UpdateWindowTest::communicationError()
@@ -323,10 +331,12 @@ void UpdateWindowTest::communicationError()
 
 void UpdateWindowTest::abandonedCheckHasNoLaterEffect_data()
 {
+    // clang-format off
     QTest::addColumn<int>("how");
     QTest::newRow("Cancel button") << 0;
     QTest::newRow("Escape key") << 1;
     QTest::newRow("close box") << 2;
+    // clang-format on
 }
 
 void UpdateWindowTest::abandonedCheckHasNoLaterEffect()
