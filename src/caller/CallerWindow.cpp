@@ -4,7 +4,6 @@
 #include "caller/CardGrid.h"
 #include "caller/GameColours.h"
 #include "caller/Speaker.h"
-#include "cards/Calls.h"
 #include "cards/GameCode.h"
 #include "outside/Outside.h"
 #include "windows/SingleWindow.h"
@@ -104,7 +103,7 @@ void CallerWindow::buildControls()
 
     patternBox = new QComboBox;
     patternBox->setFocusPolicy(Qt::NoFocus); // Space and Return belong to calling
-    for (const Pattern &pattern : patterns())
+    for (const Pattern &pattern : game.patterns())
         patternBox->addItem(pattern.name);
     connect(patternBox, &QComboBox::activated, this, &CallerWindow::choosePattern);
 
@@ -145,6 +144,7 @@ QWidget *CallerWindow::buildCallPanel()
     callColumn->addStretch();
 
     board = new CallBoard;
+    board->setGame(game.setup);
     auto *boardRow = new QHBoxLayout;
     boardRow->addLayout(callColumn);
     boardRow->addWidget(board, 1);
@@ -262,7 +262,7 @@ void CallerWindow::callNext()
         return;
     }
     if (speakBox->isChecked())
-        speaker->say(callSpoken(game.calls.last()));
+        speaker->say(game.kind().callSpoken(game.setup, game.calls.last()));
     gameChanged();
 }
 
@@ -295,14 +295,14 @@ void CallerWindow::newGame()
 void CallerWindow::checkCard()
 {
     QString error;
-    const CardNumber number = readCardNumber(cardEdit->text(), &error);
+    const CardNumber number = game.kind().readCardNumber(game.setup, cardEdit->text(), &error);
     if (number.sheet == 0) {
         checkedCard.reset();
         cardGrid->clear();
         showVerdict(error, false);
         return;
     }
-    checkedCard = gameCard(game.code, number);
+    checkedCard = gameCard(game.code, game.setup, number);
     checkedNumber = cardNumberText(number);
     showCheck();
 }
@@ -311,9 +311,13 @@ void CallerWindow::showCheck()
 {
     if (!checkedCard)
         return;
-    const CardCheck check = ::checkCard(*checkedCard, game.calls, *game.pattern);
-    cardGrid->showCard(*checkedCard, check);
-    showVerdict(QStringLiteral("Card %1: %2").arg(checkedNumber, checkVerdict(check, *game.pattern)), check.wins);
+    const Pattern pattern = game.currentPattern();
+    const CardCheck check = ::checkCard(*checkedCard, game.calls, pattern);
+    cardGrid->showCard(game.setup, *checkedCard, check);
+    const QString noun = game.kind().cardNoun();
+    showVerdict(QStringLiteral("%1 %2: %3")
+                    .arg(noun.left(1).toUpper() + noun.mid(1), checkedNumber, checkVerdict(game.setup, check, pattern)),
+                check.wins);
 }
 
 void CallerWindow::showVerdict(const QString &text, bool wins)
@@ -327,7 +331,7 @@ void CallerWindow::showVerdict(const QString &text, bool wins)
 
 void CallerWindow::choosePattern(int index)
 {
-    game.pattern = &patterns()[index];
+    game.pattern = game.patterns().at(index).cliName;
     gameChanged();
 }
 
@@ -358,20 +362,21 @@ void CallerWindow::gameChanged()
 void CallerWindow::showGame()
 {
     codeLabel->setText(QStringLiteral("Game %1").arg(game.code));
-    patternBox->setCurrentIndex(int(game.pattern - &patterns().front()));
+    patternBox->setCurrentIndex(int(patternCliNames(game.patterns()).indexOf(game.currentPattern().cliName)));
+    const GameKind &kind = game.kind();
     const qsizetype count = game.calls.size();
-    currentCall->setText(count == 0 ? QStringLiteral("–") : callSpoken(game.calls.last()));
-    countLabel->setText(count == NumbersInGame ? QStringLiteral("All numbers called.")
-                            : count == 1       ? QStringLiteral("1 call")
-                                               : QStringLiteral("%1 calls").arg(count));
+    const int callCount = kind.callCount(game.setup);
+    currentCall->setText(count == 0 ? QStringLiteral("–") : kind.callShown(game.setup, game.calls.last()));
+    countLabel->setText(count == callCount ? QStringLiteral("All %1 called.").arg(kind.callNoun(count))
+                            : count == 1   ? QStringLiteral("1 call")
+                                           : QStringLiteral("%1 calls").arg(count));
     const QList<int> previous =
         game.calls.mid(qMax(qsizetype(0), count - 1 - PreviousShown), qMin(count - 1, qsizetype(PreviousShown)));
-    QStringList words;
-    for (auto it = previous.crbegin(); it != previous.crend(); ++it)
-        words << callWord(*it);
-    previousLabel->setText(words.isEmpty() ? QString() : QStringLiteral("Before: ") + words.join(u' '));
+    const QList<int> latestFirst(previous.crbegin(), previous.crend());
+    previousLabel->setText(latestFirst.isEmpty() ? QString()
+                                                 : QStringLiteral("Before: ") + kind.callList(game.setup, latestFirst));
     board->setCalls(game.calls);
-    callButton->setEnabled(count < NumbersInGame);
+    callButton->setEnabled(count < callCount);
     undoButton->setEnabled(count > 0);
     showCheck();
 }

@@ -2,7 +2,7 @@
 // The Caller: draws the numbers of a game, shows them on a board, keeps the game file up to date after every
 // call, and checks a card that claims a win.
 
-#include "cards/Dealing.h"
+#include "cards/Card.h"
 #include "game/GameFile.h"
 
 #include <QTimer>
@@ -58,7 +58,7 @@ private:
     Game game;
     QString proposedCode;
     // The card last checked, checked again after every call and undo.
-    std::optional<BingoCard> checkedCard;
+    std::optional<Card> checkedCard;
     QString checkedNumber;
     QTimer automatic;
     Speaker *speaker = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
-// A checked card: five columns under B I N G O, the called numbers marked, the winning cells picked out.
+// A checked card: its cells under the column letters of its kind, the called ones marked, the winning cells
+// picked out.
 
 #include "cards/CardCheck.h"
 
@@ -10,7 +11,7 @@ class CardGrid : public QWidget
     Q_OBJECT
 public:
     explicit CardGrid(QWidget *parent = nullptr);
-    void showCard(const BingoCard &card, const CardCheck &check);
+    void showCard(const GameSetup &setup, const Card &card, const CardCheck &check);
     void clear();
     QRect cellRect(int column, int row) const;
     QSize sizeHint() const override;
@@ -19,7 +20,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    int cellSize() const;
+    int headerRows() const { return letters.isEmpty() ? 0 : 1; }
+
     bool shown = false;
-    BingoCard card;
+    GameSetup setup;
+    Card card{squareGrid(5, true), QList<int>(25)};
+    QString letters = kindOf(GameSetup()).columnLetters(GameSetup());
     CardCheck check;
 };

@@ -1,7 +1,5 @@
 #include "cards/CardCheck.h"
 
-#include "cards/Calls.h"
-
 #include <algorithm>
 #include <bit>
 #include <climits>
@@ -10,23 +8,22 @@ namespace {
 
 constexpr int NeverCalled = INT_MAX;
 
-// The call (1 for the first) with which each cell became marked; 0 for the free centre.
-std::array<int, 25> markedAt(const BingoCard &card, const QList<int> &calls)
+// The call (1 for the first) with which each cell became covered; 0 for a cell without a call.
+QList<int> coveredAt(const Card &card, const QList<int> &calls)
 {
-    std::array<int, 25> at;
-    for (int column = 0; column < 5; ++column)
-        for (int row = 0; row < 5; ++row) {
-            const int number = card.cells[column][row];
-            const qsizetype index = calls.indexOf(number);
-            at[column * 5 + row] = number == 0 ? 0 : index < 0 ? NeverCalled : int(index) + 1;
-        }
+    QList<int> at(card.cells.size());
+    for (qsizetype cell = 0; cell < card.cells.size(); ++cell) {
+        const int call = card.cells[cell];
+        const qsizetype index = calls.indexOf(call);
+        at[cell] = call == 0 ? 0 : index < 0 ? NeverCalled : int(index) + 1;
+    }
     return at;
 }
 
-int completedAt(CellSet cells, const std::array<int, 25> &at)
+int completedAt(CellSet cells, const QList<int> &at)
 {
     int last = 0;
-    for (int cell = 0; cell < 25; ++cell)
+    for (qsizetype cell = 0; cell < at.size(); ++cell)
         if (cells & (CellSet(1) << cell))
             last = std::max(last, at[cell]);
     return last;
@@ -48,12 +45,12 @@ CellSet fewestMissing(const QList<Shape> &shapes, qsizetype first, int needed, C
 
 } // namespace
 
-CardCheck checkCard(const BingoCard &card, const QList<int> &calls, const Pattern &pattern)
+CardCheck checkCard(const Card &card, const QList<int> &calls, const Pattern &pattern)
 {
     CardCheck check;
     check.callsMade = int(calls.size());
-    const std::array<int, 25> at = markedAt(card, calls);
-    for (int cell = 0; cell < 25; ++cell)
+    const QList<int> at = coveredAt(card, calls);
+    for (qsizetype cell = 0; cell < at.size(); ++cell)
         if (at[cell] != NeverCalled)
             check.marked |= CellSet(1) << cell;
 
@@ -74,13 +71,13 @@ CardCheck checkCard(const BingoCard &card, const QList<int> &calls, const Patter
         return check;
     }
     const CellSet missing = fewestMissing(pattern.shapes, 0, pattern.needed, 0, check.marked);
-    for (int cell = 0; cell < 25; ++cell)
+    for (qsizetype cell = 0; cell < card.cells.size(); ++cell)
         if (missing & (CellSet(1) << cell))
-            check.stillNeeded << card.cells[cell / 5][cell % 5];
+            check.stillNeeded << card.cells[cell];
     return check;
 }
 
-QString checkVerdict(const CardCheck &check, const Pattern &pattern)
+QString checkVerdict(const GameSetup &setup, const CardCheck &check, const Pattern &pattern)
 {
     if (check.wins) {
         const bool named = pattern.shapes.size() > 1;
@@ -90,41 +87,62 @@ QString checkVerdict(const CardCheck &check, const Pattern &pattern)
             .arg(check.completeAt)
             .arg(check.callsMade);
     }
+    const GameKind &kind = kindOf(setup);
     const qsizetype count = check.stillNeeded.size();
     return QStringLiteral("Does not win yet: needs %1 more %2 for %3: %4.")
         .arg(count)
-        .arg(count == 1 ? QStringLiteral("number") : QStringLiteral("numbers"), pattern.name,
-             callWords(check.stillNeeded));
+        .arg(kind.callNoun(count), pattern.name, kind.callList(setup, check.stillNeeded));
 }
 
-QString cardGridText(const BingoCard &card, const CardCheck &check)
+QString cardGridText(const GameSetup &setup, const Card &card, const CardCheck &check)
 {
-    QString text = QStringLiteral(" B    I    N    G    O\n");
-    for (int row = 0; row < 5; ++row) {
+    const GameKind &kind = kindOf(setup);
+    const Grid &grid = card.grid;
+    const QString free = QStringLiteral("**");
+    QList<QString> shown(card.cells.size());
+    qsizetype width = 2;
+    for (qsizetype cell = 0; cell < card.cells.size(); ++cell) {
+        const int call = card.cells[cell];
+        shown[cell] = call != 0 ? kind.cellText(setup, call) : grid.free & (CellSet(1) << cell) ? free : QString();
+        width = std::max(width, shown[cell].size());
+    }
+    QString text;
+    const QString letters = kind.columnLetters(setup);
+    if (!letters.isEmpty()) {
+        QStringList header;
+        for (const QChar letter : letters)
+            header << (u' ' + QString(letter)).leftJustified(width + 2);
+        text += header.join(u' ').trimmed().prepend(u' ') + u'\n';
+    }
+    for (int row = 0; row < grid.rows; ++row) {
         QStringList cells;
-        for (int column = 0; column < 5; ++column) {
-            const int number = card.cells[column][row];
-            const CellSet bit = cellBit(column, row);
-            const QString shown = number == 0 ? QStringLiteral("**") : QStringLiteral("%1").arg(number, 2);
-            if (check.winningCells & bit)
-                cells << u'[' + shown + u']';
-            else if (check.marked & bit && number != 0)
-                cells << u'(' + shown + u')';
+        for (int column = 0; column < grid.columns; ++column) {
+            const int cell = grid.cellAt(column, row);
+            const CellSet bit = CellSet(1) << cell;
+            const QString padded = shown[cell].rightJustified(width);
+            const bool hasCall = card.cells[cell] != 0;
+            if (check.winningCells & bit && (hasCall || grid.free & bit))
+                cells << u'[' + padded + u']';
+            else if (check.marked & bit && hasCall)
+                cells << u'(' + padded + u')';
             else
-                cells << u' ' + shown + u' ';
+                cells << u' ' + padded + u' ';
         }
         text += cells.join(u' ') + u'\n';
     }
     return text;
 }
 
-QString checkReport(const QString &code, CardNumber number, const QList<int> &calls, const Pattern &pattern, bool *wins)
+QString checkReport(const QString &code, const GameSetup &setup, CardNumber number, const QList<int> &calls,
+                    const Pattern &pattern, bool *wins)
 {
-    const BingoCard card = gameCard(code, number);
+    const Card card = gameCard(code, setup, number);
     const CardCheck check = checkCard(card, calls, pattern);
     if (wins)
         *wins = check.wins;
-    return QStringLiteral("Game %1, card %2, pattern %3\n").arg(code, cardNumberText(number), pattern.name)
-        + cardGridText(card, check) + QStringLiteral("(n) called  [n] winning  ** free\n")
-        + checkVerdict(check, pattern) + u'\n';
+    const QString legend = card.grid.free ? QStringLiteral("(n) called  [n] winning  ** free\n")
+                                          : QStringLiteral("(n) called  [n] winning\n");
+    return QStringLiteral("Game %1, %2 %3, pattern %4\n")
+               .arg(code, kindOf(setup).cardNoun(), cardNumberText(number), pattern.name)
+        + cardGridText(setup, card, check) + legend + checkVerdict(setup, check, pattern) + u'\n';
 }

@@ -42,3 +42,21 @@ BingoSheet DealSheet(RandomSource &random)
         card = DealCard(random);
     return sheet;
 }
+
+Card gridCard(const BingoCard &card)
+{
+    Card grid{squareGrid(5, true), QList<int>(25)};
+    for (int column = 0; column < 5; ++column)
+        for (int row = 0; row < 5; ++row)
+            grid.cells[grid.grid.cellAt(column, row)] = card.cells[column][row];
+    return grid;
+}
+
+BingoCard bingoCard(const Card &card)
+{
+    BingoCard bingo;
+    for (int column = 0; column < 5; ++column)
+        for (int row = 0; row < 5; ++row)
+            bingo.cells[column][row] = card.at(column, row);
+    return bingo;
+}

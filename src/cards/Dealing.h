@@ -2,6 +2,8 @@
 // Dealing the numbers of a sheet: four cards, each five columns of numbers from the column's own range of
 // fifteen, the centre left free. A pure function of the random source it is given.
 
+#include "cards/Card.h"
+
 #include <QRandomGenerator>
 
 #include <array>
@@ -65,3 +67,7 @@ inline constexpr int highestNumber(int column)
 // A whole new sheet: 20 independent column deals, the "N" centre of every card left free.
 BingoSheet DealSheet(RandomSource &random);
 BingoCard DealCard(RandomSource &random);
+
+// A 75-ball card as any card is seen by the check and the board, and back: cell (column, row) is the same.
+Card gridCard(const BingoCard &card);
+BingoCard bingoCard(const Card &card);

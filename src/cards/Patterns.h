@@ -1,33 +1,38 @@
 #pragma once
-// The winning patterns. Each is a family of shapes on the 5 x 5 card (a shape: a set of cells) and how many
-// of them must be complete: "Any line" is one of the twelve lines, "Two lines" two of them, the others one
-// fixed shape. The free centre always counts as marked.
+// The winning patterns. Each is a family of shapes on a card (a shape: a set of cells) and how many of them
+// must be complete: "Any line" is one of the card's lines, "Two lines" two of them, the others one fixed
+// shape. Cells without a call (the free centre, a ticket's blanks) always count as covered.
+
+#include "cards/Card.h"
 
 #include <QList>
 #include <QString>
-
-#include <cstdint>
-
-// Cells as bits: bit (column * 5 + row), column 0 is "B", row 0 the top.
-using CellSet = std::uint32_t;
-inline constexpr CellSet cellBit(int column, int row)
-{
-    return CellSet(1) << (column * 5 + row);
-}
+#include <QStringList>
 
 struct Shape {
     QString name; // "row 2", "column B", "diagonal from top left", or the pattern's name
     CellSet cells;
+    bool operator==(const Shape &) const = default;
 };
 
 struct Pattern {
     QString name;    // "Any line", shown to the user
     QString cliName; // "line", as typed on the command line and kept in the game file
     QList<Shape> shapes;
-    int needed; // how many distinct shapes must be complete
+    int needed = 1; // how many distinct shapes must be complete
+    bool operator==(const Pattern &) const = default;
 };
 
-const QList<Pattern> &patterns();
-// The pattern of that command-line name (any letter case), or nullptr.
-const Pattern *patternNamed(const QString &cliName);
-QStringList patternCliNames();
+// The rows of `grid`, top first.
+QList<Shape> gridRows(const Grid &grid);
+// Every line of a square card: its rows, its columns (named by `columnLetters` when given, else numbered)
+// and its two diagonals.
+QList<Shape> squareLines(const Grid &grid, const QString &columnLetters);
+// A square card's patterns: Any line, Two lines, Four corners, X (odd sizes only), Outside edge, Full house.
+QList<Pattern> squarePatterns(const Grid &grid, const QString &columnLetters);
+// A pattern of one shape.
+Pattern singleShape(const QString &name, const QString &cliName, CellSet cells);
+
+// The pattern of that command-line name in `patterns` (any letter case), or nullptr.
+const Pattern *patternNamed(const QList<Pattern> &patterns, const QString &cliName);
+QStringList patternCliNames(const QList<Pattern> &patterns);

@@ -1,6 +1,5 @@
 #include "cli/GameCommands.h"
 
-#include "cards/Calls.h"
 #include "cards/CardCheck.h"
 #include "cards/GameCode.h"
 #include "game/GameFile.h"
@@ -28,12 +27,12 @@ QString listed(const QStringList &options)
 QString checkCommand(const CheckOptions &options, const QString &gamePath, bool *wins, QString *usageError)
 {
     QString why;
-    const CardNumber card = readCardNumber(options.card, &why);
+    Game game;
+    const CardNumber card = game.kind().readCardNumber(game.setup, options.card, &why);
     if (card.sheet == 0) {
         *usageError = QStringLiteral("--check: ") + why;
         return {};
     }
-    Game game;
     if (options.code) {
         game.code = readGameCode(*options.code, &why);
         if (game.code.isEmpty()) {
@@ -41,17 +40,18 @@ QString checkCommand(const CheckOptions &options, const QString &gamePath, bool 
             return {};
         }
     }
-    if (options.called && !readCalls(*options.called, &game.calls, &why)) {
+    if (options.called && !game.kind().readCalls(game.setup, *options.called, &game.calls, &why)) {
         *usageError = QStringLiteral("--called: ") + why;
         return {};
     }
     if (options.pattern) {
-        game.pattern = patternNamed(*options.pattern);
-        if (!game.pattern) {
+        const Pattern *named = patternNamed(game.patterns(), *options.pattern);
+        if (!named) {
             *usageError = QStringLiteral("--pattern: \"%1\" is none of %2.")
-                              .arg(*options.pattern, patternCliNames().join(QStringLiteral(", ")));
+                              .arg(*options.pattern, patternCliNames(game.patterns()).join(QStringLiteral(", ")));
             return {};
         }
+        game.pattern = named->cliName;
     }
 
     // What is left out comes from the saved game, which must then be the game checked.
@@ -85,7 +85,7 @@ QString checkCommand(const CheckOptions &options, const QString &gamePath, bool 
         if (!options.pattern)
             game.pattern = saved.pattern;
     }
-    return checkReport(game.code, card, game.calls, *game.pattern, wins);
+    return checkReport(game.code, game.setup, card, game.calls, game.currentPattern(), wins);
 }
 
 QString callsCommand(const QString &gamePath, QString *error)

@@ -1,6 +1,5 @@
 #include "game/GameFile.h"
 
-#include "cards/Calls.h"
 #include "cards/GameCode.h"
 #include "prefs/Directives.h"
 #include "prefs/SaveFile.h"
@@ -16,12 +15,19 @@ constexpr qint64 LargestGameFile = 64 * 1024;
 
 } // namespace
 
+Pattern Game::currentPattern() const
+{
+    const QList<Pattern> all = patterns();
+    const Pattern *named = patternNamed(all, pattern);
+    return named ? *named : all.front();
+}
+
 bool Game::callNext()
 {
-    const int number = drawCall(calls, *QRandomGenerator::system());
-    if (number != 0)
-        calls << number;
-    return number != 0;
+    const int call = drawCall(calls, kind().callCount(setup));
+    if (call != 0)
+        calls << call;
+    return call != 0;
 }
 
 bool Game::undoLastCall()
@@ -78,15 +84,17 @@ GameLoad loadGame(const QString &path, Game *game, QString *error)
     Game read;
     QString why;
     read.code = readGameCode(code, &why);
-    read.pattern = patternNamed(pattern);
+    const Pattern *named = patternNamed(read.patterns(), pattern);
+    if (named)
+        read.pattern = named->cliName;
     if (read.code.isEmpty())
         *error = QStringLiteral("its code: ") + why;
-    else if (!read.pattern)
+    else if (!named)
         *error = QStringLiteral("its pattern \"%1\" is none of %2.")
-                     .arg(pattern, patternCliNames().join(QStringLiteral(", ")));
+                     .arg(pattern, patternCliNames(read.patterns()).join(QStringLiteral(", ")));
     else if (!hasCalls)
         *error = QStringLiteral("it has no calls line.");
-    else if (!readCalls(calls, &read.calls, &why))
+    else if (!read.kind().readCalls(read.setup, calls, &read.calls, &why))
         *error = QStringLiteral("its calls: ") + why;
     else {
         *game = read;
@@ -98,16 +106,17 @@ GameLoad loadGame(const QString &path, Game *game, QString *error)
 bool saveGame(const QString &path, const Game &game)
 {
     const QString text = QStringLiteral("#code %1\n#pattern %2\n#calls %3\n")
-                             .arg(game.code, game.pattern->cliName, callWords(game.calls));
+                             .arg(game.code, game.pattern, game.kind().callList(game.setup, game.calls));
     return saveWhole(path, text.toUtf8());
 }
 
 QString gameSummary(const Game &game)
 {
     const qsizetype count = game.calls.size();
+    const QString list = game.kind().callList(game.setup, game.calls);
     const QString calls = count == 0 ? QStringLiteral("No calls yet.")
-        : count == 1                 ? QStringLiteral("1 call: ") + callWords(game.calls)
-                                     : QStringLiteral("%1 calls: %2").arg(count).arg(callWords(game.calls));
-    return QStringLiteral("Game %1\nPattern %2 (%3)\n%4\n")
-        .arg(game.code, game.pattern->name, game.pattern->cliName, calls);
+        : count == 1                 ? QStringLiteral("1 call: ") + list
+                                     : QStringLiteral("%1 calls: %2").arg(count).arg(list);
+    const Pattern pattern = game.currentPattern();
+    return QStringLiteral("Game %1\nPattern %2 (%3)\n%4\n").arg(game.code, pattern.name, pattern.cliName, calls);
 }

@@ -5,17 +5,23 @@
 //   #pattern line
 //   #calls B12 I22 N40
 
-#include "cards/Patterns.h"
+#include "cards/GameKind.h"
 
 #include <QList>
 #include <QString>
 
 struct Game {
     QString code;
-    const Pattern *pattern = &patterns().front();
-    QList<int> calls; // in the order called
+    GameSetup setup;
+    QString pattern = QStringLiteral("line"); // its command-line name
+    QList<int> calls;                         // in the order called
 
-    // Draws the next call from the system's secure random source; false when all 75 are called.
+    const GameKind &kind() const { return kindOf(setup); }
+    QList<Pattern> patterns() const { return kind().patterns(setup); }
+    // The pattern played; the game's first when its name is none of them.
+    Pattern currentPattern() const;
+
+    // Draws the next call from the system's secure random source; false when every call is made.
     bool callNext();
     // False when nothing was called.
     bool undoLastCall();

@@ -6,7 +6,6 @@
 #include "caller/CardGrid.h"
 #include "caller/GameColours.h"
 #include "caller/Speaker.h"
-#include "cards/Calls.h"
 #include "cards/GameCode.h"
 
 #include "support/FakeOutside.h"
@@ -25,6 +24,8 @@
 #include <memory>
 
 namespace {
+
+const GameKind &numbers = kindOf(GameSetup()); // the Caller opens a 75-ball game
 
 template <class W>
 W *child(QWidget *window, const QString &text)
@@ -72,7 +73,7 @@ QColor colourAt(QWidget *widget, QPoint point)
 // A point inside the board's disc for `number`, clear of its digits.
 QPoint discPoint(CallBoard *board, int number)
 {
-    const QRect disc = board->numberRect(number);
+    const QRect disc = board->callRect(number);
     return QPoint(disc.center().x(), disc.top() + disc.height() / 8 + 1);
 }
 
@@ -211,7 +212,7 @@ void GameCallerTest::callsAndUndoAreSavedAtOnce()
         const QList<int> calls = window->currentGame().calls;
         QCOMPARE(calls.size(), before + 1);
         QCOMPARE(savedGame().calls, calls);
-        QVERIFY(child<QLabel>(window, callSpoken(calls.last())));
+        QVERIFY(child<QLabel>(window, numbers.callShown(GameSetup(), calls.last())));
         QCOMPARE(colourAt(board, discPoint(board, calls.last())), GameColours::latest);
         if (calls.size() > 1)
             QCOMPARE(colourAt(board, discPoint(board, calls[calls.size() - 2])), GameColours::lit);
@@ -224,8 +225,8 @@ void GameCallerTest::callsAndUndoAreSavedAtOnce()
     QCOMPARE(savedGame().calls, calls.first(3));
     QCOMPARE(colourAt(board, discPoint(board, calls.last())), GameColours::unlit);
     QCOMPARE(colourAt(board, discPoint(board, calls[2])), GameColours::latest);
-    QVERIFY(child<QLabel>(window, callSpoken(calls[2])));
-    QVERIFY(child<QLabel>(window, QStringLiteral("Before: ") + callWord(calls[1]) + u' ' + callWord(calls[0])));
+    QVERIFY(child<QLabel>(window, numbers.callShown(GameSetup(), calls[2])));
+    QVERIFY(child<QLabel>(window, QStringLiteral("Before: ") + numbers.callList(GameSetup(), {calls[1], calls[0]})));
 
     // Return and Space in the card number field belong to the field.
     auto *cardEdit = cardField(window);
@@ -332,13 +333,13 @@ void GameCallerTest::newGameAsksFirstWhenCallsWouldBeLost()
 void GameCallerTest::allNumbersCalled()
 {
     CallerWindow *window = open();
-    for (int i = 0; i < NumbersInGame; ++i)
+    for (int i = 0; i < 75; ++i)
         QTest::keyClick(window, Qt::Key_Space);
     QVERIFY(child<QLabel>(window, QStringLiteral("All numbers called.")));
     QVERIFY(!child<QPushButton>(window, QStringLiteral("Call Next"))->isEnabled());
     QTest::keyClick(window, Qt::Key_Space);
     const QList<int> calls = savedGame().calls;
-    QCOMPARE(QSet<int>(calls.begin(), calls.end()).size(), NumbersInGame);
+    QCOMPARE(QSet<int>(calls.begin(), calls.end()).size(), 75);
 }
 
 void GameCallerTest::automaticCalling()
@@ -410,11 +411,11 @@ void GameCallerTest::checkedCardFollowsTheCalls()
     QVERIFY(
         child<QLabel>(window, QStringLiteral("Card 1-1: Does not win yet: needs 1 more number for Any line: O62.")));
     QTest::keyClick(window, Qt::Key_Space); // the Check button gave calling the keys back
-    const CardCheck check = checkCard(gameCard(QStringLiteral("ABC234"), {1, 1}), window->currentGame().calls,
-                                      *patternNamed(QStringLiteral("line")));
+    const Pattern line = *patternNamed(numbers.patterns(GameSetup()), QStringLiteral("line"));
+    const CardCheck check =
+        checkCard(gameCard(QStringLiteral("ABC234"), GameSetup(), {1, 1}), window->currentGame().calls, line);
     QCOMPARE(window->currentGame().calls.size(), 5);
-    QVERIFY(child<QLabel>(window,
-                          QStringLiteral("Card 1-1: ") + checkVerdict(check, *patternNamed(QStringLiteral("line")))));
+    QVERIFY(child<QLabel>(window, QStringLiteral("Card 1-1: ") + checkVerdict(GameSetup(), check, line)));
 }
 
 void GameCallerTest::speechNeverBlocksCalling()

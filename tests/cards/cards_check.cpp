@@ -1,9 +1,19 @@
 // The check's words: reading and writing call lists, the verdict and the report the command line prints.
 
-#include "cards/Calls.h"
 #include "cards/CardCheck.h"
 
 #include <QTest>
+
+namespace {
+
+const GameSetup numbers; // a 75-ball game, four cards a sheet
+
+Pattern pattern(const QString &cliName)
+{
+    return *patternNamed(kindOf(numbers).patterns(numbers), cliName);
+}
+
+} // namespace
 
 class GameCheckTest : public QObject
 {
@@ -36,7 +46,9 @@ void GameCheckTest::readsCalls_data()
     QTest::newRow("letter alone") << "B" << "" << "\"B\" is not a bingo number";
     QTest::newRow("other letter") << "X12" << "" << "\"X12\" is not a bingo number";
     QTest::newRow("negative") << "-5" << "" << "\"-5\" is not a bingo number";
-    QTest::newRow("space inside a word") << "B 12" << "" << "\"B\" is not a bingo number";
+    QTest::newRow("letter apart, as the Caller shows a call") << "B 12, I 22 N 40" << "B12 I22 N40" << "";
+    QTest::newRow("letter apart from the wrong number") << "N 12" << "" << "\"N12\" has the wrong letter: 12 is B12";
+    QTest::newRow("letter apart from nothing") << "B 12 O" << "" << "\"O\" is not a bingo number";
     QTest::newRow("called twice") << "12 B12" << "" << "B12 is called twice";
     // clang-format on
 }
@@ -48,10 +60,10 @@ void GameCheckTest::readsCalls()
     QFETCH(QString, error);
     QList<int> calls;
     QString why;
-    QCOMPARE(readCalls(text, &calls, &why), error.isEmpty());
+    QCOMPARE(kindOf(numbers).readCalls(numbers, text, &calls, &why), error.isEmpty());
     QVERIFY2(error.isEmpty() ? why.isEmpty() : why.contains(error), qPrintable(why));
     if (error.isEmpty())
-        QCOMPARE(callWords(calls), words);
+        QCOMPARE(kindOf(numbers).callList(numbers, calls), words);
 }
 
 void GameCheckTest::verdicts_data()
@@ -80,16 +92,18 @@ void GameCheckTest::verdicts()
     QFETCH(QString, verdict);
     QList<int> calls;
     QString error;
-    QVERIFY(readCalls(called, &calls, &error));
-    const Pattern &chosen = *patternNamed(pattern);
-    QCOMPARE(checkVerdict(checkCard(gameCard(QStringLiteral("ABC234"), {1, 1}), calls, chosen), chosen), verdict);
+    QVERIFY(kindOf(numbers).readCalls(numbers, called, &calls, &error));
+    const Pattern chosen = ::pattern(pattern);
+    QCOMPARE(
+        checkVerdict(numbers, checkCard(gameCard(QStringLiteral("ABC234"), numbers, {1, 1}), calls, chosen), chosen),
+        verdict);
 }
 
 void GameCheckTest::reportShowsGridAndVerdict()
 {
     const QList<int> calls{5, 27, 43, 53, 62, 7, 20};
     bool wins = false;
-    QCOMPARE(checkReport(QStringLiteral("ABC234"), {1, 1}, calls, *patternNamed(QStringLiteral("line")), &wins),
+    QCOMPARE(checkReport(QStringLiteral("ABC234"), numbers, {1, 1}, calls, pattern(QStringLiteral("line")), &wins),
              QStringLiteral("Game ABC234, card 1-1, pattern Any line\n"
                             " B    I    N    G    O\n"
                             "[ 5] [27] [43] [53] [62]\n"
@@ -100,7 +114,7 @@ void GameCheckTest::reportShowsGridAndVerdict()
                             "(n) called  [n] winning  ** free\n"
                             "Wins with Any line (row 1): complete at call 5; 7 calls made.\n"));
     QVERIFY(wins);
-    checkReport(QStringLiteral("ABC234"), {1, 1}, calls.first(4), *patternNamed(QStringLiteral("line")), &wins);
+    checkReport(QStringLiteral("ABC234"), numbers, {1, 1}, calls.first(4), pattern(QStringLiteral("line")), &wins);
     QVERIFY(!wins);
 }
 

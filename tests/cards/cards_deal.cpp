@@ -2,6 +2,7 @@
 // the same sheet however it is reached; no card twice in a game.
 
 #include "cards/GameDealer.h"
+#include "cards/GameKind.h"
 
 #include <QSet>
 #include <QTest>
@@ -33,6 +34,8 @@ private slots:
     void generatorIsPinned();
     void cardsArePinned_data();
     void cardsArePinned();
+    void fewerCardsOnAPageDealTheSameCards_data();
+    void fewerCardsOnAPageDealTheSameCards();
     void sheetDealtDirectlyEqualsSheetDealtInTurn_data();
     void sheetDealtDirectlyEqualsSheetDealtInTurn();
     void noCardRepeatsInTenThousandSheets();
@@ -96,7 +99,30 @@ void GameDealTest::cardsArePinned()
     QFETCH(int, sheet);
     QFETCH(int, card);
     QFETCH(QString, numbers);
-    QCOMPARE(cardText(gameCard(code, {sheet, card})), numbers);
+    QCOMPARE(cardText(bingoCard(gameCard(code, GameSetup(), {sheet, card}))), numbers);
+}
+
+void GameDealTest::fewerCardsOnAPageDealTheSameCards_data()
+{
+    // clang-format off
+    QTest::addColumn<int>("perPage");
+    QTest::newRow("one a page") << 1;
+    QTest::newRow("two a page") << 2;
+    // clang-format on
+}
+
+void GameDealTest::fewerCardsOnAPageDealTheSameCards()
+{
+    QFETCH(int, perPage);
+    GameSetup fewer;
+    fewer.perPage = perPage;
+    // The game's n-th card is the same whichever page it is printed on.
+    for (const int nth : {1, 2, 3, 4, 5, 39, 40}) {
+        const CardNumber onFour{(nth - 1) / 4 + 1, (nth - 1) % 4 + 1};
+        const CardNumber onFewer{(nth - 1) / perPage + 1, (nth - 1) % perPage + 1};
+        QCOMPARE(gameCard(QStringLiteral("ABC234"), fewer, onFewer),
+                 gameCard(QStringLiteral("ABC234"), GameSetup(), onFour));
+    }
 }
 
 void GameDealTest::sheetDealtDirectlyEqualsSheetDealtInTurn_data()
@@ -161,34 +187,41 @@ void GameDealTest::cardNumbers_data()
 {
     // clang-format off
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("perPage");
     QTest::addColumn<int>("sheet");
     QTest::addColumn<int>("card");
     QTest::addColumn<QString>("error"); // a part of the error text; empty when the number is read
 
-    QTest::newRow("plain") << "12-3" << 12 << 3 << "";
-    QTest::newRow("spaces around") << " 12 - 3 " << 12 << 3 << "";
-    QTest::newRow("first card") << "1-1" << 1 << 1 << "";
-    QTest::newRow("last sheet") << "10000-4" << 10000 << 4 << "";
-    QTest::newRow("card 5") << "12-5" << 0 << 0 << "card after the dash is 1 to 4";
-    QTest::newRow("card 0") << "12-0" << 0 << 0 << "card after the dash is 1 to 4";
-    QTest::newRow("sheet 0") << "0-1" << 0 << 0 << "sheets are numbered 1 to 10000";
-    QTest::newRow("beyond the last sheet") << "10001-1" << 0 << 0 << "sheets are numbered 1 to 10000";
-    QTest::newRow("huge sheet") << "99999999999-1" << 0 << 0 << "write the sheet and the card";
-    QTest::newRow("no dash") << "123" << 0 << 0 << "write the sheet and the card";
-    QTest::newRow("negative") << "-12-3" << 0 << 0 << "write the sheet and the card";
-    QTest::newRow("letters") << "B12" << 0 << 0 << "write the sheet and the card";
-    QTest::newRow("empty") << "" << 0 << 0 << "write the sheet and the card";
+    QTest::newRow("plain") << "12-3" << 4 << 12 << 3 << "";
+    QTest::newRow("spaces around") << " 12 - 3 " << 4 << 12 << 3 << "";
+    QTest::newRow("first card") << "1-1" << 4 << 1 << 1 << "";
+    QTest::newRow("last sheet") << "10000-4" << 4 << 10000 << 4 << "";
+    QTest::newRow("card 5") << "12-5" << 4 << 0 << 0 << "card after the dash is 1 to 4";
+    QTest::newRow("card 0") << "12-0" << 4 << 0 << 0 << "card after the dash is 1 to 4";
+    QTest::newRow("sheet 0") << "0-1" << 4 << 0 << 0 << "sheets are numbered 1 to 10000";
+    QTest::newRow("beyond the last sheet") << "10001-1" << 4 << 0 << 0 << "sheets are numbered 1 to 10000";
+    QTest::newRow("huge sheet") << "99999999999-1" << 4 << 0 << 0 << "write the sheet and the card";
+    QTest::newRow("no dash") << "123" << 4 << 0 << 0 << "write the sheet and the card";
+    QTest::newRow("negative") << "-12-3" << 4 << 0 << 0 << "write the sheet and the card";
+    QTest::newRow("letters") << "B12" << 4 << 0 << 0 << "write the sheet and the card";
+    QTest::newRow("empty") << "" << 4 << 0 << 0 << "write the sheet and the card";
+    QTest::newRow("two a page") << "12-2" << 2 << 12 << 2 << "";
+    QTest::newRow("two a page, card 3") << "12-3" << 2 << 0 << 0 << "card after the dash is 1 to 2";
+    QTest::newRow("one a page") << "12-2" << 1 << 0 << 0 << "each sheet holds one card, so it ends in -1";
     // clang-format on
 }
 
 void GameDealTest::cardNumbers()
 {
     QFETCH(QString, typed);
+    QFETCH(int, perPage);
     QFETCH(int, sheet);
     QFETCH(int, card);
     QFETCH(QString, error);
+    GameSetup setup;
+    setup.perPage = perPage;
     QString why;
-    const CardNumber read = readCardNumber(typed, &why);
+    const CardNumber read = kindOf(setup).readCardNumber(setup, typed, &why);
     QCOMPARE(read, (CardNumber{sheet, card}));
     QVERIFY2(error.isEmpty() ? why.isEmpty() : why.contains(error), qPrintable(why));
     if (error.isEmpty())

@@ -1,28 +1,38 @@
 // The winning patterns on one card whose numbers show where they stand: column c, row r holds 15c + r + 1
 // (B 1-5, I 16-20, N 31 32 free 34 35, G 46-50, O 61-65).
 
-#include "cards/Calls.h"
 #include "cards/CardCheck.h"
+#include "cards/Dealing.h"
 
 #include <QTest>
 
+#include <bit>
+
 namespace {
 
-BingoCard plainCard()
+const GameSetup numbers; // a 75-ball game
+
+const Pattern *patternNamed(const QString &cliName)
+{
+    static const QList<Pattern> all = kindOf(numbers).patterns(numbers);
+    return patternNamed(all, cliName);
+}
+
+Card plainCard()
 {
     BingoCard card;
     for (int column = 0; column < 5; ++column)
         for (int row = 0; row < 5; ++row)
             card.cells[column][row] = 15 * column + row + 1;
     card.cells[FreeColumn][FreeRow] = 0;
-    return card;
+    return gridCard(card);
 }
 
 QList<int> calls(const QString &words)
 {
     QList<int> numbers;
     QString error;
-    if (!readCalls(words, &numbers, &error))
+    if (!kindOf(::numbers).readCalls(::numbers, words, &numbers, &error))
         qFatal("bad calls in the test table: %s", qPrintable(error));
     return numbers;
 }
@@ -37,6 +47,8 @@ private slots:
     void namesFromOneTable();
     void check_data();
     void check();
+    void everyCardSizeHasItsPatterns_data();
+    void everyCardSizeHasItsPatterns();
 };
 
 void GamePatternTest::namesFromOneTable_data()
@@ -127,8 +139,52 @@ void GamePatternTest::check()
     QCOMPARE(check.wins, wins);
     QCOMPARE(check.winningShapes, shapes);
     QCOMPARE(check.completeAt, completeAt);
-    QCOMPARE(callWords(check.stillNeeded), stillNeeded);
+    QCOMPARE(kindOf(numbers).callList(numbers, check.stillNeeded), stillNeeded);
     QCOMPARE(check.callsMade, int(calls(called).size()));
+}
+
+void GamePatternTest::everyCardSizeHasItsPatterns_data()
+{
+    // clang-format off
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("freeCentre");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("edgeCells");
+    const QStringList odd{"line", "two-lines", "corners", "x", "edge", "full"};
+    const QStringList even{"line", "two-lines", "corners", "edge", "full"};
+    QTest::newRow("5x5") << 5 << true << odd << 12 << 16;
+    QTest::newRow("4x4: no X, its diagonals share no cell") << 4 << false << even << 10 << 12;
+    QTest::newRow("3x3") << 3 << true << odd << 8 << 8;
+    QTest::newRow("3x3 without a free centre") << 3 << false << odd << 8 << 8;
+    // clang-format on
+}
+
+void GamePatternTest::everyCardSizeHasItsPatterns()
+{
+    QFETCH(int, size);
+    QFETCH(bool, freeCentre);
+    QFETCH(QStringList, names);
+    QFETCH(int, lines);
+    QFETCH(int, edgeCells);
+    const Grid grid = squareGrid(size, freeCentre);
+    const QList<Pattern> all = squarePatterns(grid, QString());
+    QCOMPARE(patternCliNames(all), names);
+    QCOMPARE(patternNamed(all, QStringLiteral("line"))->shapes.size(), lines);
+    QCOMPARE(std::popcount(patternNamed(all, QStringLiteral("edge"))->shapes.front().cells), edgeCells);
+    QCOMPARE(std::popcount(patternNamed(all, QStringLiteral("full"))->shapes.front().cells), size * size);
+    QCOMPARE(std::popcount(grid.free), freeCentre && size % 2 == 1 ? 1 : 0);
+    for (const Shape &line : patternNamed(all, QStringLiteral("line"))->shapes)
+        QCOMPARE(std::popcount(line.cells), size);
+
+    // A line through the free centre of a 3x3 card wins with its two other cells.
+    if (size == 3 && freeCentre) {
+        const Card card{grid, {1, 2, 3, 4, 0, 6, 7, 8, 9}};
+        const CardCheck check = checkCard(card, {2, 8}, *patternNamed(all, QStringLiteral("line")));
+        QVERIFY(check.wins);
+        QCOMPARE(check.winningShapes, QStringList{"row 2"});
+        QCOMPARE(check.completeAt, 2);
+    }
 }
 
 QTEST_GUILESS_MAIN(GamePatternTest)

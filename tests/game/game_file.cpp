@@ -1,7 +1,6 @@
 // The game file on real files: what is written, what is read back, and every kind of file that is not a
 // sound game giving a reason instead of a game.
 
-#include "cards/Calls.h"
 #include "game/GameFile.h"
 #include "game/LastExport.h"
 
@@ -48,7 +47,7 @@ void GameFileTest::savedGameReadsBack()
     const QString path = dir.filePath(QStringLiteral("new folder/game.txt"));
     Game game;
     game.code = QStringLiteral("ABC234");
-    game.pattern = patternNamed(QStringLiteral("two-lines"));
+    game.pattern = QStringLiteral("two-lines");
     game.calls = {12, 22, 40, 75};
     QVERIFY(saveGame(path, game));
 
@@ -155,7 +154,7 @@ void GameFileTest::summary()
 {
     Game game;
     game.code = QStringLiteral("7XK2MQ");
-    game.pattern = patternNamed(QStringLiteral("edge"));
+    game.pattern = QStringLiteral("edge");
     game.calls = {12, 22, 40};
     QCOMPARE(gameSummary(game), QStringLiteral("Game 7XK2MQ\nPattern Outside edge (edge)\n3 calls: B12 I22 N40\n"));
 }

@@ -1,0 +1,81 @@
+#include "cards/GameKind.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+// Each kind's table lives in a file of its own.
+const GameKind &numbers75Kind();
+
+QString GameKind::callList(const GameSetup &setup, const QList<int> &calls) const
+{
+    QStringList texts;
+    for (const int call : calls)
+        texts << callText(setup, call);
+    return texts.join(u' ');
+}
+
+CardNumber GameKind::readCardNumber(const GameSetup &setup, const QString &typed, QString *error) const
+{
+    static const QRegularExpression form(QStringLiteral("^\\s*([0-9]{1,9})\\s*-\\s*([0-9]{1,9})\\s*$"));
+    const QRegularExpressionMatch match = form.match(typed);
+    const int sheet = match.hasMatch() ? match.captured(1).toInt() : 0;
+    const int card = match.hasMatch() ? match.captured(2).toInt() : 0;
+    const int cards = cardsPerSheet(setup);
+    const QString noun = cardNoun();
+    if (!match.hasMatch())
+        *error = QStringLiteral("\"%1\" is not a %2 number: write the %3 and the %2, as in 12-3.")
+                     .arg(typed, noun, sheetNoun());
+    else if (sheet < 1 || sheet > LastGameSheet)
+        *error = QStringLiteral("\"%1\" is not a %2 number: %3s are numbered 1 to %4.")
+                     .arg(typed, noun, sheetNoun())
+                     .arg(LastGameSheet);
+    else if (card < 1 || card > cards)
+        *error = cards == 1 ? QStringLiteral("\"%1\" is not a %2 number: each %3 holds one %2, so it ends in -1.")
+                                  .arg(typed, noun, sheetNoun())
+                            : QStringLiteral("\"%1\" is not a %2 number: the %2 after the dash is 1 to %3.")
+                                  .arg(typed, noun)
+                                  .arg(cards);
+    else
+        return {sheet, card};
+    return {};
+}
+
+const GameKind &gameKind(GameKindId id)
+{
+    // In the order of GameKindId.
+    static const GameKind *const kinds[] = {&numbers75Kind()};
+    return *kinds[int(id)];
+}
+
+QList<GameKindId> gameKinds()
+{
+    return {GameKindId::Numbers75};
+}
+
+bool gameKindNamed(const QString &id, GameKindId *kind)
+{
+    for (const GameKindId each : gameKinds()) {
+        if (gameKind(each).id().compare(id, Qt::CaseInsensitive) == 0) {
+            *kind = each;
+            return true;
+        }
+    }
+    return false;
+}
+
+Card gameCard(const QString &code, const GameSetup &setup, CardNumber number)
+{
+    const std::unique_ptr<SheetDealer> dealer = kindOf(setup).dealer(code, setup);
+    for (int sheet = 1; sheet < number.sheet; ++sheet)
+        dealer->skipSheet();
+    return dealer->nextSheet().at(number.card - 1);
+}
+
+int drawCall(const QList<int> &calls, int callCount)
+{
+    QList<int> left;
+    for (int call = 1; call <= callCount; ++call)
+        if (!calls.contains(call))
+            left << call;
+    return left.isEmpty() ? 0 : left[int(QRandomGenerator::system()->bounded(quint32(left.size())))];
+}
