@@ -1,6 +1,6 @@
 #include "export/GamePages.h"
 
-#include "cards/GameDealer.h"
+#include "cards/Dealing.h"
 #include "sheet/SheetGeometry.h"
 
 #include <QPagedPaintDevice>
@@ -50,13 +50,13 @@ QString gamePageLabel(const QString &code, int sheet)
     return QStringLiteral("Game %1 \u00b7 Sheet %2").arg(code).arg(sheet);
 }
 
-QTransform sheetPlacement(const QPaintDevice &device, qreal marginMm)
+QTransform pagePlacement(const QPaintDevice &device, qreal marginMm, const QSizeF &size)
 {
     const qreal margin = device.logicalDpiX() * marginMm / 25.4;
     const qreal scale =
-        std::min((device.width() - 2 * margin) / Sheet::Width, (device.height() - 2 * margin) / Sheet::Height);
+        std::min((device.width() - 2 * margin) / size.width(), (device.height() - 2 * margin) / size.height());
     QTransform placement;
-    placement.translate((device.width() - Sheet::Width * scale) / 2, (device.height() - Sheet::Height * scale) / 2);
+    placement.translate((device.width() - size.width() * scale) / 2, (device.height() - size.height() * scale) / 2);
     placement.scale(scale, scale);
     return placement;
 }
@@ -67,19 +67,52 @@ void paintGamePage(QPainter &painter, const SheetLook &look, const BingoSheet &s
     paintGameMarks(painter, code, number);
 }
 
-bool paintGameSheets(QPainter &painter, QPagedPaintDevice &device, const QTransform &placement,
-                     const SheetRange &sheets, const SheetLook &look, const std::function<bool(int done)> &pageDone)
+namespace {
+
+// Four 75-ball cards on the sheet the window shows.
+class FourCardSheet final : public PageLayout
 {
+public:
+    explicit FourCardSheet(const SheetLook &look) : look(look) {}
+    QSizeF contentSize() const override { return QSizeF(Sheet::Width, Sheet::Height); }
+    void paintPage(QPainter &painter, const QString &code, const QList<QList<Card>> &sheets,
+                   int firstNumber) const override
+    {
+        BingoSheet sheet;
+        for (int card = 0; card < 4; ++card)
+            sheet.cards[card] = bingoCard(sheets.front().at(card));
+        paintGamePage(painter, look, sheet, code, firstNumber);
+    }
+
+private:
+    SheetLook look;
+};
+
+} // namespace
+
+std::unique_ptr<PageLayout> pageLayoutFor(const GameSetup &, const SheetLook &look)
+{
+    return std::make_unique<FourCardSheet>(look);
+}
+
+bool paintGameSheets(QPainter &painter, QPagedPaintDevice &device, qreal marginMm, const SheetRange &sheets,
+                     const PageLayout &layout, const std::function<bool(int done)> &sheetsDone)
+{
+    const QTransform placement = pagePlacement(device, marginMm, layout.contentSize());
     // Sheet n is the n-th the game deals, so the sheets before the first are dealt too.
-    GameDealer dealer(sheets.code);
+    const std::unique_ptr<SheetDealer> dealer = kindOf(sheets.setup).dealer(sheets.code, sheets.setup);
     for (int n = 1; n < sheets.first; ++n)
-        dealer.nextSheet();
-    for (int done = 1; done <= sheets.count; ++done) {
-        if (done > 1)
+        dealer->skipSheet();
+    for (int done = 0; done < sheets.count;) {
+        if (done > 0)
             device.newPage();
+        QList<QList<Card>> page;
+        for (int i = 0; i < layout.sheetsPerPage() && done + i < sheets.count; ++i)
+            page << dealer->nextSheet();
         painter.setTransform(placement);
-        paintGamePage(painter, look, dealer.nextSheet(), sheets.code, sheets.first + done - 1);
-        if (pageDone && !pageDone(done))
+        layout.paintPage(painter, sheets.code, page, sheets.first + done);
+        done += int(page.size());
+        if (sheetsDone && !sheetsDone(done))
             return false;
     }
     return true;

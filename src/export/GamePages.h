@@ -1,35 +1,62 @@
 #pragma once
 // A game's sheets as pages: the one painting that both the export and "Print Sheets..." use, so the PDF and
-// the printer get the same vector pages.
+// the printer get the same vector pages. How the sheets of a kind of game stand on a page is its PageLayout.
 
+#include "cards/GameKind.h"
 #include "sheet/SheetPainter.h"
 
+#include <QPageLayout>
 #include <QString>
 #include <QTransform>
 
 #include <functional>
+#include <memory>
 
 class QPagedPaintDevice;
 
-// Sheets first .. first + count - 1 of the game `code`.
+// Sheets first .. first + count - 1 of the game `code` of `setup`.
 struct SheetRange {
+    SheetRange(const QString &code = {}, int first = 1, int count = 10, const GameSetup &setup = {})
+        : code(code), first(first), count(count), setup(setup)
+    {
+    }
     QString code;
-    int first = 1;
-    int count = 10;
+    int first;
+    int count;
+    GameSetup setup;
     int last() const { return first + count - 1; }
 };
+
+// How a game's sheets stand on printed pages.
+class PageLayout
+{
+public:
+    virtual ~PageLayout() = default;
+    // A page's content in its own units, placed on the paper as large as fits inside the margin.
+    virtual QSizeF contentSize() const = 0;
+    virtual QPageLayout::Orientation orientation() const { return QPageLayout::Portrait; }
+    // Sheets (of cards, or strips of tickets) on one page.
+    virtual int sheetsPerPage() const { return 1; }
+    // One page: `sheets`, the first of them numbered `firstNumber`, in content units.
+    virtual void paintPage(QPainter &painter, const QString &code, const QList<QList<Card>> &sheets,
+                           int firstNumber) const = 0;
+};
+
+// The layout of the game's pages with the sheet's look (titles, colours, background, free-space picture).
+std::unique_ptr<PageLayout> pageLayoutFor(const GameSetup &setup, const SheetLook &look);
 
 // "Game ABC234 · Sheet 12".
 QString gamePageLabel(const QString &code, int sheet);
 
-// Sheet coordinates onto `device`: inside a margin of `marginMm`, as large as fits, proportions kept, centred.
-QTransform sheetPlacement(const QPaintDevice &device, qreal marginMm);
+// Content of `size` onto `device`: inside a margin of `marginMm`, as large as fits, proportions kept, centred.
+QTransform pagePlacement(const QPaintDevice &device, qreal marginMm, const QSizeF &size);
 
-// Sheet `number` of the game, in sheet coordinates: the sheet, its game and sheet number, and each card's
-// number near its bottom left corner.
+// Sheet `number` of a game of four 75-ball cards a page, in sheet coordinates: the sheet, its game and sheet
+// number, and each card's number near its bottom left corner.
 void paintGamePage(QPainter &painter, const SheetLook &look, const BingoSheet &sheet, const QString &code, int number);
 
-// Deals the game's sheets and paints them one page each onto `device`, which `painter` is painting on.
-// `pageDone` is told each finished page and may return false to stop; then false is returned.
-bool paintGameSheets(QPainter &painter, QPagedPaintDevice &device, const QTransform &placement,
-                     const SheetRange &sheets, const SheetLook &look, const std::function<bool(int done)> &pageDone);
+// Deals the game's sheets and paints them onto `device`, which `painter` is painting on, `layout`'s pages
+// placed inside a margin of `marginMm`. `sheetsDone` is told the sheets finished after each page and may
+// return false to stop; then false is returned.
+bool paintGameSheets(QPainter &painter, QPagedPaintDevice &device, qreal marginMm, const SheetRange &sheets,
+                     const PageLayout &layout, const std::function<bool(int done)> &sheetsDone);

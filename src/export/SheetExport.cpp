@@ -78,19 +78,19 @@ bool exportSheets(const QString &file, const SheetRange &sheets, const SheetLook
     QPdfWriter writer(&checked);
     writer.setTitle(QStringLiteral("Quillbrook bingo sheets, game %1").arg(sheets.code));
     writer.setCreator(QStringLiteral("Quillbrook %1").arg(QLatin1String(ShortVersion)));
-    writer.setPageLayout(QPageLayout(localePaper(), QPageLayout::Portrait, QMarginsF()));
+    const std::unique_ptr<PageLayout> layout = pageLayoutFor(sheets.setup, look);
+    writer.setPageLayout(QPageLayout(localePaper(), layout->orientation(), QMarginsF()));
     QPainter painter;
     if (!painter.begin(&writer))
         return fail(QStringLiteral("the PDF could not be started."));
 
     bool cancelled = false;
-    const bool painted =
-        paintGameSheets(painter, writer, sheetPlacement(writer, PageMarginMm), sheets, look, [&](int done) {
-            if (checked.failed())
-                return false;
-            cancelled = progress && !progress(done);
-            return !cancelled;
-        });
+    const bool painted = paintGameSheets(painter, writer, PageMarginMm, sheets, *layout, [&](int done) {
+        if (checked.failed())
+            return false;
+        cancelled = progress && !progress(done);
+        return !cancelled;
+    });
     if (!painted)
         return fail(cancelled ? QStringLiteral("the export was cancelled, so no file was written.") : writeFailure());
     painter.end();

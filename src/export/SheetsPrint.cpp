@@ -21,7 +21,9 @@ void printSheetsFromMenu(QWidget *parent)
     SheetRange sheets;
     if (!askGameSheets(parent, QStringLiteral("Print Sheets"), &sheets))
         return;
+    const std::unique_ptr<PageLayout> layout = pageLayoutFor(sheets.setup, currentLook());
     QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(layout->orientation());
     printer.setDocName(QStringLiteral("Bingo sheets, game %1").arg(sheets.code));
     if (!outside().printDialog(printer))
         return;
@@ -36,7 +38,7 @@ void printSheetsFromMenu(QWidget *parent)
         // painted there is no cancelling them.
         PageProgress progress(parent, QStringLiteral("Printing sheets..."), sheets.count, false);
         // The printer keeps its own margins: the sheet fills what it can print on.
-        paintGameSheets(painter, printer, sheetPlacement(printer, 0), sheets, currentLook(), [&](int done) {
+        paintGameSheets(painter, printer, 0, sheets, *layout, [&](int done) {
             progress(done);
             return true;
         });
