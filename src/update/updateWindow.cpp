@@ -91,14 +91,21 @@ void updateWindow::Event_Open()
 {
     ProgressBar1->setMaximum(0);
     reply = hp->get(QNetworkRequest(outside().updateFeedUrl()));
+    // Qt's network thread reads no further ahead than this, so however fast a reply pours in, it is seen (and
+    // given up) before it piles up.
+    reply->setReadBufferSize(MaxFeedBytes);
+    connect(reply, &QNetworkReply::readyRead, this, &updateWindow::hp_DataReceived);
     connect(reply, &QNetworkReply::finished, this, &updateWindow::hp_Finished);
-    // A reply too long to be a feed is given up as it comes in; it finishes as cancelled, which is told as
-    // the communication error it is.
-    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        if ((received > MaxFeedBytes || total > MaxFeedBytes) && reply)
-            reply->abort();
-    });
     announce(announcements.checkStarted);
+}
+
+void updateWindow::hp_DataReceived()
+{
+    received += reply->readAll();
+    // Counted as it arrives, whatever the framing: a reply too long to be a feed is given up. It finishes as
+    // cancelled, which is told as the communication error it is.
+    if (received.size() > MaxFeedBytes)
+        reply->abort();
 }
 
 void updateWindow::hp_Finished()
@@ -106,11 +113,8 @@ void updateWindow::hp_Finished()
     QNetworkReply *finished = reply;
     reply = nullptr;
     finished->deleteLater();
-    // The whole of a too long reply may arrive at once, before it could be stopped.
-    if (finished->bytesAvailable() > MaxFeedBytes)
-        hp_Error(int(QNetworkReply::OperationCanceledError));
-    else if (serverAnswered(*finished))
-        hp_PageReceived(QString::fromUtf8(finished->readAll()));
+    if (serverAnswered(*finished))
+        hp_PageReceived(QString::fromUtf8(received));
     else
         hp_Error(int(finished->error()));
 }

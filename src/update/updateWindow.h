@@ -43,6 +43,7 @@ protected:
 private:
     updateWindow();
     void Event_Open();
+    void hp_DataReceived();
     void hp_Finished();
     void hp_PageReceived(const QString &page);
     void hp_Error(int code);
@@ -51,4 +52,5 @@ private:
 
     QNetworkAccessManager *hp = nullptr;
     QPointer<QNetworkReply> reply;
+    QByteArray received; // the reply's body so far
 };

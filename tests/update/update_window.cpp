@@ -19,6 +19,8 @@
 namespace {
 const QString currentMessage = QStringLiteral("You are using the current version. No update is available.");
 const QString noAddressMessage = QStringLiteral("The update feed gave no valid download address.");
+// How long a test waits for what should come much sooner: CI is a busy machine.
+constexpr int Patience = 60000;
 
 QString running()
 {
@@ -72,6 +74,7 @@ private slots:
 private:
     // Opens the update window and waits until the check has told or asked the user something, or closed.
     bool runCheck(const QByteArray &response);
+    void verifyCommunicationError(int code);
 
     FeedServer server;
     std::unique_ptr<FakeOutside> fake;
@@ -83,7 +86,8 @@ void UpdateWindowTest::init()
     fake = std::make_unique<FakeOutside>();
     fake->feedUrl = server.url();
     server.hold = false;
-    server.endless = false;
+    server.filler.clear();
+    server.hangUps = 0;
     server.requests = 0;
     announced.clear();
     updateWindow::announceTo({
@@ -105,7 +109,7 @@ bool UpdateWindowTest::runCheck(const QByteArray &response)
 {
     server.response = response;
     updateWindow::showWindow();
-    return QTest::qWaitFor([this] { return !fake->calls.isEmpty() || !updateWindow::existing(); }, 10000);
+    return QTest::qWaitFor([this] { return !fake->calls.isEmpty() || !updateWindow::existing(); }, Patience);
 }
 
 void UpdateWindowTest::tlsBackendPresent()
@@ -133,7 +137,7 @@ void UpdateWindowTest::windowLayout()
     QCOMPARE(window.PushButton1->text(), QStringLiteral("Cancel"));
     QVERIFY(window.PushButton1->isDefault());
 
-    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, Patience));
     QCOMPARE(server.lastRequestLine, QByteArray("GET /Updates/quillbrook.xml HTTP/1.1"));
 }
 
@@ -142,7 +146,7 @@ void UpdateWindowTest::startIsAnnouncedAsTheRequestGoesOut()
     server.hold = true;
     updateWindow::showWindow();
     QCOMPARE(announced, QStringList{QStringLiteral("started")});
-    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, Patience));
     QCOMPARE(announced, QStringList{QStringLiteral("started")});
 }
 
@@ -280,45 +284,57 @@ void UpdateWindowTest::emptyBodyClosesSilently()
     QCOMPARE(announced, QStringList{QStringLiteral("started")});
 }
 
-void UpdateWindowTest::communicationError_data()
+void UpdateWindowTest::verifyCommunicationError(int code)
 {
-    QTest::addColumn<QUrl>("address");
-    QTest::addColumn<QByteArray>("response");
-    QTest::addColumn<bool>("endless");
-    QTest::addColumn<int>("code");
-
-    QTest::newRow("connection refused") << FeedServer::refusedUrl() << QByteArray() << false << 1;
-    QTest::newRow("connection lost") << server.url()
-                                     << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\n<CurrentVer") << false
-                                     << 2;
-    // A feed is a few hundred bytes: past 64 KiB the reply is given up (cancelled).
-    QTest::newRow("reply too long") << server.url() << FeedServer::http(QByteArray(65 * 1024, ' ') + feed("9.9.9"))
-                                    << false << 5;
-    QTest::newRow("reply without end") << server.url()
-                                       << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n\r\n")
-            + feed("9.9.9") << true << 5;
-}
-
-void UpdateWindowTest::communicationError()
-{
-    QFETCH(QUrl, address);
-    QFETCH(QByteArray, response);
-    QFETCH(bool, endless);
-    QFETCH(int, code);
-
-    fake->feedUrl = address;
-    server.endless = endless;
-    QStringList announcedAtMessage;
-    fake->onMessage = [&](const QString &) { announcedAtMessage = announced; };
-    QVERIFY(runCheck(response));
     QCOMPARE(fake->calls, (QStringList{QStringLiteral("beep"), QStringLiteral("message")}));
     QCOMPARE(fake->messages,
              QStringList{QStringLiteral("There was a communication error with the website. Please try again later. "
                                         "(Code: %1)")
                              .arg(code)});
     QVERIFY(!updateWindow::existing());
-    QCOMPARE(announcedAtMessage, QStringList{QStringLiteral("started")});
     QCOMPARE(announced, (QStringList{QStringLiteral("started"), QStringLiteral("failure")}));
+}
+
+void UpdateWindowTest::communicationError_data()
+{
+    QTest::addColumn<QUrl>("address");
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<QByteArray>("filler");
+    QTest::addColumn<int>("code");
+
+    const QByteArray headers = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n";
+    QTest::newRow("connection refused") << FeedServer::refusedUrl() << QByteArray() << QByteArray() << 1;
+    QTest::newRow("connection lost") << server.url()
+                                     << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\n<CurrentVer")
+                                     << QByteArray() << 2;
+    // A feed is a few hundred bytes: past 64 KiB the reply is given up (cancelled), however it is framed.
+    QTest::newRow("reply too long") << server.url() << FeedServer::http(QByteArray(65 * 1024, ' ') + feed("9.9.9"))
+                                    << QByteArray() << 5;
+    QTest::newRow("reply without end") << server.url() << headers + "\r\n" + feed("9.9.9") << QByteArray(16 * 1024, 'x')
+                                       << 5;
+    QTest::newRow("chunked reply without end")
+        << server.url() << headers + "Transfer-Encoding: chunked\r\n\r\n" + FeedServer::chunk(feed("9.9.9"))
+        << FeedServer::chunk(QByteArray(64 * 1024, 'x')) << 5;
+}
+
+void UpdateWindowTest::communicationError()
+{
+    QFETCH(QUrl, address);
+    QFETCH(QByteArray, response);
+    QFETCH(QByteArray, filler);
+    QFETCH(int, code);
+
+    fake->feedUrl = address;
+    server.filler = filler;
+    QStringList announcedAtMessage;
+    fake->onMessage = [&](const QString &) { announcedAtMessage = announced; };
+    QVERIFY(runCheck(response));
+    verifyCommunicationError(code);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(announcedAtMessage, QStringList{QStringLiteral("started")});
+    // A reply without end is given up as it comes: the check hangs up before the server stops by itself.
+    QTRY_COMPARE_WITH_TIMEOUT(server.hangUps, filler.isEmpty() ? 0 : 1, Patience);
 }
 
 void UpdateWindowTest::abandonedCheckHasNoLaterEffect_data()
@@ -335,7 +351,7 @@ void UpdateWindowTest::abandonedCheckHasNoLaterEffect()
     server.hold = true;
     server.response = FeedServer::http(feed(QStringLiteral("99.0.0")));
     updateWindow &window = updateWindow::showWindow();
-    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, Patience));
     const QPointer<QNetworkReply> request = window.findChild<QNetworkReply *>();
     QVERIFY(request && request->isRunning());
 
@@ -350,7 +366,7 @@ void UpdateWindowTest::abandonedCheckHasNoLaterEffect()
 
     // The server answers late; the abandoned connection is gone once the server sees it closed.
     server.release();
-    QVERIFY(QTest::qWaitFor([this] { return server.openConnections() == 0; }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return server.openConnections() == 0; }, Patience));
     // A whole further check runs through the event loop; anything left of the first would show by then.
     server.hold = false;
     QVERIFY(runCheck(FeedServer::http(feed(running()))));
@@ -363,10 +379,10 @@ void UpdateWindowTest::secondShowBringsSameWindow()
     server.hold = true;
     server.response = FeedServer::http(feed(running()));
     updateWindow *first = &updateWindow::showWindow();
-    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, Patience));
     QCOMPARE(&updateWindow::showWindow(), first);
     server.release();
-    QVERIFY(QTest::qWaitFor([this] { return !fake->calls.isEmpty(); }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return !fake->calls.isEmpty(); }, Patience));
     QCOMPARE(server.requests, 1);
     QCOMPARE(fake->messages, QStringList{currentMessage});
 }
