@@ -1,6 +1,7 @@
 #include "FeedServer.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -79,12 +80,32 @@ void FeedServer::accept()
 
 void FeedServer::answer(QTcpSocket *socket)
 {
-    if (!filler.isEmpty()) {
+    if (pause > std::chrono::milliseconds::zero()) {
+        trickle(socket);
+    } else if (!filler.isEmpty()) {
         flood(socket);
     } else {
         socket->write(response);
         socket->disconnectFromHost();
     }
+}
+
+void FeedServer::trickle(QTcpSocket *socket)
+{
+    auto *timer = new QTimer(socket);
+    connect(timer, &QTimer::timeout, socket,
+            [socket, timer, response = response, filler = filler, next = qsizetype(0)]() mutable {
+                if (next < response.size()) {
+                    socket->write(response.mid(next, 1));
+                } else if (!filler.isEmpty()) {
+                    socket->write(filler.mid((next - response.size()) % filler.size(), 1));
+                } else {
+                    timer->stop();
+                    socket->disconnectFromHost();
+                }
+                ++next;
+            });
+    timer->start(pause);
 }
 
 void FeedServer::flood(QTcpSocket *socket)

@@ -7,6 +7,7 @@
 #include <QTcpServer>
 #include <QUrl>
 
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     // client that takes that much never stops by itself, and the server does. A flood is sent from a thread of
     // its own, as a server elsewhere would, without waiting for the client's event loop to catch up.
     QByteArray filler;
+    // When set, `response` and then `filler` without end go out a byte at a time, this far apart.
+    std::chrono::milliseconds pause{0};
     int requests = 0;
     int hangUps = 0; // floods the client hung up on before the server stopped them
     QByteArray lastRequestLine;
@@ -45,6 +48,7 @@ signals:
 private:
     void accept();
     void answer(QTcpSocket *socket);
+    void trickle(QTcpSocket *socket);
     void flood(QTcpSocket *socket);
 
     QTcpServer server;

@@ -14,7 +14,10 @@
 #include <QSslSocket>
 #include <QTest>
 
+#include <chrono>
 #include <memory>
+
+using namespace std::chrono_literals;
 
 namespace {
 const QString currentMessage = QStringLiteral("You are using the current version. No update is available.");
@@ -67,13 +70,15 @@ private slots:
     void emptyBodyClosesSilently();
     void communicationError_data();
     void communicationError();
+    void slowServerIsGivenUp_data();
+    void slowServerIsGivenUp();
     void abandonedCheckHasNoLaterEffect_data();
     void abandonedCheckHasNoLaterEffect();
     void secondShowBringsSameWindow();
 
 private:
     // Opens the update window and waits until the check has told or asked the user something, or closed.
-    bool runCheck(const QByteArray &response);
+    bool runCheck(const QByteArray &response, std::chrono::milliseconds giveUpAfter = 30s);
     void verifyCommunicationError(int code);
 
     FeedServer server;
@@ -87,6 +92,7 @@ void UpdateWindowTest::init()
     fake->feedUrl = server.url();
     server.hold = false;
     server.filler.clear();
+    server.pause = {};
     server.hangUps = 0;
     server.requests = 0;
     announced.clear();
@@ -105,10 +111,10 @@ void UpdateWindowTest::cleanup()
     fake.reset();
 }
 
-bool UpdateWindowTest::runCheck(const QByteArray &response)
+bool UpdateWindowTest::runCheck(const QByteArray &response, std::chrono::milliseconds giveUpAfter)
 {
     server.response = response;
-    updateWindow::showWindow();
+    updateWindow::showWindow(giveUpAfter);
     return QTest::qWaitFor([this] { return !fake->calls.isEmpty() || !updateWindow::existing(); }, Patience);
 }
 
@@ -315,6 +321,10 @@ void UpdateWindowTest::communicationError_data()
     QTest::newRow("chunked reply without end")
         << server.url() << headers + "Transfer-Encoding: chunked\r\n\r\n" + FeedServer::chunk(feed("9.9.9"))
         << FeedServer::chunk(QByteArray(64 * 1024, 'x')) << 5;
+    // Only http and https are followed; a redirect elsewhere is no answer.
+    QTest::newRow("redirect to a file")
+        << server.url() << QByteArray("HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n")
+        << QByteArray() << 301;
 }
 
 void UpdateWindowTest::communicationError()
@@ -335,6 +345,33 @@ void UpdateWindowTest::communicationError()
     QCOMPARE(announcedAtMessage, QStringList{QStringLiteral("started")});
     // A reply without end is given up as it comes: the check hangs up before the server stops by itself.
     QTRY_COMPARE_WITH_TIMEOUT(server.hangUps, filler.isEmpty() ? 0 : 1, Patience);
+}
+
+void UpdateWindowTest::slowServerIsGivenUp_data()
+{
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<QByteArray>("filler");
+
+    QTest::newRow("silent") << true << FeedServer::http(feed("9.9.9")) << QByteArray();
+    QTest::newRow("header lines a byte at a time")
+        << false << QByteArray("HTTP/1.1 200 OK\r\n") << QByteArray("X-Padding: 0\r\n");
+    QTest::newRow("body a byte at a time")
+        << false << "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n\r\n" + feed("9.9.9") << QByteArray(" ");
+}
+
+void UpdateWindowTest::slowServerIsGivenUp()
+{
+    QFETCH(bool, silent);
+    QFETCH(QByteArray, response);
+    QFETCH(QByteArray, filler);
+
+    server.hold = silent;
+    server.filler = filler;
+    if (!silent)
+        server.pause = 20ms;
+    QVERIFY(runCheck(response, 1s));
+    verifyCommunicationError(5);
 }
 
 void UpdateWindowTest::abandonedCheckHasNoLaterEffect_data()
