@@ -12,6 +12,7 @@
 #include <QNetworkReply>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 QPointer<updateWindow> current;
@@ -27,23 +28,26 @@ void announce(const std::function<void()> &what)
 constexpr qint64 MaxFeedBytes = 64 * 1024;
 
 // The server answered with an HTTP status: its body is read whatever that status is (an error page is
-// looked through like a feed). A refused or lost connection, an unknown host or a failed TLS handshake
-// never got that far and is a communication error.
+// looked through like a feed). A refused or lost connection, an unknown host, a failed TLS handshake, a
+// reply given up or a redirect that is not followed (to a file, say) never got that far and is a
+// communication error.
 bool serverAnswered(const QNetworkReply &reply)
 {
     if (!reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
         return false;
     const QNetworkReply::NetworkError error = reply.error();
-    return error == QNetworkReply::NoError
-        || (error >= QNetworkReply::ContentAccessDenied && error != QNetworkReply::ProtocolFailure);
+    const bool contentError =
+        error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError;
+    const bool serverError = error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError;
+    return error == QNetworkReply::NoError || contentError || serverError;
 }
 } // namespace
 
-updateWindow &updateWindow::showWindow()
+updateWindow &updateWindow::showWindow(std::chrono::milliseconds giveUpAfter)
 {
     bool created = false;
     updateWindow &window = showSingleWindow(
-        current, [] { return new updateWindow; }, &created);
+        current, [giveUpAfter] { return new updateWindow(giveUpAfter); }, &created);
     if (created)
         window.Event_Open();
     return window;
@@ -59,7 +63,7 @@ void updateWindow::announceTo(Announcements to)
     announcements = std::move(to);
 }
 
-updateWindow::updateWindow()
+updateWindow::updateWindow(std::chrono::milliseconds giveUpAfter) : giveUpAfter(giveUpAfter)
 {
     setFixedWindowFrame(this, QStringLiteral("Update"), 300, 120, true);
     setWindowModality(Qt::ApplicationModal);
@@ -91,14 +95,24 @@ void updateWindow::Event_Open()
 {
     ProgressBar1->setMaximum(0);
     reply = hp->get(QNetworkRequest(outside().updateFeedUrl()));
+    // A feed is a few hundred bytes: a server that has not sent it by then, silent or a byte at a time, is
+    // given up on. The reply finishes as cancelled.
+    QTimer::singleShot(giveUpAfter, reply, &QNetworkReply::abort);
+    // Qt's network thread reads no further ahead than this, so however fast a reply pours in, it is seen (and
+    // given up) before it piles up.
+    reply->setReadBufferSize(MaxFeedBytes);
+    connect(reply, &QNetworkReply::readyRead, this, &updateWindow::hp_DataReceived);
     connect(reply, &QNetworkReply::finished, this, &updateWindow::hp_Finished);
-    // A reply too long to be a feed is given up as it comes in; it finishes as cancelled, which is told as
-    // the communication error it is.
-    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        if ((received > MaxFeedBytes || total > MaxFeedBytes) && reply)
-            reply->abort();
-    });
     announce(announcements.checkStarted);
+}
+
+void updateWindow::hp_DataReceived()
+{
+    received += reply->readAll();
+    // Counted as it arrives, whatever the framing: a reply too long to be a feed is given up. It finishes as
+    // cancelled, which is told as the communication error it is.
+    if (received.size() > MaxFeedBytes)
+        reply->abort();
 }
 
 void updateWindow::hp_Finished()
@@ -106,11 +120,8 @@ void updateWindow::hp_Finished()
     QNetworkReply *finished = reply;
     reply = nullptr;
     finished->deleteLater();
-    // The whole of a too long reply may arrive at once, before it could be stopped.
-    if (finished->bytesAvailable() > MaxFeedBytes)
-        hp_Error(int(QNetworkReply::OperationCanceledError));
-    else if (serverAnswered(*finished))
-        hp_PageReceived(QString::fromUtf8(finished->readAll()));
+    if (serverAnswered(*finished))
+        hp_PageReceived(QString::fromUtf8(received));
     else
         hp_Error(int(finished->error()));
 }

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 
 class QLabel;
@@ -16,7 +17,9 @@ class updateWindow : public QWidget
 {
     Q_OBJECT
 public:
-    static updateWindow &showWindow(); // at most one; a second call brings it forward
+    // At most one; a second call brings it forward. The check gives up on a server that has not answered in
+    // full within `giveUpAfter`.
+    static updateWindow &showWindow(std::chrono::milliseconds giveUpAfter = std::chrono::seconds(30));
     static updateWindow *existing();
 
     // What the check tells the rest of the program, which decides what follows (the application closes the
@@ -41,14 +44,17 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    updateWindow();
+    explicit updateWindow(std::chrono::milliseconds giveUpAfter);
     void Event_Open();
+    void hp_DataReceived();
     void hp_Finished();
     void hp_PageReceived(const QString &page);
     void hp_Error(int code);
     void PushButton1_Action();
     void abandonRequest();
 
+    std::chrono::milliseconds giveUpAfter;
     QNetworkAccessManager *hp = nullptr;
     QPointer<QNetworkReply> reply;
+    QByteArray received; // the reply's body so far
 };

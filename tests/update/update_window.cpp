@@ -14,11 +14,16 @@
 #include <QSslSocket>
 #include <QTest>
 
+#include <chrono>
 #include <memory>
+
+using namespace std::chrono_literals;
 
 namespace {
 const QString currentMessage = QStringLiteral("You are using the current version. No update is available.");
 const QString noAddressMessage = QStringLiteral("The update feed gave no valid download address.");
+// How long a test waits for what should come much sooner: CI is a busy machine.
+constexpr int Patience = 60000;
 
 QString running()
 {
@@ -65,13 +70,16 @@ private slots:
     void emptyBodyClosesSilently();
     void communicationError_data();
     void communicationError();
+    void slowServerIsGivenUp_data();
+    void slowServerIsGivenUp();
     void abandonedCheckHasNoLaterEffect_data();
     void abandonedCheckHasNoLaterEffect();
     void secondShowBringsSameWindow();
 
 private:
     // Opens the update window and waits until the check has told or asked the user something, or closed.
-    bool runCheck(const QByteArray &response);
+    bool runCheck(const QByteArray &response, std::chrono::milliseconds giveUpAfter = 30s);
+    void verifyCommunicationError(int code);
 
     FeedServer server;
     std::unique_ptr<FakeOutside> fake;
@@ -83,7 +91,9 @@ void UpdateWindowTest::init()
     fake = std::make_unique<FakeOutside>();
     fake->feedUrl = server.url();
     server.hold = false;
-    server.endless = false;
+    server.filler.clear();
+    server.pause = {};
+    server.hangUps = 0;
     server.requests = 0;
     announced.clear();
     updateWindow::announceTo({
@@ -101,11 +111,11 @@ void UpdateWindowTest::cleanup()
     fake.reset();
 }
 
-bool UpdateWindowTest::runCheck(const QByteArray &response)
+bool UpdateWindowTest::runCheck(const QByteArray &response, std::chrono::milliseconds giveUpAfter)
 {
     server.response = response;
-    updateWindow::showWindow();
-    return QTest::qWaitFor([this] { return !fake->calls.isEmpty() || !updateWindow::existing(); }, 10000);
+    updateWindow::showWindow(giveUpAfter);
+    return QTest::qWaitFor([this] { return !fake->calls.isEmpty() || !updateWindow::existing(); }, Patience);
 }
 
 void UpdateWindowTest::tlsBackendPresent()
@@ -133,7 +143,7 @@ void UpdateWindowTest::windowLayout()
     QCOMPARE(window.PushButton1->text(), QStringLiteral("Cancel"));
     QVERIFY(window.PushButton1->isDefault());
 
-    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, Patience));
     QCOMPARE(server.lastRequestLine, QByteArray("GET /Updates/quillbrook.xml HTTP/1.1"));
 }
 
@@ -142,7 +152,7 @@ void UpdateWindowTest::startIsAnnouncedAsTheRequestGoesOut()
     server.hold = true;
     updateWindow::showWindow();
     QCOMPARE(announced, QStringList{QStringLiteral("started")});
-    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, Patience));
     QCOMPARE(announced, QStringList{QStringLiteral("started")});
 }
 
@@ -286,24 +296,42 @@ void UpdateWindowTest::emptyBodyClosesSilently()
     QCOMPARE(announced, QStringList{QStringLiteral("started")});
 }
 
+void UpdateWindowTest::verifyCommunicationError(int code)
+{
+    QCOMPARE(fake->calls, (QStringList{QStringLiteral("beep"), QStringLiteral("message")}));
+    QCOMPARE(fake->messages,
+             QStringList{QStringLiteral("There was a communication error with the website. Please try again later. "
+                                        "(Code: %1)")
+                             .arg(code)});
+    QVERIFY(!updateWindow::existing());
+    QCOMPARE(announced, (QStringList{QStringLiteral("started"), QStringLiteral("failure")}));
+}
+
 void UpdateWindowTest::communicationError_data()
 {
     // clang-format off
     QTest::addColumn<QUrl>("address");
     QTest::addColumn<QByteArray>("response");
-    QTest::addColumn<bool>("endless");
+    QTest::addColumn<QByteArray>("filler");
     QTest::addColumn<int>("code");
 
-    QTest::newRow("connection refused") << FeedServer::refusedUrl() << QByteArray() << false << 1;
+    const QByteArray headers = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n";
+    QTest::newRow("connection refused") << FeedServer::refusedUrl() << QByteArray() << QByteArray() << 1;
     QTest::newRow("connection lost") << server.url()
-                                     << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\n<CurrentVer") << false
-                                     << 2;
-    // A feed is a few hundred bytes: past 64 KiB the reply is given up (cancelled).
+                                     << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\n<CurrentVer")
+                                     << QByteArray() << 2;
+    // A feed is a few hundred bytes: past 64 KiB the reply is given up (cancelled), however it is framed.
     QTest::newRow("reply too long") << server.url() << FeedServer::http(QByteArray(65 * 1024, ' ') + feed("9.9.9"))
-                                    << false << 5;
-    QTest::newRow("reply without end") << server.url()
-                                       << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n\r\n")
-            + feed("9.9.9") << true << 5;
+                                    << QByteArray() << 5;
+    QTest::newRow("reply without end") << server.url() << headers + "\r\n" + feed("9.9.9") << QByteArray(16 * 1024, 'x')
+                                       << 5;
+    QTest::newRow("chunked reply without end")
+        << server.url() << headers + "Transfer-Encoding: chunked\r\n\r\n" + FeedServer::chunk(feed("9.9.9"))
+        << FeedServer::chunk(QByteArray(64 * 1024, 'x')) << 5;
+    // Only http and https are followed; a redirect elsewhere is no answer.
+    QTest::newRow("redirect to a file")
+        << server.url() << QByteArray("HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n")
+        << QByteArray() << 301;
     // clang-format on
 }
 
@@ -311,22 +339,49 @@ void UpdateWindowTest::communicationError()
 {
     QFETCH(QUrl, address);
     QFETCH(QByteArray, response);
-    QFETCH(bool, endless);
+    QFETCH(QByteArray, filler);
     QFETCH(int, code);
 
     fake->feedUrl = address;
-    server.endless = endless;
+    server.filler = filler;
     QStringList announcedAtMessage;
     fake->onMessage = [&](const QString &) { announcedAtMessage = announced; };
     QVERIFY(runCheck(response));
-    QCOMPARE(fake->calls, (QStringList{QStringLiteral("beep"), QStringLiteral("message")}));
-    QCOMPARE(fake->messages,
-             QStringList{QStringLiteral("There was a communication error with the website. Please try again later. "
-                                        "(Code: %1)")
-                             .arg(code)});
-    QVERIFY(!updateWindow::existing());
+    verifyCommunicationError(code);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(announcedAtMessage, QStringList{QStringLiteral("started")});
-    QCOMPARE(announced, (QStringList{QStringLiteral("started"), QStringLiteral("failure")}));
+    // A reply without end is given up as it comes: the check hangs up before the server stops by itself.
+    QTRY_COMPARE_WITH_TIMEOUT(server.hangUps, filler.isEmpty() ? 0 : 1, Patience);
+}
+
+void UpdateWindowTest::slowServerIsGivenUp_data()
+{
+    // clang-format off
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<QByteArray>("filler");
+
+    QTest::newRow("silent") << true << FeedServer::http(feed("9.9.9")) << QByteArray();
+    QTest::newRow("header lines a byte at a time")
+        << false << QByteArray("HTTP/1.1 200 OK\r\n") << QByteArray("X-Padding: 0\r\n");
+    QTest::newRow("body a byte at a time")
+        << false << "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n\r\n" + feed("9.9.9") << QByteArray(" ");
+    // clang-format on
+}
+
+void UpdateWindowTest::slowServerIsGivenUp()
+{
+    QFETCH(bool, silent);
+    QFETCH(QByteArray, response);
+    QFETCH(QByteArray, filler);
+
+    server.hold = silent;
+    server.filler = filler;
+    if (!silent)
+        server.pause = 20ms;
+    QVERIFY(runCheck(response, 1s));
+    verifyCommunicationError(5);
 }
 
 void UpdateWindowTest::abandonedCheckHasNoLaterEffect_data()
@@ -345,7 +400,7 @@ void UpdateWindowTest::abandonedCheckHasNoLaterEffect()
     server.hold = true;
     server.response = FeedServer::http(feed(QStringLiteral("99.0.0")));
     updateWindow &window = updateWindow::showWindow();
-    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, Patience));
     const QPointer<QNetworkReply> request = window.findChild<QNetworkReply *>();
     QVERIFY(request && request->isRunning());
 
@@ -360,7 +415,7 @@ void UpdateWindowTest::abandonedCheckHasNoLaterEffect()
 
     // The server answers late; the abandoned connection is gone once the server sees it closed.
     server.release();
-    QVERIFY(QTest::qWaitFor([this] { return server.openConnections() == 0; }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return server.openConnections() == 0; }, Patience));
     // A whole further check runs through the event loop; anything left of the first would show by then.
     server.hold = false;
     QVERIFY(runCheck(FeedServer::http(feed(running()))));
@@ -373,10 +428,10 @@ void UpdateWindowTest::secondShowBringsSameWindow()
     server.hold = true;
     server.response = FeedServer::http(feed(running()));
     updateWindow *first = &updateWindow::showWindow();
-    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, Patience));
     QCOMPARE(&updateWindow::showWindow(), first);
     server.release();
-    QVERIFY(QTest::qWaitFor([this] { return !fake->calls.isEmpty(); }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return !fake->calls.isEmpty(); }, Patience));
     QCOMPARE(server.requests, 1);
     QCOMPARE(fake->messages, QStringList{currentMessage});
 }
