@@ -6,7 +6,7 @@ need hardening-check
 need readelf
 need dpkg-buildflags
 deb=$(the_deb "$1") hardened=$2
-[[ $hardened == ON ]] || { echo "skipped: only a Release build takes Debian's flags (QUILLBROOK_DEBIAN_FLAGS)"; exit 77; }
+[[ $hardened == ON ]] || { echo "skipped: only a Release build takes Debian's flags"; exit 77; }
 dpkg-deb -x "$deb" "$work/root"
 program="$work/root/usr/bin/quillbrook"
 
