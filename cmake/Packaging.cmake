@@ -6,6 +6,12 @@ set(CPACK_PACKAGE_VENDOR "The Quillbrook developers")
 set(CPACK_PACKAGE_CONTACT "The Quillbrook developers <${QUILLBROOK_AUTHOR_MAIL}>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# Stripped as Debian strips its own programs: the .comment section, which only names the compiler, goes too.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:quillbrook>\"
+    COMMAND_ERROR_IS_FATAL ANY)
+endif()")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "design and print sheets of four bingo cards")
 # CPack indents each line; a line of its own stays one in the package's long description.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
@@ -22,9 +28,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUILLBROOK_HOME_PAGE}")
-# The libraries come from the binary; the fonts the sheet and the windows name, and the offline voice that
-# Qt's speech module loads as a plugin, cannot be seen there.
+# The libraries come from the binary; the fonts the sheet and the windows name cannot be seen there.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35, fonts-liberation2, fonts-dejavu-core, qt6-speech-flite-plugin")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35, fonts-liberation2, fonts-dejavu-core")
+# What the program does without: a voice that Qt's speech module loads as a plugin (the Caller's spoken calls
+# switch themselves off when there is none), and xdg-open, which opens the links in the browser.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-speech-flite-plugin | qt6-speech-speechd-plugin, xdg-utils")
 
 include(CPack)

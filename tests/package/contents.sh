@@ -14,12 +14,18 @@ done
 [[ $(field Homepage) == https://www.quillbrook.example/* ]] || fail "homepage $(field Homepage)"
 (( $(field Description | wc -l) > 2 )) || fail "no long description"
 
-# The libraries found in the binary, and what the binary cannot show: the fonts and the offline voice.
+# The libraries found in the binary, and what the binary cannot show: the fonts.
 depends=$(field Depends)
 for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
-               fonts-urw-base35 fonts-liberation2 fonts-dejavu-core qt6-speech-flite-plugin; do
+               fonts-urw-base35 fonts-liberation2 fonts-dejavu-core; do
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done
+# A voice (either one) and the browser launcher are recommended only: the program runs without them.
+[[ $depends != *qt6-speech-*-plugin* ]] || fail "Depends names a speech plugin: $depends"
+recommends=$(field Recommends)
+[[ ", $recommends," == *", qt6-speech-flite-plugin | qt6-speech-speechd-plugin,"* ]] ||
+    fail "Recommends lacks a voice: $recommends"
+[[ ", $recommends," == *", xdg-utils,"* ]] || fail "Recommends lacks xdg-utils: $recommends"
 
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||' >"$work/files"
 outside=$(grep -v '^usr/' "$work/files" || true)
@@ -54,4 +60,4 @@ pages=$(pdfinfo "$work/sheets.pdf" | awk '/^Pages:/ {print $2}')
 # Two pictures a page (background and free space); none would mean the pictures were not found.
 images=$(pdfimages -list "$work/sheets.pdf" | tail -n +3 | wc -l)
 (( images >= 2 )) || fail "the exported sheets carry $images pictures"
-echo "ok: $(basename "$deb"), Depends: $depends"
+echo "ok: $(basename "$deb"), Depends: $depends; Recommends: $recommends"

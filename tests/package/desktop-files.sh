@@ -20,8 +20,12 @@ if command -v appstreamcli >/dev/null; then
     report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "metainfo: $report"
     ! grep -qE '^[EW]:' <<<"$report" || fail "metainfo: $report"
     grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo launches no $id.desktop"
-    grep -qE "<release version=\"$("$QUILLBROOK_BINARY" --version | awk '{print $2}')\"" "$metainfo" ||
-        fail "metainfo's release is not the program's version"
+    version=$("$QUILLBROOK_BINARY" --version | awk '{print $2}')
+    grep -qE "<release version=\"$version\"" "$metainfo" || fail "metainfo's release is not the program's version"
+    # Software centres show the release's notes: what is new in this version, in words.
+    notes=$(sed -n "/<release version=\"$version\"/,/<\/release>/p" "$metainfo" |
+            sed -n '/<description>/,/<\/description>/p' | sed 's/<[^>]*>//g' | tr -s ' \n' ' ')
+    (( $(wc -w <<<"$notes") >= 10 )) || fail "metainfo's release $version has no notes: '$notes'"
     checked=1
 fi
 
