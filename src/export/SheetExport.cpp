@@ -97,8 +97,9 @@ bool exportSheets(const QString &file, const SheetRange &sheets, const SheetLook
     if (checked.failed())
         return fail(writeFailure());
     // The end of the PDF may still sit in the file's buffer: it must reach the disk too.
-    if (!commitWhole(out))
-        return fail(out.errorString());
+    QString why;
+    if (!commitWhole(out, &why))
+        return fail(why);
     return true;
 }
 
