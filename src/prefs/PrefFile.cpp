@@ -163,15 +163,10 @@ SaveResult savePrefsTo(const QString &path)
 
 QString prefsSaveNote(const QString &path, const SaveResult &result)
 {
-    switch (result.outcome) {
-    case SaveOutcome::Saved:
+    if (result.outcome == SaveOutcome::Saved)
         return {};
-    case SaveOutcome::SavedInPlace:
+    if (result.outcome == SaveOutcome::SavedInPlace)
         return QStringLiteral("The settings were saved to \"%1\", but %2").arg(shownName(path), result.reason);
-    case SaveOutcome::Refused:
-    case SaveOutcome::Failed:
-        break;
-    }
     return QStringLiteral("The settings could not be saved to \"%1\": %2").arg(shownName(path), result.reason);
 }
 

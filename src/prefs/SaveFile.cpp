@@ -168,9 +168,10 @@ SavedContent readSaved(const QString &path, qint64 limit)
     if (!S_ISREG(status.st_mode))
         return {ReadOutcome::Unreadable, {}, QStringLiteral("it is not a regular file.")};
 
+    // While a rewrite in place is unfinished, its copy holds what the file last held whole.
     QFile copy(recoveryCopyPath(path));
     QFile file(path);
-    QFile &source = copy.open(QIODevice::ReadOnly) ? copy : file;
+    QFile &source = !copy.fileName().isEmpty() && copy.open(QIODevice::ReadOnly) ? copy : file;
     if (!source.isOpen() && !source.open(QIODevice::ReadOnly))
         return {ReadOutcome::Unreadable, {}, sentence(source.errorString())};
     const QByteArray bytes = source.read(limit);
