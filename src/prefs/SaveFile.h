@@ -30,7 +30,7 @@ enum class SaveOutcome {
     Saved,        // renamed over the old file once complete
     SavedInPlace, // the folder is read-only: rewritten in place, recoverable until done; tell the user once
     Refused,      // replaceRefusal() said no; nothing was touched
-    Failed,       // nothing was saved; the old file is as it was (or, read in place, recoverable)
+    Failed,       // nothing was saved; the old content stays, in the file or, from readSaved(), in its copy
 };
 
 struct SaveResult {
