@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 namespace {
 
 // Where the program keeps its games when its config folder is `configHome`.
@@ -52,6 +55,16 @@ ProgramRun runProgram(const QStringList &arguments, const QString &configHome, r
     return ::runProgram(arguments, set, [room] { FileSizeLimit::applyToThisProcess(room); });
 }
 
+// What stands in place of the file to write.
+enum class Standing { Nothing, Fifo, Device, LinkToFile };
+
+// The kind of thing at `path`, links not followed; 0 when there is nothing.
+mode_t kindAt(const QString &path)
+{
+    struct stat status;
+    return lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
 } // namespace
 
 class CommandLineTest : public QObject
@@ -73,6 +86,7 @@ private slots:
     void exportUsesTheSavedSettingsAndLeavesThemAlone();
     void exportWithoutPreferenceFileCreatesNone();
     void exportWithoutGameMakesANewOne();
+    void exportLeavesALinkedLastExportAlone();
     void gameAndFirstWriteTheSameSheetsEveryRun();
 
 private:
@@ -227,17 +241,44 @@ void CommandLineTest::unwritableFileExitsWithOne_data()
 {
     // clang-format off
     QTest::addColumn<QString>("name");
+    QTest::addColumn<Standing>("standing");
     QTest::addColumn<bool>("fullDisk"); // full as the end of the file is written
+<<<<<<< HEAD
     QTest::newRow("folder missing") << QStringLiteral("no such folder/sheets.pdf") << false;
     QTest::newRow("disk full") << QStringLiteral("sheets.pdf") << true;
     // clang-format on
+=======
+    QTest::addColumn<QString>("told");  // how the message ends
+    QTest::newRow("folder missing") << "no such folder/sheets.pdf" << Standing::Nothing << false
+                                    << "No such file or directory.";
+    QTest::newRow("disk full") << "sheets.pdf" << Standing::Nothing << true
+                               << "it could not be written completely. Is the disk full?";
+    QTest::newRow("FIFO") << "fifo.pdf" << Standing::Fifo << false << "it is not a regular file.";
+    QTest::newRow("device node") << "device.pdf" << Standing::Device << false << "it is not a regular file.";
+    QTest::newRow("link to a file") << "link.pdf" << Standing::LinkToFile << false << "it is a link.";
+>>>>>>> saves
 }
 
 void CommandLineTest::unwritableFileExitsWithOne()
 {
     QFETCH(QString, name);
+    QFETCH(Standing, standing);
     QFETCH(bool, fullDisk);
-    const QString file = dir.filePath(name);
+    QFETCH(QString, told);
+    const QString file = QDir(configHome).filePath(name);
+    const QString linked = QDir(configHome).filePath(QStringLiteral("linked.pdf"));
+    const QByteArray encoded = QFile::encodeName(file);
+    if (standing == Standing::Fifo)
+        QCOMPARE(mkfifo(encoded.constData(), 0600), 0);
+    if (standing == Standing::Device && mknod(encoded.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        QSKIP("a device node needs root");
+    if (standing == Standing::LinkToFile) {
+        QFile target(linked);
+        QVERIFY(target.open(QIODevice::WriteOnly) && target.write("kept") == 4);
+        target.close();
+        QVERIFY(QFile::link(linked, file));
+    }
+    const mode_t kind = kindAt(file);
     rlim_t room = 0;
     if (fullDisk) {
         QCOMPARE(runProgram({QStringLiteral("--export"), file}, configHome).exitCode, 0);
@@ -249,8 +290,15 @@ void CommandLineTest::unwritableFileExitsWithOne()
     QCOMPARE(run.out, QString());
     const QStringList lines = programLines(run.err);
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines[0].contains(QDir::toNativeSeparators(file)), qPrintable(lines[0]));
-    QVERIFY(!QFileInfo::exists(file));
+    QCOMPARE(lines[0],
+             QStringLiteral("quillbrook: The sheets could not be written to \"%1\": %2")
+                 .arg(QDir::toNativeSeparators(file), told));
+    QCOMPARE(kindAt(file), kind);
+    if (standing == Standing::LinkToFile) {
+        QFile target(linked);
+        QVERIFY(target.open(QIODevice::ReadOnly));
+        QCOMPARE(target.readAll(), QByteArray("kept"));
+    }
 }
 
 void CommandLineTest::exportUsesTheSavedSettingsAndLeavesThemAlone()
@@ -318,6 +366,25 @@ void CommandLineTest::exportWithoutGameMakesANewOne()
     const ProgramRun again = runProgram({QStringLiteral("--export"), file, QStringLiteral("--sheets=1")}, configHome);
     QCOMPARE(again.exitCode, 0);
     QVERIFY2(!again.out.startsWith(QStringLiteral("Game %1:").arg(code)), qPrintable(again.out));
+}
+
+void CommandLineTest::exportLeavesALinkedLastExportAlone()
+{
+    // A save through the link would put a file in its place.
+    const QString folder = dataHomeBeside(configHome) + QStringLiteral("/quillbrook");
+    QVERIFY(QDir().mkpath(folder));
+    const QString elsewhere = QDir(configHome).filePath(QStringLiteral("elsewhere.txt"));
+    QFile target(elsewhere);
+    QVERIFY(target.open(QIODevice::WriteOnly) && target.write("#code ABC234\n") == 13);
+    target.close();
+    QVERIFY(QFile::link(elsewhere, folder + QStringLiteral("/last-export.txt")));
+
+    const QString file = dir.filePath(QStringLiteral("linked last export.pdf"));
+    const ProgramRun run = runProgram({"--export", file, "--sheets=1", "--game", "WXYZ99"}, configHome);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(QFileInfo(folder + QStringLiteral("/last-export.txt")).isSymLink());
+    QVERIFY(target.open(QIODevice::ReadOnly));
+    QCOMPARE(target.readAll(), QByteArray("#code ABC234\n"));
 }
 
 void CommandLineTest::gameAndFirstWriteTheSameSheetsEveryRun()

@@ -23,6 +23,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 namespace {
 
 SheetLook sampleLook()
@@ -108,6 +111,19 @@ QStringList filesIn(const QString &folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+// Everything in `folder` with its kind, links not followed: "name: link", "name: folder", "name: file" or
+// "name: other" (a FIFO, a device).
+QStringList entriesIn(const QString &folder)
+{
+    QStringList entries;
+    for (const QFileInfo &entry :
+         QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const char *kind = entry.isSymLink() ? "link" : entry.isDir() ? "folder" : entry.isFile() ? "file" : "other";
+        entries << entry.fileName() + QStringLiteral(": ") + QLatin1String(kind);
+    }
+    return entries;
+}
+
 } // namespace
 
 class SheetExportTest : public QObject
@@ -129,6 +145,8 @@ private slots:
     void fullDiskLeavesNoFile();
     void unwritablePlaceLeavesNoFile_data();
     void unwritablePlaceLeavesNoFile();
+    void messageShowsTheNameAsPlainText_data();
+    void messageShowsTheNameAsPlainText();
 
     void longTitleIsCutToTheFieldsLimitAndFitsItsLabel();
     void lookFromSettings_data();
@@ -372,6 +390,7 @@ void SheetExportTest::fullDiskLeavesNoFile()
 
     QVERIFY(!written);
     QVERIFY2(error.contains(QDir::toNativeSeparators(file)), qPrintable(error));
+    QVERIFY2(error.endsWith(QLatin1String("Is the disk full?")), qPrintable(error));
     QVERIFY(filesIn(dir.path()).isEmpty());
 }
 
@@ -379,27 +398,74 @@ void SheetExportTest::unwritablePlaceLeavesNoFile_data()
 {
     // clang-format off
     QTest::addColumn<QString>("relativePath");
-    QTest::newRow("folder missing") << QStringLiteral("missing/sheets.pdf");
-    QTest::newRow("folder is a file") << QStringLiteral("plain.txt/sheets.pdf");
-    QTest::newRow("target is a folder") << QStringLiteral("folder");
+    QTest::addColumn<QString>("told"); // how the message ends; empty: in the system's words
+    QTest::newRow("folder missing") << "missing/sheets.pdf"
+                                    << "No such file or directory.";
+    QTest::newRow("folder is a file") << "plain.txt/sheets.pdf" << QString();
+    QTest::newRow("target is a folder") << "folder"
+                                        << "it is not a regular file.";
+    QTest::newRow("target is a FIFO") << "fifo.pdf"
+                                      << "it is not a regular file.";
+    QTest::newRow("target is a device") << "device.pdf"
+                                        << "it is not a regular file.";
+    QTest::newRow("target is a link to a file") << "link.pdf"
+                                                << "it is a link.";
     // clang-format on
 }
 
 void SheetExportTest::unwritablePlaceLeavesNoFile()
 {
     QFETCH(QString, relativePath);
+    QFETCH(QString, told);
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("folder")));
     QFile plain(dir.filePath(QStringLiteral("plain.txt")));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
-
     const QString file = dir.filePath(relativePath);
+    const QByteArray name = QFile::encodeName(file);
+    if (relativePath == QLatin1String("fifo.pdf"))
+        QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    if (relativePath == QLatin1String("device.pdf") && mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        QSKIP("a device node needs root");
+    if (relativePath == QLatin1String("link.pdf"))
+        QVERIFY(QFile::link(plain.fileName(), file));
+    const QStringList before = entriesIn(dir.path());
+
     QString error;
     QVERIFY(!exportSheets(file, {Code, 1, 2}, sampleLook(), {}, &error));
-    QVERIFY2(error.contains(QDir::toNativeSeparators(file)), qPrintable(error));
-    QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("plain.txt")});
+    QVERIFY2(error.startsWith(
+                 QStringLiteral("The sheets could not be written to \"%1\": ").arg(QDir::toNativeSeparators(file))),
+             qPrintable(error));
+    QVERIFY2(error.endsWith(told), qPrintable(error));
+    QCOMPARE(entriesIn(dir.path()), before);
+    QCOMPARE(plain.size(), 0);
     QVERIFY(QDir(dir.filePath(QStringLiteral("folder"))).isEmpty());
     QDir(dir.filePath(QStringLiteral("folder"))).removeRecursively();
+    QFile::remove(file);
+}
+
+void SheetExportTest::messageShowsTheNameAsPlainText_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("relativePath");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("clear-screen escape") << "missing\x1b[2J/sheets.pdf"
+                                         << "missing\\x1b[2J/sheets.pdf";
+    QTest::newRow("line break") << "missing\n/sheets.pdf"
+                                << "missing\\n/sheets.pdf";
+    // clang-format on
+}
+
+void SheetExportTest::messageShowsTheNameAsPlainText()
+{
+    QFETCH(QString, relativePath);
+    QFETCH(QString, shown);
+    QString error;
+    QVERIFY(!exportSheets(dir.filePath(relativePath), {Code, 1, 1}, sampleLook(), {}, &error));
+    QVERIFY2(error.contains(QStringLiteral("\"%1/%2\"").arg(QDir::toNativeSeparators(dir.path()), shown)),
+             qPrintable(error));
+    for (const QChar c : std::as_const(error))
+        QVERIFY2(c.category() != QChar::Other_Control, qPrintable(error));
 }
 
 void SheetExportTest::longTitleIsCutToTheFieldsLimitAndFitsItsLabel()
@@ -449,15 +515,26 @@ void SheetExportTest::lookFromSettings_data()
     QTest::addColumn<int>("expectedSize");
     QTest::addColumn<QColor>("expectedColour");
 
-    QTest::newRow("defaults") << "Artistic" << "Cross" << 40 << "True" << "False"
+    QTest::newRow("defaults") << "Artistic"
+                              << "Cross" << 40 << "True"
+                              << "False"
                               << "Black" << true << 40 << QColor(0, 0, 0);
-    QTest::newRow("names in any case") << "water" << "toy" << 28 << "true" << "TRUE"
+    QTest::newRow("names in any case") << "water"
+                                       << "toy" << 28 << "true"
+                                       << "TRUE"
                                        << "gray" << true << 28 << QColor(125, 125, 125);
-    QTest::newRow("white title") << "Blue" << "Baby" << 36 << "False" << "False"
+    QTest::newRow("white title") << "Blue"
+                                 << "Baby" << 36 << "False"
+                                 << "False"
                                  << "White" << true << 36 << QColor(255, 255, 255);
-    QTest::newRow("unknown names and size") << "Marble" << "Custom" << 30 << "yes" << ""
+    QTest::newRow("unknown names and size") << "Marble"
+                                            << "Custom" << 30 << "yes"
+                                            << ""
                                             << "Purple" << false << 40 << QColor(0, 0, 0);
-    QTest::newRow("incomplete file") << "" << "" << 0 << "" << "" << "" << false << 40 << QColor(0, 0, 0);
+    QTest::newRow("incomplete file") << ""
+                                     << "" << 0 << ""
+                                     << ""
+                                     << "" << false << 40 << QColor(0, 0, 0);
     // clang-format on
 }
 
