@@ -243,11 +243,6 @@ void CommandLineTest::unwritableFileExitsWithOne_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<Standing>("standing");
     QTest::addColumn<bool>("fullDisk"); // full as the end of the file is written
-<<<<<<< HEAD
-    QTest::newRow("folder missing") << QStringLiteral("no such folder/sheets.pdf") << false;
-    QTest::newRow("disk full") << QStringLiteral("sheets.pdf") << true;
-    // clang-format on
-=======
     QTest::addColumn<QString>("told");  // how the message ends
     QTest::newRow("folder missing") << "no such folder/sheets.pdf" << Standing::Nothing << false
                                     << "No such file or directory.";
@@ -256,7 +251,7 @@ void CommandLineTest::unwritableFileExitsWithOne_data()
     QTest::newRow("FIFO") << "fifo.pdf" << Standing::Fifo << false << "it is not a regular file.";
     QTest::newRow("device node") << "device.pdf" << Standing::Device << false << "it is not a regular file.";
     QTest::newRow("link to a file") << "link.pdf" << Standing::LinkToFile << false << "it is a link.";
->>>>>>> saves
+    // clang-format on
 }
 
 void CommandLineTest::unwritableFileExitsWithOne()
