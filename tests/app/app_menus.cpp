@@ -29,11 +29,11 @@
 #include <QTest>
 #include <QTextEdit>
 
-class MenuTest : public QObject
+class AppMenusTest : public QObject
 {
     Q_OBJECT
 public:
-    explicit MenuTest(App &app) : app(app) {}
+    explicit AppMenusTest(App &app) : app(app) {}
 
 private slots:
     void init();
@@ -62,7 +62,7 @@ private:
     std::unique_ptr<FakeOutside> world;
 };
 
-void MenuTest::init()
+void AppMenusTest::init()
 {
     environment = std::make_unique<TestEnvironment>();
     world = std::make_unique<FakeOutside>();
@@ -71,7 +71,7 @@ void MenuTest::init()
     Window1::instance(app.MenuBar1());
 }
 
-void MenuTest::cleanup()
+void AppMenusTest::cleanup()
 {
     for (QWidget *window : QApplication::topLevelWidgets())
         if (qobject_cast<Help *>(window) || qobject_cast<AboutBox *>(window) || qobject_cast<selfTest *>(window)
@@ -88,7 +88,7 @@ void MenuTest::cleanup()
     environment.reset();
 }
 
-void MenuTest::menusStandInOrder()
+void AppMenusTest::menusStandInOrder()
 {
     QStringList captions;
     for (QAction *menu : app.MenuBar1()->actions())
@@ -114,7 +114,7 @@ void MenuTest::menusStandInOrder()
                                 .arg(bar->width())));
 }
 
-void MenuTest::itemsHaveTheirCaptionsAndShortcuts_data()
+void AppMenusTest::itemsHaveTheirCaptionsAndShortcuts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
@@ -166,7 +166,7 @@ void MenuTest::itemsHaveTheirCaptionsAndShortcuts_data()
                            << "";
 }
 
-void MenuTest::itemsHaveTheirCaptionsAndShortcuts()
+void AppMenusTest::itemsHaveTheirCaptionsAndShortcuts()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
@@ -177,7 +177,7 @@ void MenuTest::itemsHaveTheirCaptionsAndShortcuts()
     QCOMPARE(action->shortcut(), QKeySequence(shortcut));
 }
 
-void MenuTest::windowsOpenOnceAndComeForward_data()
+void AppMenusTest::windowsOpenOnceAndComeForward_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("title");
@@ -189,7 +189,7 @@ void MenuTest::windowsOpenOnceAndComeForward_data()
                            << "About...";
 }
 
-void MenuTest::windowsOpenOnceAndComeForward()
+void AppMenusTest::windowsOpenOnceAndComeForward()
 {
     QFETCH(QString, name);
     QFETCH(QString, title);
@@ -208,14 +208,14 @@ void MenuTest::windowsOpenOnceAndComeForward()
     QVERIFY(world->calls.isEmpty()); // "Check Now" does not itself contact the server
 }
 
-void MenuTest::versionWindowGoesAsTheUpdateCheckRuns_data()
+void AppMenusTest::versionWindowGoesAsTheUpdateCheckRuns_data()
 {
     QTest::addColumn<bool>("reachable");
     QTest::newRow("told the version is current") << true;
     QTest::newRow("told of a communication error") << false;
 }
 
-void MenuTest::versionWindowGoesAsTheUpdateCheckRuns()
+void AppMenusTest::versionWindowGoesAsTheUpdateCheckRuns()
 {
     QFETCH(bool, reachable);
     FeedServer server;
@@ -235,7 +235,7 @@ void MenuTest::versionWindowGoesAsTheUpdateCheckRuns()
     QVERIFY(!selfTest::existing());
 }
 
-void MenuTest::printingCommandsReachTheirDialogs()
+void AppMenusTest::printingCommandsReachTheirDialogs()
 {
     item(QStringLiteral("FilePageSetup"))->trigger();
     QCOMPARE(world->pageSetupDialogs, 1);
@@ -244,7 +244,7 @@ void MenuTest::printingCommandsReachTheirDialogs()
     QCOMPARE(Window1::existing()->isVisible(), true);
 }
 
-void MenuTest::sheetCommandsAskForTheNumberOfSheets()
+void AppMenusTest::sheetCommandsAskForTheNumberOfSheets()
 {
     world->integerConfirmed = false;
     item(QStringLiteral("FileExport"))->trigger();
@@ -253,7 +253,7 @@ void MenuTest::sheetCommandsAskForTheNumberOfSheets()
     QCOMPARE(world->calls, (QStringList{"integer", "integer"}));
 }
 
-void MenuTest::callNumbersOpensOneCallerProposingTheLastExport()
+void AppMenusTest::callNumbersOpensOneCallerProposingTheLastExport()
 {
     QVERIFY(rememberExportedCode(QStringLiteral("WXYZ99")));
     world->textAnswers = {QStringLiteral("WXYZ99")};
@@ -273,7 +273,7 @@ void MenuTest::callNumbersOpensOneCallerProposingTheLastExport()
     QCOMPARE(world->calls, QStringList{"text"}); // the open game goes on, nothing is asked again
 }
 
-void MenuTest::selectAllThenDeleteEmptiesATitle()
+void AppMenusTest::selectAllThenDeleteEmptiesATitle()
 {
     Window1 &panel = *Window1::existing();
     panel.activateWindow();
@@ -296,7 +296,7 @@ void MenuTest::selectAllThenDeleteEmptiesATitle()
 // Where the keyboard focus is when a command key is pressed.
 enum class Focus { TitleField, SizeBox, Sheet, HelpText };
 
-void MenuTest::commandKeysWorkFromEveryWindow_data()
+void AppMenusTest::commandKeysWorkFromEveryWindow_data()
 {
     QTest::addColumn<Focus>("focus");
     QTest::addColumn<QKeySequence>("keys");
@@ -313,7 +313,7 @@ void MenuTest::commandKeysWorkFromEveryWindow_data()
                 << focus << QKeySequence(QLatin1String(keys)) << QString::fromLatin1(call);
 }
 
-void MenuTest::commandKeysWorkFromEveryWindow()
+void AppMenusTest::commandKeysWorkFromEveryWindow()
 {
     QFETCH(Focus, focus);
     QFETCH(QKeySequence, keys);
@@ -347,7 +347,7 @@ void MenuTest::commandKeysWorkFromEveryWindow()
     QCOMPARE(world->calls, QStringList{call});
 }
 
-void MenuTest::editKeysActOnTheFocusedText()
+void AppMenusTest::editKeysActOnTheFocusedText()
 {
     QTextEdit *text = Help::showWindow().EditField1;
     text->window()->activateWindow();
@@ -361,7 +361,7 @@ void MenuTest::editKeysActOnTheFocusedText()
     QVERIFY(!text->toPlainText().isEmpty());
 }
 
-void MenuTest::quitClosesThePanel()
+void AppMenusTest::quitClosesThePanel()
 {
     item(QStringLiteral("FileQuit"))->trigger();
     QVERIFY(!Window1::existing());
@@ -371,7 +371,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     App app(argc, argv);
-    MenuTest test(app);
+    AppMenusTest test(app);
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -28,7 +28,7 @@ QStringList linesOf(const QString &path)
 
 } // namespace
 
-class RealWindowsTest : public QObject
+class AppRealWindowsTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -49,14 +49,14 @@ private:
     std::unique_ptr<QProcess> program;
 };
 
-void RealWindowsTest::init()
+void AppRealWindowsTest::init()
 {
     screen = std::make_unique<XServer>();
     if (!screen->isRunning())
         QSKIP("Xvfb is not available");
 }
 
-bool RealWindowsTest::start(const QString &configHome)
+bool AppRealWindowsTest::start(const QString &configHome)
 {
     program = std::make_unique<QProcess>();
     QProcessEnvironment env = screen->environment();
@@ -67,7 +67,7 @@ bool RealWindowsTest::start(const QString &configHome)
     return program->waitForStarted(10000);
 }
 
-bool RealWindowsTest::findWindows(QString *panel, QString *sheet)
+bool AppRealWindowsTest::findWindows(QString *panel, QString *sheet)
 {
     const QStringList windows = screen->waitForWindows(QStringLiteral("quillbrook"), 2);
     if (windows.size() != 2)
@@ -77,7 +77,7 @@ bool RealWindowsTest::findWindows(QString *panel, QString *sheet)
     return !panel->isEmpty() && !sheet->isEmpty();
 }
 
-void RealWindowsTest::firstRunOpensBothWindowsAndSavesDefaults()
+void AppRealWindowsTest::firstRunOpensBothWindowsAndSavesDefaults()
 {
     QTemporaryDir config;
     QVERIFY(start(config.path()));
@@ -100,7 +100,7 @@ void RealWindowsTest::firstRunOpensBothWindowsAndSavesDefaults()
     QCOMPARE(linesOf(config.filePath(QStringLiteral("quillbrook.txt"))), defaultLines);
 }
 
-void RealWindowsTest::storedPlaceIsRestoredAndQuitKeySaves()
+void AppRealWindowsTest::storedPlaceIsRestoredAndQuitKeySaves()
 {
     QTemporaryDir config;
     QStringList stored = defaultLines;
@@ -121,7 +121,7 @@ void RealWindowsTest::storedPlaceIsRestoredAndQuitKeySaves()
     QCOMPARE(linesOf(config.filePath(QStringLiteral("quillbrook.txt"))), stored);
 }
 
-void RealWindowsTest::panelDestroyedFromOutsideQuitsAndSaves()
+void AppRealWindowsTest::panelDestroyedFromOutsideQuitsAndSaves()
 {
     QTemporaryDir config;
     QVERIFY(start(config.path()));
@@ -135,7 +135,7 @@ void RealWindowsTest::panelDestroyedFromOutsideQuitsAndSaves()
     QCOMPARE(linesOf(config.filePath(QStringLiteral("quillbrook.txt"))), defaultLines);
 }
 
-void RealWindowsTest::settingsSurviveTheDisplayGoingAway()
+void AppRealWindowsTest::settingsSurviveTheDisplayGoingAway()
 {
     QTemporaryDir config;
     QVERIFY(start(config.path()));
@@ -146,14 +146,14 @@ void RealWindowsTest::settingsSurviveTheDisplayGoingAway()
     QCOMPARE(linesOf(config.filePath(QStringLiteral("quillbrook.txt"))), defaultLines);
 }
 
-void RealWindowsTest::exportKeyWinsOverTheFocusedField_data()
+void AppRealWindowsTest::exportKeyWinsOverTheFocusedField_data()
 {
     QTest::addColumn<QStringList>("keysBefore");
     QTest::newRow("size box, the focus at start-up") << QStringList{};
     QTest::newRow("title field") << QStringList{QStringLiteral("Tab")};
 }
 
-void RealWindowsTest::exportKeyWinsOverTheFocusedField()
+void AppRealWindowsTest::exportKeyWinsOverTheFocusedField()
 {
     QFETCH(QStringList, keysBefore);
     QTemporaryDir config;
@@ -173,5 +173,5 @@ void RealWindowsTest::exportKeyWinsOverTheFocusedField()
     program->waitForFinished(10000);
 }
 
-QTEST_GUILESS_MAIN(RealWindowsTest)
+QTEST_GUILESS_MAIN(AppRealWindowsTest)
 #include "app_real_windows.moc"

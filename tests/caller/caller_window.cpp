@@ -78,7 +78,7 @@ QPoint discPoint(CallBoard *board, int number)
 
 } // namespace
 
-class GameCallerTest : public QObject
+class CallerWindowTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -109,34 +109,34 @@ private:
     std::unique_ptr<FakeOutside> fake;
 };
 
-void GameCallerTest::init()
+void CallerWindowTest::init()
 {
     dataHome = std::make_unique<QTemporaryDir>();
     qputenv("XDG_DATA_HOME", dataHome->path().toLocal8Bit());
     fake = std::make_unique<FakeOutside>();
 }
 
-void GameCallerTest::cleanup()
+void CallerWindowTest::cleanup()
 {
     restart();
     fake.reset();
     dataHome.reset();
 }
 
-CallerWindow *GameCallerTest::open(const QString &proposed)
+CallerWindow *CallerWindowTest::open(const QString &proposed)
 {
     fake->textAnswers << proposed;
     return showCaller(proposed);
 }
 
-void GameCallerTest::restart()
+void CallerWindowTest::restart()
 {
     for (QWidget *window : QApplication::topLevelWidgets())
         window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void GameCallerTest::newGameAsksForItsCode_data()
+void CallerWindowTest::newGameAsksForItsCode_data()
 {
     QTest::addColumn<QString>("exported");
     QTest::addColumn<QString>("proposed"); // empty: a fresh code
@@ -148,7 +148,7 @@ void GameCallerTest::newGameAsksForItsCode_data()
                                               << "";
 }
 
-void GameCallerTest::newGameAsksForItsCode()
+void CallerWindowTest::newGameAsksForItsCode()
 {
     QFETCH(QString, exported);
     QFETCH(QString, proposed);
@@ -169,14 +169,14 @@ void GameCallerTest::newGameAsksForItsCode()
     QCOMPARE(fake->textProposals.size(), 1);
 }
 
-void GameCallerTest::cancelledNewGameOpensNothing()
+void CallerWindowTest::cancelledNewGameOpensNothing()
 {
     QVERIFY(!showCaller(QStringLiteral("ABC234")));
     QCOMPARE(fake->calls, QStringList{"text"});
     QVERIFY(!QFile::exists(gameFilePath()));
 }
 
-void GameCallerTest::mistypedCodeIsAskedAgain()
+void CallerWindowTest::mistypedCodeIsAskedAgain()
 {
     fake->textAnswers << QStringLiteral("ABC1") << QStringLiteral("ABC2 34");
     CallerWindow *window = showCaller(QString());
@@ -187,7 +187,7 @@ void GameCallerTest::mistypedCodeIsAskedAgain()
     QCOMPARE(window->currentGame().code, QStringLiteral("ABC234"));
 }
 
-void GameCallerTest::callsAndUndoAreSavedAtOnce()
+void CallerWindowTest::callsAndUndoAreSavedAtOnce()
 {
     CallerWindow *window = open();
     QVERIFY(window);
@@ -237,7 +237,7 @@ void GameCallerTest::callsAndUndoAreSavedAtOnce()
     QVERIFY(child<QLabel>(window, QStringLiteral("Card 1-1: ")));
 }
 
-void GameCallerTest::restartGoesOnWithTheSavedGame()
+void CallerWindowTest::restartGoesOnWithTheSavedGame()
 {
     CallerWindow *window = open();
     for (int i = 0; i < 3; ++i)
@@ -256,7 +256,7 @@ void GameCallerTest::restartGoesOnWithTheSavedGame()
     QCOMPARE(savedGame().calls.first(3), calls);
 }
 
-void GameCallerTest::damagedFileGivesANewGame_data()
+void CallerWindowTest::damagedFileGivesANewGame_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("reason");
@@ -267,7 +267,7 @@ void GameCallerTest::damagedFileGivesANewGame_data()
     QTest::newRow("huge") << QByteArray(200000, '#') << "far too large";
 }
 
-void GameCallerTest::damagedFileGivesANewGame()
+void CallerWindowTest::damagedFileGivesANewGame()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, reason);
@@ -284,7 +284,7 @@ void GameCallerTest::damagedFileGivesANewGame()
     QCOMPARE(savedGame().code, QStringLiteral("ZZZ222"));
 }
 
-void GameCallerTest::unsavedGameIsSaidSo()
+void CallerWindowTest::unsavedGameIsSaidSo()
 {
     QVERIFY(QDir().mkpath(gameFilePath())); // a folder where the file belongs
     CallerWindow *window = open();
@@ -298,7 +298,7 @@ void GameCallerTest::unsavedGameIsSaidSo()
     QVERIFY(child<QLabel>(window, warning));
 }
 
-void GameCallerTest::newGameAsksFirstWhenCallsWouldBeLost()
+void CallerWindowTest::newGameAsksFirstWhenCallsWouldBeLost()
 {
     CallerWindow *window = open();
     auto *newButton = child<QPushButton>(window, QStringLiteral("New Game"));
@@ -328,7 +328,7 @@ void GameCallerTest::newGameAsksFirstWhenCallsWouldBeLost()
     QCOMPARE(savedGame().code, QStringLiteral("ABC234"));
 }
 
-void GameCallerTest::allNumbersCalled()
+void CallerWindowTest::allNumbersCalled()
 {
     CallerWindow *window = open();
     for (int i = 0; i < NumbersInGame; ++i)
@@ -340,7 +340,7 @@ void GameCallerTest::allNumbersCalled()
     QCOMPARE(QSet<int>(calls.begin(), calls.end()).size(), NumbersInGame);
 }
 
-void GameCallerTest::automaticCalling()
+void CallerWindowTest::automaticCalling()
 {
     CallerWindow *window = open();
     auto *automatic = window->findChild<QCheckBox *>();
@@ -355,7 +355,7 @@ void GameCallerTest::automaticCalling()
     automatic->setChecked(false);
 }
 
-void GameCallerTest::checksACard_data()
+void CallerWindowTest::checksACard_data()
 {
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("card");
@@ -378,7 +378,7 @@ void GameCallerTest::checksACard_data()
                                      << QPoint(-1, -1);
 }
 
-void GameCallerTest::checksACard()
+void CallerWindowTest::checksACard()
 {
     QFETCH(QString, pattern);
     QFETCH(QString, card);
@@ -399,7 +399,7 @@ void GameCallerTest::checksACard()
     }
 }
 
-void GameCallerTest::checkedCardFollowsTheCalls()
+void CallerWindowTest::checkedCardFollowsTheCalls()
 {
     QVERIFY(writeGameFile("#code ABC234\n#pattern line\n#calls 5 27 43 53 62\n"));
     CallerWindow *window = showCaller(QString());
@@ -417,7 +417,7 @@ void GameCallerTest::checkedCardFollowsTheCalls()
                           QStringLiteral("Card 1-1: ") + checkVerdict(check, *patternNamed(QStringLiteral("line")))));
 }
 
-void GameCallerTest::speechNeverBlocksCalling()
+void CallerWindowTest::speechNeverBlocksCalling()
 {
     QTest::ignoreMessage(QtCriticalMsg, "Text-to-speech plug-in \"no-such-engine\" is not supported.");
     const Speaker missing(QStringLiteral("no-such-engine"));
@@ -440,5 +440,5 @@ void GameCallerTest::speechNeverBlocksCalling()
     QTRY_VERIFY(speaker->available() == speak->isChecked());
 }
 
-QTEST_MAIN(GameCallerTest)
+QTEST_MAIN(CallerWindowTest)
 #include "caller_window.moc"

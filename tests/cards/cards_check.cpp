@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-class GameCheckTest : public QObject
+class CardsCheckTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -16,7 +16,7 @@ private slots:
     void reportShowsGridAndVerdict();
 };
 
-void GameCheckTest::readsCalls_data()
+void CardsCheckTest::readsCalls_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("words");
@@ -69,7 +69,7 @@ void GameCheckTest::readsCalls_data()
                                   << "B12 is called twice";
 }
 
-void GameCheckTest::readsCalls()
+void CardsCheckTest::readsCalls()
 {
     QFETCH(QString, text);
     QFETCH(QString, words);
@@ -82,7 +82,7 @@ void GameCheckTest::readsCalls()
         QCOMPARE(callWords(calls), words);
 }
 
-void GameCheckTest::verdicts_data()
+void CardsCheckTest::verdicts_data()
 {
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("called");
@@ -103,7 +103,7 @@ void GameCheckTest::verdicts_data()
                                    << "Does not win yet: needs 4 more numbers for X: B4 I30 G56 O62.";
 }
 
-void GameCheckTest::verdicts()
+void CardsCheckTest::verdicts()
 {
     QFETCH(QString, pattern);
     QFETCH(QString, called);
@@ -115,7 +115,7 @@ void GameCheckTest::verdicts()
     QCOMPARE(checkVerdict(checkCard(gameCard(QStringLiteral("ABC234"), {1, 1}), calls, chosen), chosen), verdict);
 }
 
-void GameCheckTest::reportShowsGridAndVerdict()
+void CardsCheckTest::reportShowsGridAndVerdict()
 {
     const QList<int> calls{5, 27, 43, 53, 62, 7, 20};
     bool wins = false;
@@ -134,5 +134,5 @@ void GameCheckTest::reportShowsGridAndVerdict()
     QVERIFY(!wins);
 }
 
-QTEST_GUILESS_MAIN(GameCheckTest)
+QTEST_GUILESS_MAIN(CardsCheckTest)
 #include "cards_check.moc"

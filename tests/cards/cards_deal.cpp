@@ -25,7 +25,7 @@ QString cardText(const BingoCard &card)
 
 } // namespace
 
-class GameDealTest : public QObject
+class CardsDealTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -41,7 +41,7 @@ private slots:
     void cardNumbers();
 };
 
-void GameDealTest::generatorIsPinned_data()
+void CardsDealTest::generatorIsPinned_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QList<quint64>>("outputs");
@@ -51,7 +51,7 @@ void GameDealTest::generatorIsPinned_data()
                             << QList<quint64>{0x90120d2162cdd9f3ULL, 0x19188179f885dcdcULL, 0x9e30d6976de7f6e7ULL};
 }
 
-void GameDealTest::generatorIsPinned()
+void CardsDealTest::generatorIsPinned()
 {
     QFETCH(QString, code);
     QFETCH(QList<quint64>, outputs);
@@ -62,7 +62,7 @@ void GameDealTest::generatorIsPinned()
     QCOMPARE(drawn, outputs);
 }
 
-void GameDealTest::cardsArePinned_data()
+void CardsDealTest::cardsArePinned_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("sheet");
@@ -86,7 +86,7 @@ void GameDealTest::cardsArePinned_data()
                                 << "9 29 35 49 69/5 18 44 48 70/2 30 0 50 62/7 20 39 54 72/12 23 31 57 63";
 }
 
-void GameDealTest::cardsArePinned()
+void CardsDealTest::cardsArePinned()
 {
     QFETCH(QString, code);
     QFETCH(int, sheet);
@@ -95,7 +95,7 @@ void GameDealTest::cardsArePinned()
     QCOMPARE(cardText(gameCard(code, {sheet, card})), numbers);
 }
 
-void GameDealTest::sheetDealtDirectlyEqualsSheetDealtInTurn_data()
+void CardsDealTest::sheetDealtDirectlyEqualsSheetDealtInTurn_data()
 {
     QTest::addColumn<int>("sheet");
     QTest::newRow("first") << 1;
@@ -103,7 +103,7 @@ void GameDealTest::sheetDealtDirectlyEqualsSheetDealtInTurn_data()
     QTest::newRow("a later one") << 137;
 }
 
-void GameDealTest::sheetDealtDirectlyEqualsSheetDealtInTurn()
+void CardsDealTest::sheetDealtDirectlyEqualsSheetDealtInTurn()
 {
     QFETCH(int, sheet);
     GameDealer dealer(QStringLiteral("K7MP2Q"));
@@ -114,7 +114,7 @@ void GameDealTest::sheetDealtDirectlyEqualsSheetDealtInTurn()
     QVERIFY(gameSheet(QStringLiteral("K7MP2R"), sheet) != inTurn); // another game, other cards
 }
 
-void GameDealTest::noCardRepeatsInTenThousandSheets()
+void CardsDealTest::noCardRepeatsInTenThousandSheets()
 {
     GameDealer dealer(QStringLiteral("ABC234"));
     QSet<QString> cards;
@@ -124,7 +124,7 @@ void GameDealTest::noCardRepeatsInTenThousandSheets()
     QCOMPARE(cards.size(), 4 * LastGameSheet);
 }
 
-void GameDealTest::dealtCardsRefuseExactRepeatsOnly()
+void CardsDealTest::dealtCardsRefuseExactRepeatsOnly()
 {
     // More cards than a whole game, so the table grows while it is filled.
     SeededRandom random(12);
@@ -151,7 +151,7 @@ void GameDealTest::dealtCardsRefuseExactRepeatsOnly()
         }
 }
 
-void GameDealTest::cardNumbers_data()
+void CardsDealTest::cardNumbers_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("sheet");
@@ -173,7 +173,7 @@ void GameDealTest::cardNumbers_data()
     QTest::newRow("empty") << "" << 0 << 0 << "write the sheet and the card";
 }
 
-void GameDealTest::cardNumbers()
+void CardsDealTest::cardNumbers()
 {
     QFETCH(QString, typed);
     QFETCH(int, sheet);
@@ -187,5 +187,5 @@ void GameDealTest::cardNumbers()
         QCOMPARE(cardNumberText(read), typed.remove(u' '));
 }
 
-QTEST_GUILESS_MAIN(GameDealTest)
+QTEST_GUILESS_MAIN(CardsDealTest)
 #include "cards_deal.moc"

@@ -29,7 +29,7 @@ QList<int> calls(const QString &words)
 
 } // namespace
 
-class GamePatternTest : public QObject
+class CardsPatternTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -39,7 +39,7 @@ private slots:
     void check();
 };
 
-void GamePatternTest::namesFromOneTable_data()
+void CardsPatternTest::namesFromOneTable_data()
 {
     QTest::addColumn<QString>("cliName");
     QTest::addColumn<QString>("name");
@@ -65,7 +65,7 @@ void GamePatternTest::namesFromOneTable_data()
                            << "";
 }
 
-void GamePatternTest::namesFromOneTable()
+void CardsPatternTest::namesFromOneTable()
 {
     QFETCH(QString, cliName);
     QFETCH(QString, name);
@@ -73,7 +73,7 @@ void GamePatternTest::namesFromOneTable()
     QCOMPARE(pattern ? pattern->name : QString(), name);
 }
 
-void GamePatternTest::check_data()
+void CardsPatternTest::check_data()
 {
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("called");
@@ -134,7 +134,7 @@ void GamePatternTest::check_data()
         << "G50 O61 O62 O63 O64 O65";
 }
 
-void GamePatternTest::check()
+void CardsPatternTest::check()
 {
     QFETCH(QString, pattern);
     QFETCH(QString, called);
@@ -150,5 +150,5 @@ void GamePatternTest::check()
     QCOMPARE(check.callsMade, int(calls(called).size()));
 }
 
-QTEST_GUILESS_MAIN(GamePatternTest)
+QTEST_GUILESS_MAIN(CardsPatternTest)
 #include "cards_pattern.moc"

@@ -16,7 +16,7 @@ const QByteArray cornersGame = "#code ABC234\n#pattern corners\n#calls B5 O62 B4
 
 } // namespace
 
-class GameCommandLineTest : public QObject
+class CliCheckRunTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -40,13 +40,13 @@ private:
     QString dataHome;
 };
 
-void GameCommandLineTest::initTestCase()
+void CliCheckRunTest::initTestCase()
 {
     QVERIFY(dir.isValid());
     QVERIFY(QFileInfo(qEnvironmentVariable("QUILLBROOK_BINARY")).isExecutable());
 }
 
-void GameCommandLineTest::init()
+void CliCheckRunTest::init()
 {
     const QString name =
         QString::fromLatin1(QTest::currentTestFunction()) + QString::fromLatin1(QTest::currentDataTag());
@@ -54,7 +54,7 @@ void GameCommandLineTest::init()
     QVERIFY(QDir().mkpath(dataHome));
 }
 
-void GameCommandLineTest::saveGameFile(const QByteArray &content)
+void CliCheckRunTest::saveGameFile(const QByteArray &content)
 {
     if (content.isEmpty())
         return;
@@ -62,7 +62,7 @@ void GameCommandLineTest::saveGameFile(const QByteArray &content)
     QVERIFY(writeFile(gameFile(), content));
 }
 
-ProgramRun GameCommandLineTest::run(const QStringList &arguments) const
+ProgramRun CliCheckRunTest::run(const QStringList &arguments) const
 {
     QProcessEnvironment set;
     set.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
@@ -70,7 +70,7 @@ ProgramRun GameCommandLineTest::run(const QStringList &arguments) const
     return runProgram(arguments, set);
 }
 
-void GameCommandLineTest::checkPrintsCardAndVerdict_data()
+void CliCheckRunTest::checkPrintsCardAndVerdict_data()
 {
     QTest::addColumn<QByteArray>("saved");
     QTest::addColumn<QStringList>("arguments");
@@ -114,7 +114,7 @@ void GameCommandLineTest::checkPrintsCardAndVerdict_data()
         << "Wins with Any line (row 1)";
 }
 
-void GameCommandLineTest::checkPrintsCardAndVerdict()
+void CliCheckRunTest::checkPrintsCardAndVerdict()
 {
     QFETCH(QByteArray, saved);
     QFETCH(QStringList, arguments);
@@ -135,7 +135,7 @@ void GameCommandLineTest::checkPrintsCardAndVerdict()
         QCOMPARE(fileBytes(gameFile()), saved); // read, never written
 }
 
-void GameCommandLineTest::checkUsageErrorsExitWithTwo_data()
+void CliCheckRunTest::checkUsageErrorsExitWithTwo_data()
 {
     QTest::addColumn<QByteArray>("saved");
     QTest::addColumn<QStringList>("arguments");
@@ -189,7 +189,7 @@ void GameCommandLineTest::checkUsageErrorsExitWithTwo_data()
     QTest::newRow("stray argument") << cornersGame << QStringList{"--check", "1-1", "1-2"} << "'1-2'";
 }
 
-void GameCommandLineTest::checkUsageErrorsExitWithTwo()
+void CliCheckRunTest::checkUsageErrorsExitWithTwo()
 {
     QFETCH(QByteArray, saved);
     QFETCH(QStringList, arguments);
@@ -204,7 +204,7 @@ void GameCommandLineTest::checkUsageErrorsExitWithTwo()
     QVERIFY2(lines[0].startsWith(QLatin1String("quillbrook: ")) && lines[0].contains(mentions), qPrintable(lines[0]));
 }
 
-void GameCommandLineTest::callsPrintsSavedGame_data()
+void CliCheckRunTest::callsPrintsSavedGame_data()
 {
     QTest::addColumn<QByteArray>("saved");
     QTest::addColumn<bool>("folderInItsPlace");
@@ -226,7 +226,7 @@ void GameCommandLineTest::callsPrintsSavedGame_data()
                                            << "cannot be read: it is not a regular file";
 }
 
-void GameCommandLineTest::callsPrintsSavedGame()
+void CliCheckRunTest::callsPrintsSavedGame()
 {
     QFETCH(QByteArray, saved);
     QFETCH(bool, folderInItsPlace);
@@ -250,5 +250,5 @@ void GameCommandLineTest::callsPrintsSavedGame()
     }
 }
 
-QTEST_GUILESS_MAIN(GameCommandLineTest)
+QTEST_GUILESS_MAIN(CliCheckRunTest)
 #include "cli_check_run.moc"

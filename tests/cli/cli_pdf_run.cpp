@@ -54,7 +54,7 @@ ProgramRun runProgram(const QStringList &arguments, const QString &configHome, r
 
 } // namespace
 
-class CommandLineTest : public QObject
+class CliPdfRunTest : public QObject
 {
     Q_OBJECT
 
@@ -80,13 +80,13 @@ private:
     QString configHome;
 };
 
-void CommandLineTest::initTestCase()
+void CliPdfRunTest::initTestCase()
 {
     QVERIFY(dir.isValid());
     QVERIFY(QFileInfo(qEnvironmentVariable("QUILLBROOK_BINARY")).isExecutable());
 }
 
-void CommandLineTest::init()
+void CliPdfRunTest::init()
 {
     const QString name =
         QString::fromLatin1(QTest::currentTestFunction()) + QString::fromLatin1(QTest::currentDataTag());
@@ -95,7 +95,7 @@ void CommandLineTest::init()
     QDir::setCurrent(configHome); // where a relative file name would land
 }
 
-void CommandLineTest::otherArgumentsStartTheWindows_data()
+void CliPdfRunTest::otherArgumentsStartTheWindows_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("none") << QStringList{};
@@ -106,7 +106,7 @@ void CommandLineTest::otherArgumentsStartTheWindows_data()
     QTest::newRow("end of options alone") << QStringList{QStringLiteral("--")};
 }
 
-void CommandLineTest::otherArgumentsStartTheWindows()
+void CliPdfRunTest::otherArgumentsStartTheWindows()
 {
     QFETCH(QStringList, arguments);
     QList<QByteArray> storage{QByteArrayLiteral("quillbrook")};
@@ -119,7 +119,7 @@ void CommandLineTest::otherArgumentsStartTheWindows()
     QCOMPARE(runCommandLine(int(storage.size()), argv.data()), std::nullopt);
 }
 
-void CommandLineTest::helpAndVersion_data()
+void CliPdfRunTest::helpAndVersion_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("expected");
@@ -134,7 +134,7 @@ void CommandLineTest::helpAndVersion_data()
                                << QStringLiteral("quillbrook %1\n").arg(QLatin1String(ShortVersion));
 }
 
-void CommandLineTest::helpAndVersion()
+void CliPdfRunTest::helpAndVersion()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, expected);
@@ -145,7 +145,7 @@ void CommandLineTest::helpAndVersion()
     QVERIFY(QDir(configHome).isEmpty());
 }
 
-void CommandLineTest::usageErrorsExitWithTwo_data()
+void CliPdfRunTest::usageErrorsExitWithTwo_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("mentions");
@@ -203,7 +203,7 @@ void CommandLineTest::usageErrorsExitWithTwo_data()
                                 << "--game is given more than once";
 }
 
-void CommandLineTest::usageErrorsExitWithTwo()
+void CliPdfRunTest::usageErrorsExitWithTwo()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, mentions);
@@ -217,7 +217,7 @@ void CommandLineTest::usageErrorsExitWithTwo()
     QVERIFY(!QFileInfo::exists(dataHomeBeside(configHome)));
 }
 
-void CommandLineTest::unwritableFileExitsWithOne_data()
+void CliPdfRunTest::unwritableFileExitsWithOne_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("fullDisk"); // full as the end of the file is written
@@ -225,7 +225,7 @@ void CommandLineTest::unwritableFileExitsWithOne_data()
     QTest::newRow("disk full") << QStringLiteral("sheets.pdf") << true;
 }
 
-void CommandLineTest::unwritableFileExitsWithOne()
+void CliPdfRunTest::unwritableFileExitsWithOne()
 {
     QFETCH(QString, name);
     QFETCH(bool, fullDisk);
@@ -245,7 +245,7 @@ void CommandLineTest::unwritableFileExitsWithOne()
     QVERIFY(!QFileInfo::exists(file));
 }
 
-void CommandLineTest::exportUsesTheSavedSettingsAndLeavesThemAlone()
+void CliPdfRunTest::exportUsesTheSavedSettingsAndLeavesThemAlone()
 {
     const QString preferences = QDir(configHome).filePath(QStringLiteral("quillbrook.txt"));
     QFile saved(preferences);
@@ -282,7 +282,7 @@ void CommandLineTest::exportUsesTheSavedSettingsAndLeavesThemAlone()
              QStringList{QStringLiteral("quillbrook.txt")});
 }
 
-void CommandLineTest::exportWithoutPreferenceFileCreatesNone()
+void CliPdfRunTest::exportWithoutPreferenceFileCreatesNone()
 {
     const QString file = dir.filePath(QStringLiteral("default.pdf"));
     const ProgramRun run = runProgram({QStringLiteral("--export"), file}, configHome);
@@ -291,7 +291,7 @@ void CommandLineTest::exportWithoutPreferenceFileCreatesNone()
     QVERIFY(QDir(configHome).isEmpty());
 }
 
-void CommandLineTest::exportWithoutGameMakesANewOne()
+void CliPdfRunTest::exportWithoutGameMakesANewOne()
 {
     const QString file = dir.filePath(QStringLiteral("new game.pdf"));
     const ProgramRun run = runProgram({QStringLiteral("--export"), file, QStringLiteral("--sheets=1")}, configHome);
@@ -312,7 +312,7 @@ void CommandLineTest::exportWithoutGameMakesANewOne()
     QVERIFY2(!again.out.startsWith(QStringLiteral("Game %1:").arg(code)), qPrintable(again.out));
 }
 
-void CommandLineTest::gameAndFirstWriteTheSameSheetsEveryRun()
+void CliPdfRunTest::gameAndFirstWriteTheSameSheetsEveryRun()
 {
     const QString first = dir.filePath(QStringLiteral("week one.pdf"));
     const QString second = dir.filePath(QStringLiteral("week two.pdf"));
@@ -340,5 +340,5 @@ void CommandLineTest::gameAndFirstWriteTheSameSheetsEveryRun()
     QVERIFY(late[2] != early[2]);
 }
 
-QTEST_MAIN(CommandLineTest)
+QTEST_MAIN(CliPdfRunTest)
 #include "cli_pdf_run.moc"

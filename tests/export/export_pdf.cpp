@@ -110,7 +110,7 @@ QStringList filesIn(const QString &folder)
 
 } // namespace
 
-class SheetExportTest : public QObject
+class ExportPdfTest : public QObject
 {
     Q_OBJECT
 
@@ -146,27 +146,27 @@ private:
     std::unique_ptr<TestEnvironment> environment;
 };
 
-void SheetExportTest::initTestCase()
+void ExportPdfTest::initTestCase()
 {
     QVERIFY(dir.isValid());
     Pictures::setResourceFolder(qEnvironmentVariable("QUILLBROOK_TEST_RESOURCES"));
     QVERIFY(!Pictures::background(QStringLiteral("Water")).isNull());
 }
 
-void SheetExportTest::init()
+void ExportPdfTest::init()
 {
     environment = std::make_unique<TestEnvironment>();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
 
-void SheetExportTest::cleanup()
+void ExportPdfTest::cleanup()
 {
     environment.reset();
     for (const QString &name : filesIn(dir.path()))
         QFile::remove(dir.filePath(name));
 }
 
-void SheetExportTest::pagesCarryTitlesFooterAndTheGamesCards()
+void ExportPdfTest::pagesCarryTitlesFooterAndTheGamesCards()
 {
     const QString file = dir.filePath(QStringLiteral("three.pdf"));
     QList<int> progress;
@@ -215,7 +215,7 @@ void SheetExportTest::pagesCarryTitlesFooterAndTheGamesCards()
     QCOMPARE(seen.size(), 12);
 }
 
-void SheetExportTest::pagesCarryTheGameAndCardNumbersCoveringNothing()
+void ExportPdfTest::pagesCarryTheGameAndCardNumbersCoveringNothing()
 {
     const QString file = dir.filePath(QStringLiteral("last.pdf"));
     QString error;
@@ -267,7 +267,7 @@ void SheetExportTest::pagesCarryTheGameAndCardNumbersCoveringNothing()
     }
 }
 
-void SheetExportTest::paperFollowsTheLocale_data()
+void ExportPdfTest::paperFollowsTheLocale_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QSizeF>("paper");
@@ -276,7 +276,7 @@ void SheetExportTest::paperFollowsTheLocale_data()
     QTest::newRow("United Kingdom: A4") << QLocale(QLocale::English, QLocale::UnitedKingdom) << QSizeF(595, 842);
 }
 
-void SheetExportTest::paperFollowsTheLocale()
+void ExportPdfTest::paperFollowsTheLocale()
 {
     QFETCH(QLocale, locale);
     QFETCH(QSizeF, paper);
@@ -298,7 +298,7 @@ void SheetExportTest::paperFollowsTheLocale()
     QVERIFY(qAbs(area.center().x() - paper.width() / 2) < 0.5 && qAbs(area.center().y() - paper.height() / 2) < 0.5);
 }
 
-void SheetExportTest::picturesAreStoredOnce()
+void ExportPdfTest::picturesAreStoredOnce()
 {
     const QString file = dir.filePath(QStringLiteral("pictures.pdf"));
     QVERIFY(exportSheets(file, {Code, 1, 5}, sampleLook(), {}, nullptr));
@@ -320,7 +320,7 @@ void SheetExportTest::picturesAreStoredOnce()
     QCOMPARE(objects.size(), 2);
 }
 
-void SheetExportTest::cancelLeavesNoFileAndKeepsTheOldOne()
+void ExportPdfTest::cancelLeavesNoFileAndKeepsTheOldOne()
 {
     const QString file = dir.filePath(QStringLiteral("earlier.pdf"));
     {
@@ -339,7 +339,7 @@ void SheetExportTest::cancelLeavesNoFileAndKeepsTheOldOne()
     QCOMPARE(earlier.readAll(), QByteArray("earlier export"));
 }
 
-void SheetExportTest::fullDiskLeavesNoFile_data()
+void ExportPdfTest::fullDiskLeavesNoFile_data()
 {
     // Where the disk fills up: bytes into the file, or (below 0) short of its whole size.
     QTest::addColumn<qint64>("room");
@@ -348,7 +348,7 @@ void SheetExportTest::fullDiskLeavesNoFile_data()
     QTest::newRow("at the last byte") << qint64(-1);
 }
 
-void SheetExportTest::fullDiskLeavesNoFile()
+void ExportPdfTest::fullDiskLeavesNoFile()
 {
     QFETCH(qint64, room);
     const QString file = dir.filePath(QStringLiteral("full.pdf"));
@@ -371,7 +371,7 @@ void SheetExportTest::fullDiskLeavesNoFile()
     QVERIFY(filesIn(dir.path()).isEmpty());
 }
 
-void SheetExportTest::unwritablePlaceLeavesNoFile_data()
+void ExportPdfTest::unwritablePlaceLeavesNoFile_data()
 {
     QTest::addColumn<QString>("relativePath");
     QTest::newRow("folder missing") << QStringLiteral("missing/sheets.pdf");
@@ -379,7 +379,7 @@ void SheetExportTest::unwritablePlaceLeavesNoFile_data()
     QTest::newRow("target is a folder") << QStringLiteral("folder");
 }
 
-void SheetExportTest::unwritablePlaceLeavesNoFile()
+void ExportPdfTest::unwritablePlaceLeavesNoFile()
 {
     QFETCH(QString, relativePath);
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("folder")));
@@ -396,7 +396,7 @@ void SheetExportTest::unwritablePlaceLeavesNoFile()
     QDir(dir.filePath(QStringLiteral("folder"))).removeRecursively();
 }
 
-void SheetExportTest::longTitleIsCutToTheFieldsLimitAndFitsItsLabel()
+void ExportPdfTest::longTitleIsCutToTheFieldsLimitAndFitsItsLabel()
 {
     Module1.MyTitle1 = QStringLiteral("ST MARY'S CHURCH BINGO! NIGHT");
     Module1.Title1FSize = 40;
@@ -430,7 +430,7 @@ void SheetExportTest::longTitleIsCutToTheFieldsLimitAndFitsItsLabel()
                             .arg(label.right())));
 }
 
-void SheetExportTest::lookFromSettings_data()
+void ExportPdfTest::lookFromSettings_data()
 {
     QTest::addColumn<QString>("background");
     QTest::addColumn<QString>("freeSpace");
@@ -464,7 +464,7 @@ void SheetExportTest::lookFromSettings_data()
                                      << "" << false << 40 << QColor(0, 0, 0);
 }
 
-void SheetExportTest::lookFromSettings()
+void ExportPdfTest::lookFromSettings()
 {
     QFETCH(QString, background);
     QFETCH(QString, freeSpace);
@@ -515,7 +515,7 @@ void SheetExportTest::lookFromSettings()
     }
 }
 
-void SheetExportTest::menuExportWritesTheChosenFile()
+void ExportPdfTest::menuExportWritesTheChosenFile()
 {
     Module1.MyTitle1 = QStringLiteral("Church Hall");
     Module1.MyTitle2 = QStringLiteral("Evening");
@@ -543,7 +543,7 @@ void SheetExportTest::menuExportWritesTheChosenFile()
     QCOMPARE(lastExportedCode(), Code);
 }
 
-void SheetExportTest::menuExportStopsWhenCancelled_data()
+void ExportPdfTest::menuExportStopsWhenCancelled_data()
 {
     QTest::addColumn<QList<int>>("numbers");
     QTest::addColumn<QStringList>("codes");
@@ -556,7 +556,7 @@ void SheetExportTest::menuExportStopsWhenCancelled_data()
                                     << QStringList{"integer", "text", "integer", "save-file"};
 }
 
-void SheetExportTest::menuExportStopsWhenCancelled()
+void ExportPdfTest::menuExportStopsWhenCancelled()
 {
     QFETCH(QList<int>, numbers);
     QFETCH(QStringList, codes);
@@ -571,7 +571,7 @@ void SheetExportTest::menuExportStopsWhenCancelled()
     QCOMPARE(lastExportedCode(), QString());
 }
 
-void SheetExportTest::menuExportAsksAgainAfterABadCode()
+void ExportPdfTest::menuExportAsksAgainAfterABadCode()
 {
     FakeOutside answers;
     answers.integerAnswers = {1, 1};
@@ -586,7 +586,7 @@ void SheetExportTest::menuExportAsksAgainAfterABadCode()
              qPrintable(answers.messages[1]));
 }
 
-void SheetExportTest::menuExportDoesNotReplaceAFileItWasNotAskedAbout()
+void ExportPdfTest::menuExportDoesNotReplaceAFileItWasNotAskedAbout()
 {
     const QString existing = dir.filePath(QStringLiteral("kept.pdf"));
     QFile file(existing);
@@ -605,7 +605,7 @@ void SheetExportTest::menuExportDoesNotReplaceAFileItWasNotAskedAbout()
     QCOMPARE(file.readAll(), QByteArray("kept"));
 }
 
-void SheetExportTest::menuExportOnAFullDiskLeavesNoFile()
+void ExportPdfTest::menuExportOnAFullDiskLeavesNoFile()
 {
     // A first export tells the size, so that the disk fills up as the end of the file is written.
     FakeOutside answers;
@@ -630,5 +630,5 @@ void SheetExportTest::menuExportOnAFullDiskLeavesNoFile()
     QVERIFY(filesIn(dir.path()).isEmpty());
 }
 
-QTEST_MAIN(SheetExportTest)
+QTEST_MAIN(ExportPdfTest)
 #include "export_pdf.moc"

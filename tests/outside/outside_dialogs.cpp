@@ -43,7 +43,7 @@ QList<ShownLabel> labelsWhileShown(const std::function<void()> &show)
 
 } // namespace
 
-class QtOutsideTest : public QObject
+class OutsideDialogsTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -51,7 +51,7 @@ private slots:
     void outsideTextShownAsTyped();
 };
 
-void QtOutsideTest::outsideTextShownAsTyped_data()
+void OutsideDialogsTest::outsideTextShownAsTyped_data()
 {
     QTest::addColumn<int>("box");
     QTest::newRow("message") << 0;
@@ -59,7 +59,7 @@ void QtOutsideTest::outsideTextShownAsTyped_data()
     QTest::newRow("upgrade question's explanation") << 2;
 }
 
-void QtOutsideTest::outsideTextShownAsTyped()
+void OutsideDialogsTest::outsideTextShownAsTyped()
 {
     QFETCH(int, box);
     QtOutside real;
@@ -84,5 +84,5 @@ void QtOutsideTest::outsideTextShownAsTyped()
     QVERIFY(shown);
 }
 
-QTEST_MAIN(QtOutsideTest)
+QTEST_MAIN(OutsideDialogsTest)
 #include "outside_dialogs.moc"

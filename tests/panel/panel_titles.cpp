@@ -24,7 +24,7 @@ namespace {
 constexpr int TickBound = 1000;
 } // namespace
 
-class TitleStylingTest : public QObject
+class PanelTitlesTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -59,7 +59,7 @@ private:
     std::unique_ptr<PanelFixture> f;
 };
 
-void TitleStylingTest::timerRunsEveryTenthOfASecond()
+void PanelTitlesTest::timerRunsEveryTenthOfASecond()
 {
     Window1 &panel = f->openPanel();
     QVERIFY(panel.TitleUpdate->isActive());
@@ -67,7 +67,7 @@ void TitleStylingTest::timerRunsEveryTenthOfASecond()
     QCOMPARE(panel.TitleUpdate->interval(), 100);
 }
 
-void TitleStylingTest::typedTitleReachesSheet_data()
+void PanelTitlesTest::typedTitleReachesSheet_data()
 {
     QTest::addColumn<int>("title");
     QTest::addColumn<QString>("typed");
@@ -82,7 +82,7 @@ void TitleStylingTest::typedTitleReachesSheet_data()
                                            << "abcdefghijklmnopqrstuvw";
 }
 
-void TitleStylingTest::typedTitleReachesSheet()
+void PanelTitlesTest::typedTitleReachesSheet()
 {
     QFETCH(int, title);
     QFETCH(QString, typed);
@@ -101,7 +101,7 @@ void TitleStylingTest::typedTitleReachesSheet()
     QTRY_COMPARE_WITH_TIMEOUT(t.label->text(), expected, TickBound);
 }
 
-void TitleStylingTest::pastedLineBreaksAreDropped()
+void PanelTitlesTest::pastedLineBreaksAreDropped()
 {
     Window1 &panel = f->openPanel();
     QApplication::clipboard()->setText(QStringLiteral("Line one\r\nLine two\n"));
@@ -114,7 +114,7 @@ void TitleStylingTest::pastedLineBreaksAreDropped()
     QTRY_COMPARE_WITH_TIMEOUT(Window2::instance().Title1->text(), QStringLiteral("Line oneLine two"), TickBound);
 }
 
-void TitleStylingTest::colourNames_data()
+void PanelTitlesTest::colourNames_data()
 {
     QTest::addColumn<int>("title");
     QTest::addColumn<QString>("text");
@@ -133,7 +133,7 @@ void TitleStylingTest::colourNames_data()
     QTest::newRow("unknown name") << 1 << "Purple" << true << "Red" << QColor(255, 0, 0);
 }
 
-void TitleStylingTest::colourNames()
+void PanelTitlesTest::colourNames()
 {
     QFETCH(int, title);
     QFETCH(QString, text);
@@ -164,7 +164,7 @@ void TitleStylingTest::colourNames()
     QCOMPARE(t.label->textColor().rgba(), colour.rgba());
 }
 
-void TitleStylingTest::sizeChoice_data()
+void PanelTitlesTest::sizeChoice_data()
 {
     QTest::addColumn<int>("title");
     QTest::addColumn<QString>("choice");
@@ -173,7 +173,7 @@ void TitleStylingTest::sizeChoice_data()
     QTest::newRow("title 2, 32") << 2 << "32";
 }
 
-void TitleStylingTest::sizeChoice()
+void PanelTitlesTest::sizeChoice()
 {
     QFETCH(int, title);
     QFETCH(QString, choice);
@@ -189,14 +189,14 @@ void TitleStylingTest::sizeChoice()
     QTRY_COMPARE_WITH_TIMEOUT(t.label->textSize(), choice.toInt(), TickBound);
 }
 
-void TitleStylingTest::typedSizeDigitChangesNothing_data()
+void PanelTitlesTest::typedSizeDigitChangesNothing_data()
 {
     QTest::addColumn<int>("title");
     QTest::newRow("title 1") << 1;
     QTest::newRow("title 2") << 2;
 }
 
-void TitleStylingTest::typedSizeDigitChangesNothing()
+void PanelTitlesTest::typedSizeDigitChangesNothing()
 {
     QFETCH(int, title);
     Window1 &panel = f->openPanel();
@@ -219,7 +219,7 @@ void TitleStylingTest::typedSizeDigitChangesNothing()
     QCOMPARE(t.fontSize, 40);
 }
 
-void TitleStylingTest::sizeTexts_data()
+void PanelTitlesTest::sizeTexts_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("size");
@@ -234,14 +234,14 @@ void TitleStylingTest::sizeTexts_data()
     QTest::newRow("empty") << "" << 0;
 }
 
-void TitleStylingTest::sizeTexts()
+void PanelTitlesTest::sizeTexts()
 {
     QFETCH(QString, text);
     QFETCH(int, size);
     QCOMPARE(TitleStyle::size(text).value_or(0), size);
 }
 
-void TitleStylingTest::boldAndItalicRoundTrip_data()
+void PanelTitlesTest::boldAndItalicRoundTrip_data()
 {
     QTest::addColumn<int>("title");
     QTest::addColumn<bool>("italic");
@@ -251,7 +251,7 @@ void TitleStylingTest::boldAndItalicRoundTrip_data()
     QTest::newRow("title 2 italic") << 2 << true;
 }
 
-void TitleStylingTest::boldAndItalicRoundTrip()
+void PanelTitlesTest::boldAndItalicRoundTrip()
 {
     QFETCH(int, title);
     QFETCH(bool, italic);
@@ -271,7 +271,7 @@ void TitleStylingTest::boldAndItalicRoundTrip()
     }
 }
 
-void TitleStylingTest::storedFlagTexts_data()
+void PanelTitlesTest::storedFlagTexts_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<bool>("ticked");
@@ -282,7 +282,7 @@ void TitleStylingTest::storedFlagTexts_data()
     QTest::newRow("empty") << "" << false;
 }
 
-void TitleStylingTest::storedFlagTexts()
+void PanelTitlesTest::storedFlagTexts()
 {
     QFETCH(QString, stored);
     QFETCH(bool, ticked);
@@ -299,7 +299,7 @@ void TitleStylingTest::storedFlagTexts()
     QCOMPARE(Window2::instance().Title2->italic(), ticked);
 }
 
-void TitleStylingTest::storedValuesOutsideTables()
+void PanelTitlesTest::storedValuesOutsideTables()
 {
     Module1.Title1C = QStringLiteral("Purple");
     Module1.Title2C = QStringLiteral("gray");
@@ -322,5 +322,5 @@ void TitleStylingTest::storedValuesOutsideTables()
     QCOMPARE(Module1.Title2FSize, 28);
 }
 
-QTEST_MAIN(TitleStylingTest)
+QTEST_MAIN(PanelTitlesTest)
 #include "panel_titles.moc"

@@ -26,7 +26,7 @@
 #include <climits>
 #include <memory>
 
-class Window1Test : public QObject
+class PanelWindowTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -56,7 +56,7 @@ private:
     std::unique_ptr<PanelFixture> f;
 };
 
-void Window1Test::window()
+void PanelWindowTest::window()
 {
     Window1 &panel = f->openPanel();
     QCOMPARE(panel.windowTitle(), QStringLiteral("Quillbrook"));
@@ -70,7 +70,7 @@ void Window1Test::window()
     QCOMPARE(panel.content->geometry(), QRect(0, 0, 268, 377));
 }
 
-void Window1Test::controls_data()
+void PanelWindowTest::controls_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
@@ -107,7 +107,7 @@ void Window1Test::controls_data()
     row("CheckBox1", {75, 335, 122, 20}, true, "Retina Display");
 }
 
-void Window1Test::controls()
+void PanelWindowTest::controls()
 {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
@@ -129,14 +129,14 @@ void Window1Test::controls()
     }
 }
 
-void Window1Test::captionsShareOneSizeAndFit_data()
+void PanelWindowTest::captionsShareOneSizeAndFit_data()
 {
     QTest::addColumn<qreal>("pointSize"); // of the desktop's font; 0 leaves it as it is
     QTest::newRow("desktop font") << 0.0;
     QTest::newRow("large desktop font") << 13.0;
 }
 
-void Window1Test::captionsShareOneSizeAndFit()
+void PanelWindowTest::captionsShareOneSizeAndFit()
 {
     QFETCH(qreal, pointSize);
     const QFont desktop = QApplication::font();
@@ -160,7 +160,7 @@ void Window1Test::captionsShareOneSizeAndFit()
     }
 }
 
-void Window1Test::lists_data()
+void PanelWindowTest::lists_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("items");
@@ -176,7 +176,7 @@ void Window1Test::lists_data()
                                                              "Diamond Ring",  "Cross", "Baby"};
 }
 
-void Window1Test::lists()
+void PanelWindowTest::lists()
 {
     QFETCH(QString, name);
     QFETCH(QStringList, items);
@@ -192,7 +192,7 @@ void Window1Test::lists()
     QVERIFY(!box->completer());
 }
 
-void Window1Test::titleFields()
+void PanelWindowTest::titleFields()
 {
     Window1 &panel = f->openPanel();
     for (QLineEdit *field : {panel.BCTitle1, panel.BCTitle2}) {
@@ -204,7 +204,7 @@ void Window1Test::titleFields()
     QCOMPARE(panel.BCTitle2->text(), QStringLiteral("Title 2"));
 }
 
-void Window1Test::menuBarAboveContent()
+void PanelWindowTest::menuBarAboveContent()
 {
     auto *menuBar = new QMenuBar;
     menuBar->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("Quit"));
@@ -220,7 +220,7 @@ void Window1Test::menuBarAboveContent()
     QCOMPARE(f->sheet().geometry().topLeft(), QPoint(10 + 268 + 10, 45));
 }
 
-void Window1Test::storedPosition_data()
+void PanelWindowTest::storedPosition_data()
 {
     QTest::addColumn<QPoint>("stored"); // left, top
     QTest::addColumn<QPoint>("panel");
@@ -234,7 +234,7 @@ void Window1Test::storedPosition_data()
     QTest::newRow("sheet beyond the edge") << QPoint(32700, 0) << QPoint(32700, 0) << QPoint(32767, 0);
 }
 
-void Window1Test::storedPosition()
+void PanelWindowTest::storedPosition()
 {
     QFETCH(QPoint, stored);
     QFETCH(QPoint, panel);
@@ -249,7 +249,7 @@ void Window1Test::storedPosition()
     QCOMPARE(QPoint(prefModule.Window1Left, prefModule.Window1Top), stored);
 }
 
-void Window1Test::movingRecordsPosition()
+void PanelWindowTest::movingRecordsPosition()
 {
     Window1 &panel = f->openPanel();
     const QRect sheetBefore = f->sheet().geometry();
@@ -260,14 +260,14 @@ void Window1Test::movingRecordsPosition()
     QCOMPARE(f->sheet().geometry(), sheetBefore);
 }
 
-void Window1Test::openingDrawsOverlay()
+void PanelWindowTest::openingDrawsOverlay()
 {
     f->openPanel();
     QVERIFY(Module1.o);
     QVERIFY(Module1.o->drawCount() >= 1);
 }
 
-void Window1Test::tabOrder()
+void PanelWindowTest::tabOrder()
 {
     Window1 &panel = f->openPanel();
     QVERIFY(QTest::qWaitForWindowActive(&panel));
@@ -288,7 +288,7 @@ void Window1Test::tabOrder()
     }
 }
 
-void Window1Test::returnPressesPrintSheet_data()
+void PanelWindowTest::returnPressesPrintSheet_data()
 {
     QTest::addColumn<QString>("focus");
     QTest::newRow("title 1 field") << "BCTitle1";
@@ -298,7 +298,7 @@ void Window1Test::returnPressesPrintSheet_data()
     QTest::newRow("check box") << "Title1Bold";
 }
 
-void Window1Test::returnPressesPrintSheet()
+void PanelWindowTest::returnPressesPrintSheet()
 {
     QFETCH(QString, focus);
     Window1 &panel = f->openPanel();
@@ -313,7 +313,7 @@ void Window1Test::returnPressesPrintSheet()
     QVERIFY(!f->fake.calls.contains(QStringLiteral("open-file")));
 }
 
-void Window1Test::restartRestoresEveryControl()
+void PanelWindowTest::restartRestoresEveryControl()
 {
     {
         Window1 &panel = f->openPanel();
@@ -368,7 +368,7 @@ void Window1Test::restartRestoresEveryControl()
     QCOMPARE(Module1.FreeSPicture, QStringLiteral("Baby"));
 }
 
-void Window1Test::closingQuits()
+void PanelWindowTest::closingQuits()
 {
     // Only the panel's own close handling may end the loop here.
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -392,5 +392,5 @@ void Window1Test::closingQuits()
     QVERIFY(!sheetLeft);
 }
 
-QTEST_MAIN(Window1Test)
+QTEST_MAIN(PanelWindowTest)
 #include "panel_window.moc"

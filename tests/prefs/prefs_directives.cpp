@@ -23,7 +23,7 @@ QStringList described(const QList<directiveClass> &directives)
 
 } // namespace
 
-class TestDirectives : public QObject
+class PrefsDirectivesTest : public QObject
 {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ private slots:
     void secondFileAppends();
 };
 
-void TestDirectives::readsFile_data()
+void PrefsDirectivesTest::readsFile_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("expected");
@@ -76,7 +76,7 @@ void TestDirectives::readsFile_data()
     QTest::newRow("reading stops after 1 MiB") << QByteArray("#a 1\n") + comments + "#b 2\n" << QStringList{"a=1"};
 }
 
-void TestDirectives::readsFile()
+void PrefsDirectivesTest::readsFile()
 {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, expected);
@@ -87,7 +87,7 @@ void TestDirectives::readsFile()
     QCOMPARE(described(prefModule.gDirectives), expected);
 }
 
-void TestDirectives::unopenableFileLeavesListAlone_data()
+void PrefsDirectivesTest::unopenableFileLeavesListAlone_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("missing file") << QStringLiteral("quillbrook.txt");
@@ -97,7 +97,7 @@ void TestDirectives::unopenableFileLeavesListAlone_data()
     QTest::newRow("link to a device") << QStringLiteral("zero");
 }
 
-void TestDirectives::unopenableFileLeavesListAlone()
+void PrefsDirectivesTest::unopenableFileLeavesListAlone()
 {
     QFETCH(QString, name);
     TestEnvironment env;
@@ -111,7 +111,7 @@ void TestDirectives::unopenableFileLeavesListAlone()
     QCOMPARE(described(prefModule.gDirectives), QStringList{"a=1"});
 }
 
-void TestDirectives::secondFileAppends()
+void PrefsDirectivesTest::secondFileAppends()
 {
     TestEnvironment env;
     const QString first = env.configHome() + QStringLiteral("/first.txt");
@@ -124,5 +124,5 @@ void TestDirectives::secondFileAppends()
     QCOMPARE(described(prefModule.gDirectives), (QStringList{"a=1", "a=2"}));
 }
 
-QTEST_GUILESS_MAIN(TestDirectives)
+QTEST_GUILESS_MAIN(PrefsDirectivesTest)
 #include "prefs_directives.moc"

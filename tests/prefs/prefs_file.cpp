@@ -106,7 +106,7 @@ enum class Obstacle { ReadOnlyFolderAndFile, FullDiskAtOnce, FullDisk, FolderInP
 
 } // namespace
 
-class TestPrefFile : public QObject
+class PrefsFileTest : public QObject
 {
     Q_OBJECT
 
@@ -126,7 +126,7 @@ private slots:
     void readOnlyFolderSavesInPlace();
 };
 
-void TestPrefFile::loadsFile_data()
+void PrefsFileTest::loadsFile_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("changed"); // from the process-start values
@@ -183,7 +183,7 @@ void TestPrefFile::loadsFile_data()
         << QStringList{QStringLiteral("MyTitle1=Caf\u00e9 Night"), QStringLiteral("MyTitle2=Gr\u00fc\u00dfe")};
 }
 
-void TestPrefFile::loadsFile()
+void PrefsFileTest::loadsFile()
 {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, changed);
@@ -194,7 +194,7 @@ void TestPrefFile::loadsFile()
     QCOMPARE(currentSettings(), with(processStart, changed));
 }
 
-void TestPrefFile::noFileGivesDefaults_data()
+void PrefsFileTest::noFileGivesDefaults_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("no file") << QStringLiteral("quillbrook.txt");
@@ -204,7 +204,7 @@ void TestPrefFile::noFileGivesDefaults_data()
     QTest::newRow("no config location") << QString();
 }
 
-void TestPrefFile::noFileGivesDefaults()
+void PrefsFileTest::noFileGivesDefaults()
 {
     QFETCH(QString, name);
     TestEnvironment env;
@@ -216,7 +216,7 @@ void TestPrefFile::noFileGivesDefaults()
     QCOMPARE(currentSettings(), defaults);
 }
 
-void TestPrefFile::savesDefaultLines()
+void PrefsFileTest::savesDefaultLines()
 {
     TestEnvironment env;
     QCOMPARE(preferenceFilePath(), env.preferenceFile());
@@ -227,7 +227,7 @@ void TestPrefFile::savesDefaultLines()
     QCOMPARE(fileBytes(env.preferenceFile()), defaultFile);
 }
 
-void TestPrefFile::roundTrip_data()
+void PrefsFileTest::roundTrip_data()
 {
     QTest::addColumn<QStringList>("saved");  // changed from the defaults
     QTest::addColumn<QStringList>("loaded"); // changed from what was saved
@@ -247,7 +247,7 @@ void TestPrefFile::roundTrip_data()
         << QStringList{"MyTitle1=Spring Fair", "MyTitle2=A  B", "Title1C=Red ", "Background= #Title1FontSize 1"};
 }
 
-void TestPrefFile::roundTrip()
+void PrefsFileTest::roundTrip()
 {
     QFETCH(QStringList, saved);
     QFETCH(QStringList, loaded);
@@ -264,7 +264,7 @@ void TestPrefFile::roundTrip()
     QCOMPARE(currentSettings(), with(settings, loaded));
 }
 
-void TestPrefFile::saveCreatesConfigFolder()
+void PrefsFileTest::saveCreatesConfigFolder()
 {
     TestEnvironment env;
     const QString configHome = env.configHome() + QStringLiteral("/not/yet");
@@ -275,7 +275,7 @@ void TestPrefFile::saveCreatesConfigFolder()
     QCOMPARE(fileBytes(configHome + QStringLiteral("/quillbrook.txt")), defaultFile);
 }
 
-void TestPrefFile::noConfigLocationSavesNothing()
+void PrefsFileTest::noConfigLocationSavesNothing()
 {
     TestEnvironment env;
     // A config home that cannot become a folder: the save gives up quietly.
@@ -289,7 +289,7 @@ void TestPrefFile::noConfigLocationSavesNothing()
     QCOMPARE(QDir(env.configHome()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"file"});
 }
 
-void TestPrefFile::failedSaveKeepsOldFile_data()
+void PrefsFileTest::failedSaveKeepsOldFile_data()
 {
     // Failures that hold for every user, root included.
     QTest::addColumn<Obstacle>("obstacle");
@@ -299,7 +299,7 @@ void TestPrefFile::failedSaveKeepsOldFile_data()
     QTest::newRow("folder where the new file goes") << Obstacle::FolderInPlace;
 }
 
-void TestPrefFile::failedSaveKeepsOldFile()
+void PrefsFileTest::failedSaveKeepsOldFile()
 {
     QFETCH(Obstacle, obstacle);
     TestEnvironment env;
@@ -332,14 +332,14 @@ void TestPrefFile::failedSaveKeepsOldFile()
     QVERIFY(QDir(env.configHome() + QStringLiteral("/folder")).isEmpty());
 }
 
-void TestPrefFile::readOnlyFolderSavesInPlace_data()
+void PrefsFileTest::readOnlyFolderSavesInPlace_data()
 {
     QTest::addColumn<bool>("fifo"); // a FIFO in place of the file
     QTest::newRow("writable file") << false;
     QTest::newRow("FIFO, never opened") << true;
 }
 
-void TestPrefFile::readOnlyFolderSavesInPlace()
+void PrefsFileTest::readOnlyFolderSavesInPlace()
 {
     // No temporary file can be made beside a writable file: the file itself is written.
     QFETCH(bool, fifo);
@@ -367,5 +367,5 @@ void TestPrefFile::readOnlyFolderSavesInPlace()
              QStringList{"quillbrook.txt"});
 }
 
-QTEST_GUILESS_MAIN(TestPrefFile)
+QTEST_GUILESS_MAIN(PrefsFileTest)
 #include "prefs_file.moc"

@@ -22,7 +22,7 @@
 
 #include <optional>
 
-class TestSheetPrint : public QObject
+class PrintCaptureTest : public QObject
 {
     Q_OBJECT
 
@@ -245,5 +245,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSheetPrint)
+QTEST_MAIN(PrintCaptureTest)
 #include "print_capture.moc"

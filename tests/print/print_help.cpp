@@ -51,7 +51,7 @@ QString expectedStamp(const QDateTime &when)
 
 } // namespace
 
-class TestHelpPrint : public QObject
+class PrintHelpTest : public QObject
 {
     Q_OBJECT
 
@@ -450,5 +450,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHelpPrint)
+QTEST_MAIN(PrintHelpTest)
 #include "print_help.moc"

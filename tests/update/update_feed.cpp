@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-class FeedTest : public QObject
+class UpdateFeedTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -21,13 +21,13 @@ private slots:
     void downloadAddress();
 };
 
-void FeedTest::tags()
+void UpdateFeedTest::tags()
 {
     QCOMPARE(startTag(QStringLiteral("Free")), QStringLiteral("<Free>"));
     QCOMPARE(endTag(QStringLiteral("Free")), QStringLiteral("</Free>"));
 }
 
-void FeedTest::returnValue_data()
+void UpdateFeedTest::returnValue_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("name");
@@ -70,7 +70,7 @@ void FeedTest::returnValue_data()
                                 << "";
 }
 
-void FeedTest::returnValue()
+void UpdateFeedTest::returnValue()
 {
     QFETCH(QString, page);
     QFETCH(QString, name);
@@ -78,7 +78,7 @@ void FeedTest::returnValue()
     QCOMPARE(::returnValue(page, name), value);
 }
 
-void FeedTest::freeFlag_data()
+void UpdateFeedTest::freeFlag_data()
 {
     QTest::addColumn<QString>("free");
     QTest::addColumn<bool>("isFree");
@@ -91,14 +91,14 @@ void FeedTest::freeFlag_data()
     QTest::newRow("No") << "No" << false;
 }
 
-void FeedTest::freeFlag()
+void UpdateFeedTest::freeFlag()
 {
     QFETCH(QString, free);
     QFETCH(bool, isFree);
     QCOMPARE(readFeed(QStringLiteral("<Free>") + free + QStringLiteral("</Free>")).free, isFree);
 }
 
-void FeedTest::sameVersion_data()
+void UpdateFeedTest::sameVersion_data()
 {
     QTest::addColumn<QString>("version");
     QTest::addColumn<int>("major");
@@ -122,7 +122,7 @@ void FeedTest::sameVersion_data()
     QTest::newRow("fields not swapped") << "5.4.6" << 4 << 5 << 6 << false;
 }
 
-void FeedTest::sameVersion()
+void UpdateFeedTest::sameVersion()
 {
     QFETCH(QString, version);
     QFETCH(int, major);
@@ -132,7 +132,7 @@ void FeedTest::sameVersion()
     QCOMPARE(::sameVersion(version, major, minor, bug), same);
 }
 
-void FeedTest::upgradeMessage_data()
+void UpdateFeedTest::upgradeMessage_data()
 {
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("running");
@@ -160,7 +160,7 @@ void FeedTest::upgradeMessage_data()
                                                     "browser)?";
 }
 
-void FeedTest::upgradeMessage()
+void UpdateFeedTest::upgradeMessage()
 {
     QFETCH(QString, version);
     QFETCH(QString, running);
@@ -169,7 +169,7 @@ void FeedTest::upgradeMessage()
     QCOMPARE(::upgradeMessage(version, running, free), message);
 }
 
-void FeedTest::downloadAddress_data()
+void UpdateFeedTest::downloadAddress_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QUrl>("address");
@@ -189,12 +189,12 @@ void FeedTest::downloadAddress_data()
     QTest::newRow("malformed port") << "http://downloads.quillbrook.example:99999999/q" << QUrl();
 }
 
-void FeedTest::downloadAddress()
+void UpdateFeedTest::downloadAddress()
 {
     QFETCH(QString, text);
     QFETCH(QUrl, address);
     QCOMPARE(::downloadAddress(text), address);
 }
 
-QTEST_APPLESS_MAIN(FeedTest)
+QTEST_APPLESS_MAIN(UpdateFeedTest)
 #include "update_feed.moc"
