@@ -11,6 +11,7 @@
 
 #include "support/FakeOutside.h"
 #include "support/Files.h"
+#include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -105,14 +105,13 @@ private:
     CallerWindow *open(const QString &proposed = QStringLiteral("ABC234"));
     void restart();
 
-    std::unique_ptr<QTemporaryDir> dataHome;
+    std::unique_ptr<TestEnvironment> environment;
     std::unique_ptr<FakeOutside> fake;
 };
 
 void CallerWindowTest::init()
 {
-    dataHome = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_DATA_HOME", dataHome->path().toLocal8Bit());
+    environment = std::make_unique<TestEnvironment>();
     fake = std::make_unique<FakeOutside>();
 }
 
@@ -120,7 +119,7 @@ void CallerWindowTest::cleanup()
 {
     restart();
     fake.reset();
-    dataHome.reset();
+    environment.reset();
 }
 
 CallerWindow *CallerWindowTest::open(const QString &proposed)
