@@ -43,13 +43,12 @@ class PrintCaptureTest : public QObject
         return image.scaled(QSize(575, 748) / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
 
-    // The printed page's printable area (in points) at half sheet size. Rasterised finely first, so that
-    // poppler's unsmoothed scaling of the picture averages out.
+    // The printed page's printable area (in points) at half sheet size. Drawn eight times as fine first, so
+    // that poppler's unsmoothed scaling of the picture (a retina capture is about as fine as the page at that
+    // size) averages out.
     static QImage printedArea(const QString &file, const QRectF &area)
     {
-        const int dpi = 288;
-        const QRectF pixels(area.topLeft() * dpi / 72, area.size() * dpi / 72);
-        return half(Pdf::render(file, 1, dpi).copy(pixels.toRect()));
+        return Pdf::rasterise(file, 1, area, QSize(575, 748) / 2, 8);
     }
 
     // Confirms the print dialog into `file`, remembering the printable area it offered, in points.
