@@ -13,6 +13,7 @@
 #include "sheet/Window2.h"
 #include "support/FakeOutside.h"
 #include "support/FeedServer.h"
+#include "support/Patience.h"
 #include "support/TestEnvironment.h"
 #include "update/updateWindow.h"
 
@@ -104,7 +105,7 @@ void AppMenusTest::menusStandInOrder()
 
     // Every menu stands in the narrow panel's bar itself, none folded away behind the extension arrow.
     Window1::existing()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Window1::existing()));
+    QVERIFY(QTest::qWaitForWindowExposed(Window1::existing(), EventBound));
     QMenuBar *bar = app.MenuBar1();
     for (QAction *menu : bar->actions())
         QVERIFY2(bar->actionGeometry(menu).right() < bar->width() - 1,
@@ -230,7 +231,7 @@ void AppMenusTest::versionWindowGoesAsTheUpdateCheckRuns()
     QVERIFY(!selfTest::existing());
     server.release();
     server.hold = false;
-    QVERIFY(QTest::qWaitFor([this] { return !world->messages.isEmpty(); }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return !world->messages.isEmpty(); }, EventBound));
     QVERIFY(!updateWindow::existing());
     QVERIFY(!selfTest::existing());
 }
@@ -277,9 +278,9 @@ void AppMenusTest::selectAllThenDeleteEmptiesATitle()
 {
     Window1 &panel = *Window1::existing();
     panel.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    QVERIFY(QTest::qWaitForWindowActive(&panel, EventBound));
     panel.BCTitle1->setFocus();
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), panel.BCTitle1, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), panel.BCTitle1, EventBound);
 
     QMenu *edit = app.MenuBar1()->findChild<QMenu *>(QStringLiteral("EditMenu"));
     emit edit->aboutToShow();
@@ -336,9 +337,9 @@ void AppMenusTest::commandKeysWorkFromEveryWindow()
     }
     target->window()->show();
     target->window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(target->window()));
+    QVERIFY(QTest::qWaitForWindowActive(target->window(), EventBound));
     target->setFocus();
-    QTRY_VERIFY_WITH_TIMEOUT(target->hasFocus() || focus == Focus::Sheet, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(target->hasFocus() || focus == Focus::Sheet, EventBound);
 
     world->integerConfirmed = false;
     world->onPrintDialog = [](QPrinter &) { return false; };
@@ -351,9 +352,9 @@ void AppMenusTest::editKeysActOnTheFocusedText()
 {
     QTextEdit *text = Help::showWindow().EditField1;
     text->window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(text->window()));
+    QVERIFY(QTest::qWaitForWindowActive(text->window(), EventBound));
     text->setFocus();
-    QTRY_VERIFY_WITH_TIMEOUT(text->hasFocus(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(text->hasFocus(), EventBound);
     QApplication::clipboard()->clear();
     QTest::keySequence(text->window()->windowHandle(), QKeySequence(QStringLiteral("Ctrl+A")));
     QTest::keySequence(text->window()->windowHandle(), QKeySequence(QStringLiteral("Ctrl+C")));

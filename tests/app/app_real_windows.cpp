@@ -3,6 +3,7 @@
 #include "XServer.h"
 
 #include "support/Files.h"
+#include "support/Patience.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -64,7 +65,7 @@ bool AppRealWindowsTest::start(const QString &configHome)
     program->setProcessEnvironment(env);
     program->setProcessChannelMode(QProcess::ForwardedChannels);
     program->start(qEnvironmentVariable("QUILLBROOK_BINARY"), {});
-    return program->waitForStarted(10000);
+    return program->waitForStarted(ProcessBound);
 }
 
 bool AppRealWindowsTest::findWindows(QString *panel, QString *sheet)
@@ -94,7 +95,7 @@ void AppRealWindowsTest::firstRunOpensBothWindowsAndSavesDefaults()
 
     // Logging out sends SIGTERM: the program quits as if the panel were closed, and saves.
     program->terminate();
-    QVERIFY(program->waitForFinished(10000));
+    QVERIFY(program->waitForFinished(ProcessBound));
     QCOMPARE(program->exitStatus(), QProcess::NormalExit);
     QCOMPARE(program->exitCode(), 0);
     QCOMPARE(linesOf(config.filePath(QStringLiteral("quillbrook.txt"))), defaultLines);
@@ -116,7 +117,7 @@ void AppRealWindowsTest::storedPlaceIsRestoredAndQuitKeySaves()
 
     screen->xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), panel});
     screen->xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+q")});
-    QVERIFY(program->waitForFinished(10000));
+    QVERIFY(program->waitForFinished(ProcessBound));
     QCOMPARE(program->exitCode(), 0);
     QCOMPARE(linesOf(config.filePath(QStringLiteral("quillbrook.txt"))), stored);
 }
@@ -130,7 +131,7 @@ void AppRealWindowsTest::panelDestroyedFromOutsideQuitsAndSaves()
     // The sheet window gone first must neither end nor upset the program: it still quits cleanly.
     screen->xdotool({QStringLiteral("windowclose"), sheet});
     screen->xdotool({QStringLiteral("windowclose"), panel});
-    QVERIFY(program->waitForFinished(10000));
+    QVERIFY(program->waitForFinished(ProcessBound));
     QCOMPARE(program->exitCode(), 0);
     QCOMPARE(linesOf(config.filePath(QStringLiteral("quillbrook.txt"))), defaultLines);
 }
@@ -142,7 +143,7 @@ void AppRealWindowsTest::settingsSurviveTheDisplayGoingAway()
     QString panel, sheet;
     QVERIFY(findWindows(&panel, &sheet));
     screen.reset(); // the X server ends, as at the end of a session
-    QVERIFY(program->waitForFinished(10000));
+    QVERIFY(program->waitForFinished(ProcessBound));
     QCOMPARE(linesOf(config.filePath(QStringLiteral("quillbrook.txt"))), defaultLines);
 }
 
@@ -170,7 +171,7 @@ void AppRealWindowsTest::exportKeyWinsOverTheFocusedField()
         titles << screen->title(window);
     QVERIFY2(titles.contains(QStringLiteral("Export Sheets")), qPrintable(titles.join(u'|')));
     program->kill();
-    program->waitForFinished(10000);
+    program->waitForFinished(ProcessBound);
 }
 
 QTEST_GUILESS_MAIN(AppRealWindowsTest)

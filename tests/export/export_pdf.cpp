@@ -11,6 +11,7 @@
 #include "sheet/SheetGeometry.h"
 #include "support/FakeOutside.h"
 #include "support/FileSizeLimit.h"
+#include "support/Patience.h"
 #include "support/Pdf.h"
 #include "support/TestEnvironment.h"
 
@@ -304,7 +305,7 @@ void ExportPdfTest::picturesAreStoredOnce()
     QVERIFY(exportSheets(file, {Code, 1, 5}, sampleLook(), {}, nullptr));
     QProcess images;
     images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
-    QVERIFY(images.waitForFinished(60000));
+    QVERIFY(images.waitForFinished(ProcessBound));
     // page num type width height ... object id: every page shows the same two picture objects.
     QSet<QString> objects;
     int shown = 0;

@@ -8,6 +8,8 @@
 #include "sheet/TitleStyle.h"
 #include "sheet/Window2.h"
 
+#include "support/Patience.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -21,7 +23,7 @@
 
 namespace {
 // The title timer ticks every 100 ms; the bound leaves room for a busy machine.
-constexpr int TickBound = 1000;
+constexpr int TickBound = EventBound;
 } // namespace
 
 class PanelTitlesTest : public QObject
@@ -200,7 +202,7 @@ void PanelTitlesTest::typedSizeDigitChangesNothing()
 {
     QFETCH(int, title);
     Window1 &panel = f->openPanel();
-    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    QVERIFY(QTest::qWaitForWindowActive(&panel, EventBound));
     TitleParts t = titleParts(panel, title);
 
     t.size->setFocus();

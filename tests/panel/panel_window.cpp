@@ -11,6 +11,8 @@
 #include "sheet/TitleLabel.h"
 #include "sheet/Window2.h"
 
+#include "support/Patience.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -256,7 +258,7 @@ void PanelWindowTest::movingRecordsPosition()
 
     panel.setGeometry(QRect(QPoint(321, 123), panel.size()));
 
-    QTRY_COMPARE(QPoint(prefModule.Window1Left, prefModule.Window1Top), QPoint(321, 123));
+    QTRY_COMPARE_WITH_TIMEOUT(QPoint(prefModule.Window1Left, prefModule.Window1Top), QPoint(321, 123), EventBound);
     QCOMPARE(f->sheet().geometry(), sheetBefore);
 }
 
@@ -270,7 +272,7 @@ void PanelWindowTest::openingDrawsOverlay()
 void PanelWindowTest::tabOrder()
 {
     Window1 &panel = f->openPanel();
-    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    QVERIFY(QTest::qWaitForWindowActive(&panel, EventBound));
     const QList<QWidget *> order{panel.BCPicture,   panel.ComboBox2,      panel.BCTitle1,       panel.BCTitle2,
                                  panel.MyPrint,     panel.Title1FontSize, panel.Title2FontSize, panel.Title1Bold,
                                  panel.Title2Bold,  panel.Title1Italic,   panel.Title2Italic,   panel.Title1Color,
@@ -302,7 +304,7 @@ void PanelWindowTest::returnPressesPrintSheet()
 {
     QFETCH(QString, focus);
     Window1 &panel = f->openPanel();
-    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    QVERIFY(QTest::qWaitForWindowActive(&panel, EventBound));
     auto *control = panel.content->findChild<QWidget *>(focus);
     control->setFocus();
     QCOMPARE(QApplication::focusWidget(), control);
@@ -330,7 +332,7 @@ void PanelWindowTest::restartRestoresEveryControl()
         panel.FSPicture->setCurrentIndex(6);                   // Baby
         QTest::mouseClick(panel.CheckBox1, Qt::LeftButton);    // on
         panel.setGeometry(QRect(QPoint(321, 123), panel.size()));
-        QTRY_COMPARE(prefModule.Window1Left, 321);
+        QTRY_COMPARE_WITH_TIMEOUT(prefModule.Window1Left, 321, EventBound);
     }
     PanelFixture::closeWindows();
     prefModule.savePrefs();
@@ -382,7 +384,7 @@ void PanelWindowTest::closingQuits()
     QTimer watchdog;
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    watchdog.start(5000);
+    watchdog.start(EventBound);
 
     const int result = QCoreApplication::exec();
     QGuiApplication::setQuitOnLastWindowClosed(true);

@@ -12,6 +12,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/Files.h"
 #include "support/Images.h"
+#include "support/Patience.h"
 #include "support/Pdf.h"
 #include "support/TestEnvironment.h"
 
@@ -70,7 +71,7 @@ private slots:
         QVERIFY(dir.isValid());
         Pictures::setResourceFolder(qEnvironmentVariable("QUILLBROOK_TEST_RESOURCES"));
         setSheetRandom(&random);
-        QVERIFY(QTest::qWaitForWindowExposed(&sheet()));
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet(), EventBound));
         backgroundBox.addItems(Pictures::backgroundNames());
         backgroundBox.setCurrentText(QStringLiteral("Water"));
         sheet().setBackgroundBox(&backgroundBox);
@@ -78,7 +79,7 @@ private slots:
         sheet().DoRefresh();
         QVERIFY(!sheet().backdrop().isNull());
         sheet().Timer1_Action();
-        QTRY_VERIFY(overlay().isVisible() && overlay().drawCount() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(overlay().isVisible() && overlay().drawCount() > 0, EventBound);
     }
 
     void init()

@@ -7,6 +7,7 @@
 #include "support/FakeOutside.h"
 #include "support/FileSizeLimit.h"
 #include "support/Files.h"
+#include "support/Patience.h"
 #include "support/Pdf.h"
 #include "support/TestEnvironment.h"
 
@@ -122,8 +123,8 @@ private slots:
     {
         fake.onPrintDialog = nullptr;
         fake.onPageSetup = nullptr;
-        fake.calls.clear();
         fake.clock = printTime;
+        fake.calls.clear();
         fake.pageSetupDialogs = 0;
         Module1.PageSetUp.clear();
     }
@@ -324,7 +325,7 @@ private slots:
     void opensTheHelpWindowWhenClosed()
     {
         closeHelp();
-        QTRY_VERIFY(!Help::existing());
+        QTRY_VERIFY_WITH_TIMEOUT(!Help::existing(), EventBound);
         const Printed printed = printNow();
         Help *help = Help::existing();
         QVERIFY(help);
@@ -405,7 +406,7 @@ private slots:
     void cancelPrintsNothing()
     {
         closeHelp();
-        QTRY_VERIFY(!Help::existing());
+        QTRY_VERIFY_WITH_TIMEOUT(!Help::existing(), EventBound);
         printHelp();
         QCOMPARE(fake.calls, QStringList{QStringLiteral("print-dialog")});
         QVERIFY(!Help::existing());

@@ -1,5 +1,7 @@
 #include "Pdf.h"
 
+#include "support/Patience.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -11,7 +13,8 @@ QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(ProcessBound) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -85,10 +88,10 @@ QString Pdf::fonts(const QString &file)
 
 QImage Pdf::render(const QString &file, int page, int dpi)
 {
+    // PPM, not PNG: compressing a large page takes poppler longer than drawing it.
     QTemporaryDir dir;
     const QString stem = dir.filePath(QStringLiteral("page"));
     run(QStringLiteral("pdftoppm"),
-    // PPM, not PNG: compressing a large page takes poppler longer than drawing it.
         onePage(page) << QStringLiteral("-r") << QString::number(dpi) << QStringLiteral("-singlefile") << file << stem);
     return QImage(stem + QStringLiteral(".ppm")).convertToFormat(QImage::Format_RGB32);
 }

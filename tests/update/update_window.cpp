@@ -2,6 +2,7 @@
 
 #include "support/FakeOutside.h"
 #include "support/FeedServer.h"
+#include "support/Patience.h"
 
 #include "BuildInfo.h"
 #include "update/updateWindow.h"
@@ -105,7 +106,7 @@ bool UpdateWindowTest::runCheck(const QByteArray &response)
 {
     server.response = response;
     updateWindow::showWindow();
-    return QTest::qWaitFor([this] { return !fake->calls.isEmpty() || !updateWindow::existing(); }, 10000);
+    return QTest::qWaitFor([this] { return !fake->calls.isEmpty() || !updateWindow::existing(); }, EventBound);
 }
 
 void UpdateWindowTest::tlsBackendPresent()
@@ -133,7 +134,7 @@ void UpdateWindowTest::windowLayout()
     QCOMPARE(window.PushButton1->text(), QStringLiteral("Cancel"));
     QVERIFY(window.PushButton1->isDefault());
 
-    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, EventBound));
     QCOMPARE(server.lastRequestLine, QByteArray("GET /Updates/quillbrook.xml HTTP/1.1"));
 }
 
@@ -142,7 +143,7 @@ void UpdateWindowTest::startIsAnnouncedAsTheRequestGoesOut()
     server.hold = true;
     updateWindow::showWindow();
     QCOMPARE(announced, QStringList{QStringLiteral("started")});
-    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, EventBound));
     QCOMPARE(announced, QStringList{QStringLiteral("started")});
 }
 
@@ -335,7 +336,7 @@ void UpdateWindowTest::abandonedCheckHasNoLaterEffect()
     server.hold = true;
     server.response = FeedServer::http(feed(QStringLiteral("99.0.0")));
     updateWindow &window = updateWindow::showWindow();
-    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, EventBound));
     const QPointer<QNetworkReply> request = window.findChild<QNetworkReply *>();
     QVERIFY(request && request->isRunning());
 
@@ -350,7 +351,7 @@ void UpdateWindowTest::abandonedCheckHasNoLaterEffect()
 
     // The server answers late; the abandoned connection is gone once the server sees it closed.
     server.release();
-    QVERIFY(QTest::qWaitFor([this] { return server.openConnections() == 0; }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return server.openConnections() == 0; }, EventBound));
     // A whole further check runs through the event loop; anything left of the first would show by then.
     server.hold = false;
     QVERIFY(runCheck(FeedServer::http(feed(running()))));
@@ -363,10 +364,10 @@ void UpdateWindowTest::secondShowBringsSameWindow()
     server.hold = true;
     server.response = FeedServer::http(feed(running()));
     updateWindow *first = &updateWindow::showWindow();
-    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, EventBound));
     QCOMPARE(&updateWindow::showWindow(), first);
     server.release();
-    QVERIFY(QTest::qWaitFor([this] { return !fake->calls.isEmpty(); }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return !fake->calls.isEmpty(); }, EventBound));
     QCOMPARE(server.requests, 1);
     QCOMPARE(fake->messages, QStringList{currentMessage});
 }
