@@ -158,14 +158,18 @@ void AppQuitTest::quitWithTheCallerOpenKeepsEverything()
     QVERIFY(!caller.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(gameFilePath()), ProcessBound);
 
-    speakCalls(caller);
-    if (QTest::currentTestFailed())
-        return;
     // One call at a time: the program takes a key pressed again at once for a held key, which calls once.
     const QStringList keys{QStringLiteral("Return"), QStringLiteral("space")};
     for (int call = 1; call <= 6; ++call) {
         press(caller, keys[call % 2]);
         QTRY_COMPARE_WITH_TIMEOUT(savedCalls().size(), call, ProcessBound);
+        // Until the window has handled a key it may not have drawn itself: what X shows there is whatever
+        // was on the screen before.
+        if (call == 1) {
+            speakCalls(caller);
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
     const QList<int> calls = savedCalls();
 
