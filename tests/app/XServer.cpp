@@ -10,21 +10,47 @@
 
 #include <cstdlib>
 
+namespace {
+
+bool reachable(const QString &display)
+{
+    xcb_connection_t *connection = xcb_connect(qPrintable(display), nullptr);
+    const bool connected = !xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    return connected;
+}
+
+} // namespace
+
 XServer::XServer()
+{
+    // Another X server ending just then (one of a test running beside this one) may free its display number
+    // before its sockets are gone: a display that no client reaches is given up for a new one.
+    for (int attempt = 0; attempt < 5 && display.isEmpty(); ++attempt) {
+        if (attempt > 0) {
+            server.terminate();
+            server.waitForFinished(ProcessBound);
+        }
+        const QString started = start();
+        if (!started.isEmpty() && reachable(started))
+            display = started;
+    }
+}
+
+QString XServer::start()
 {
     // -displayfd: the server picks a free display and writes its number once it is ready.
     server.start(QStringLiteral("Xvfb"),
                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                   QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!server.waitForStarted(ProcessBound))
-        return;
+        return QString();
     QByteArray output;
     const QDeadlineTimer deadline(ProcessBound);
     while (!output.contains('\n') && !deadline.hasExpired() && server.waitForReadyRead(int(deadline.remainingTime())))
         output += server.readAllStandardOutput();
     const QString number = QString::fromLatin1(output).trimmed();
-    if (!number.isEmpty())
-        display = QLatin1Char(':') + number;
+    return number.isEmpty() ? QString() : QLatin1Char(':') + number;
 }
 
 XServer::~XServer()

@@ -28,6 +28,8 @@ public:
     QProcessEnvironment environment() const;
 
 private:
+    // Starts Xvfb on a free display; its name, or empty when the server did not come up.
+    QString start();
     // The visible windows that xdotool's search finds with `criteria`.
     QStringList search(const QStringList &criteria) const;
 
