@@ -16,7 +16,7 @@ const QByteArray cornersGame = "#code ABC234\n#pattern corners\n#calls B5 O62 B4
 
 } // namespace
 
-class GameCommandLineTest : public QObject
+class CliCheckRunTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -40,13 +40,13 @@ private:
     QString dataHome;
 };
 
-void GameCommandLineTest::initTestCase()
+void CliCheckRunTest::initTestCase()
 {
     QVERIFY(dir.isValid());
     QVERIFY(QFileInfo(qEnvironmentVariable("QUILLBROOK_BINARY")).isExecutable());
 }
 
-void GameCommandLineTest::init()
+void CliCheckRunTest::init()
 {
     const QString name =
         QString::fromLatin1(QTest::currentTestFunction()) + QString::fromLatin1(QTest::currentDataTag());
@@ -54,7 +54,7 @@ void GameCommandLineTest::init()
     QVERIFY(QDir().mkpath(dataHome));
 }
 
-void GameCommandLineTest::saveGameFile(const QByteArray &content)
+void CliCheckRunTest::saveGameFile(const QByteArray &content)
 {
     if (content.isEmpty())
         return;
@@ -62,7 +62,7 @@ void GameCommandLineTest::saveGameFile(const QByteArray &content)
     QVERIFY(writeFile(gameFile(), content));
 }
 
-ProgramRun GameCommandLineTest::run(const QStringList &arguments) const
+ProgramRun CliCheckRunTest::run(const QStringList &arguments) const
 {
     QProcessEnvironment set;
     set.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
@@ -70,7 +70,7 @@ ProgramRun GameCommandLineTest::run(const QStringList &arguments) const
     return runProgram(arguments, set);
 }
 
-void GameCommandLineTest::checkPrintsCardAndVerdict_data()
+void CliCheckRunTest::checkPrintsCardAndVerdict_data()
 {
     // clang-format off
     QTest::addColumn<QByteArray>("saved");
@@ -111,7 +111,7 @@ void GameCommandLineTest::checkPrintsCardAndVerdict_data()
     // clang-format on
 }
 
-void GameCommandLineTest::checkPrintsCardAndVerdict()
+void CliCheckRunTest::checkPrintsCardAndVerdict()
 {
     QFETCH(QByteArray, saved);
     QFETCH(QStringList, arguments);
@@ -132,7 +132,7 @@ void GameCommandLineTest::checkPrintsCardAndVerdict()
         QCOMPARE(fileBytes(gameFile()), saved); // read, never written
 }
 
-void GameCommandLineTest::checkUsageErrorsExitWithTwo_data()
+void CliCheckRunTest::checkUsageErrorsExitWithTwo_data()
 {
     // clang-format off
     QTest::addColumn<QByteArray>("saved");
@@ -187,7 +187,7 @@ void GameCommandLineTest::checkUsageErrorsExitWithTwo_data()
     // clang-format on
 }
 
-void GameCommandLineTest::checkUsageErrorsExitWithTwo()
+void CliCheckRunTest::checkUsageErrorsExitWithTwo()
 {
     QFETCH(QByteArray, saved);
     QFETCH(QStringList, arguments);
@@ -202,7 +202,7 @@ void GameCommandLineTest::checkUsageErrorsExitWithTwo()
     QVERIFY2(lines[0].startsWith(QLatin1String("quillbrook: ")) && lines[0].contains(mentions), qPrintable(lines[0]));
 }
 
-void GameCommandLineTest::callsPrintsSavedGame_data()
+void CliCheckRunTest::callsPrintsSavedGame_data()
 {
     // clang-format off
     QTest::addColumn<QByteArray>("saved");
@@ -223,7 +223,7 @@ void GameCommandLineTest::callsPrintsSavedGame_data()
     // clang-format on
 }
 
-void GameCommandLineTest::callsPrintsSavedGame()
+void CliCheckRunTest::callsPrintsSavedGame()
 {
     QFETCH(QByteArray, saved);
     QFETCH(bool, folderInItsPlace);
@@ -247,5 +247,5 @@ void GameCommandLineTest::callsPrintsSavedGame()
     }
 }
 
-QTEST_GUILESS_MAIN(GameCommandLineTest)
+QTEST_GUILESS_MAIN(CliCheckRunTest)
 #include "cli_check_run.moc"

@@ -67,7 +67,7 @@ mode_t kindAt(const QString &path)
 
 } // namespace
 
-class CommandLineTest : public QObject
+class CliPdfRunTest : public QObject
 {
     Q_OBJECT
 
@@ -94,13 +94,13 @@ private:
     QString configHome;
 };
 
-void CommandLineTest::initTestCase()
+void CliPdfRunTest::initTestCase()
 {
     QVERIFY(dir.isValid());
     QVERIFY(QFileInfo(qEnvironmentVariable("QUILLBROOK_BINARY")).isExecutable());
 }
 
-void CommandLineTest::init()
+void CliPdfRunTest::init()
 {
     const QString name =
         QString::fromLatin1(QTest::currentTestFunction()) + QString::fromLatin1(QTest::currentDataTag());
@@ -109,7 +109,7 @@ void CommandLineTest::init()
     QDir::setCurrent(configHome); // where a relative file name would land
 }
 
-void CommandLineTest::otherArgumentsStartTheWindows_data()
+void CliPdfRunTest::otherArgumentsStartTheWindows_data()
 {
     // clang-format off
     QTest::addColumn<QStringList>("arguments");
@@ -122,7 +122,7 @@ void CommandLineTest::otherArgumentsStartTheWindows_data()
     // clang-format on
 }
 
-void CommandLineTest::otherArgumentsStartTheWindows()
+void CliPdfRunTest::otherArgumentsStartTheWindows()
 {
     QFETCH(QStringList, arguments);
     QList<QByteArray> storage{QByteArrayLiteral("quillbrook")};
@@ -135,7 +135,7 @@ void CommandLineTest::otherArgumentsStartTheWindows()
     QCOMPARE(runCommandLine(int(storage.size()), argv.data()), std::nullopt);
 }
 
-void CommandLineTest::helpAndVersion_data()
+void CliPdfRunTest::helpAndVersion_data()
 {
     // clang-format off
     QTest::addColumn<QStringList>("arguments");
@@ -152,7 +152,7 @@ void CommandLineTest::helpAndVersion_data()
     // clang-format on
 }
 
-void CommandLineTest::helpAndVersion()
+void CliPdfRunTest::helpAndVersion()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, expected);
@@ -163,7 +163,7 @@ void CommandLineTest::helpAndVersion()
     QVERIFY(QDir(configHome).isEmpty());
 }
 
-void CommandLineTest::usageErrorsExitWithTwo_data()
+void CliPdfRunTest::usageErrorsExitWithTwo_data()
 {
     // clang-format off
     QTest::addColumn<QStringList>("arguments");
@@ -223,7 +223,7 @@ void CommandLineTest::usageErrorsExitWithTwo_data()
     // clang-format on
 }
 
-void CommandLineTest::usageErrorsExitWithTwo()
+void CliPdfRunTest::usageErrorsExitWithTwo()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, mentions);
@@ -237,7 +237,7 @@ void CommandLineTest::usageErrorsExitWithTwo()
     QVERIFY(!QFileInfo::exists(dataHomeBeside(configHome)));
 }
 
-void CommandLineTest::unwritableFileExitsWithOne_data()
+void CliPdfRunTest::unwritableFileExitsWithOne_data()
 {
     // clang-format off
     QTest::addColumn<QString>("name");
@@ -254,7 +254,7 @@ void CommandLineTest::unwritableFileExitsWithOne_data()
     // clang-format on
 }
 
-void CommandLineTest::unwritableFileExitsWithOne()
+void CliPdfRunTest::unwritableFileExitsWithOne()
 {
     QFETCH(QString, name);
     QFETCH(Standing, standing);
@@ -296,7 +296,7 @@ void CommandLineTest::unwritableFileExitsWithOne()
     }
 }
 
-void CommandLineTest::exportUsesTheSavedSettingsAndLeavesThemAlone()
+void CliPdfRunTest::exportUsesTheSavedSettingsAndLeavesThemAlone()
 {
     const QString preferences = QDir(configHome).filePath(QStringLiteral("quillbrook.txt"));
     QFile saved(preferences);
@@ -333,7 +333,7 @@ void CommandLineTest::exportUsesTheSavedSettingsAndLeavesThemAlone()
              QStringList{QStringLiteral("quillbrook.txt")});
 }
 
-void CommandLineTest::exportWithoutPreferenceFileCreatesNone()
+void CliPdfRunTest::exportWithoutPreferenceFileCreatesNone()
 {
     const QString file = dir.filePath(QStringLiteral("default.pdf"));
     const ProgramRun run = runProgram({QStringLiteral("--export"), file}, configHome);
@@ -342,7 +342,7 @@ void CommandLineTest::exportWithoutPreferenceFileCreatesNone()
     QVERIFY(QDir(configHome).isEmpty());
 }
 
-void CommandLineTest::exportWithoutGameMakesANewOne()
+void CliPdfRunTest::exportWithoutGameMakesANewOne()
 {
     const QString file = dir.filePath(QStringLiteral("new game.pdf"));
     const ProgramRun run = runProgram({QStringLiteral("--export"), file, QStringLiteral("--sheets=1")}, configHome);
@@ -363,7 +363,7 @@ void CommandLineTest::exportWithoutGameMakesANewOne()
     QVERIFY2(!again.out.startsWith(QStringLiteral("Game %1:").arg(code)), qPrintable(again.out));
 }
 
-void CommandLineTest::exportLeavesALinkedLastExportAlone()
+void CliPdfRunTest::exportLeavesALinkedLastExportAlone()
 {
     // A save through the link would put a file in its place.
     const QString folder = dataHomeBeside(configHome) + QStringLiteral("/quillbrook");
@@ -382,7 +382,7 @@ void CommandLineTest::exportLeavesALinkedLastExportAlone()
     QCOMPARE(target.readAll(), QByteArray("#code ABC234\n"));
 }
 
-void CommandLineTest::gameAndFirstWriteTheSameSheetsEveryRun()
+void CliPdfRunTest::gameAndFirstWriteTheSameSheetsEveryRun()
 {
     const QString first = dir.filePath(QStringLiteral("week one.pdf"));
     const QString second = dir.filePath(QStringLiteral("week two.pdf"));
@@ -410,5 +410,5 @@ void CommandLineTest::gameAndFirstWriteTheSameSheetsEveryRun()
     QVERIFY(late[2] != early[2]);
 }
 
-QTEST_MAIN(CommandLineTest)
+QTEST_MAIN(CliPdfRunTest)
 #include "cli_pdf_run.moc"

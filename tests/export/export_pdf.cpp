@@ -11,6 +11,7 @@
 #include "sheet/SheetGeometry.h"
 #include "support/FakeOutside.h"
 #include "support/FileSizeLimit.h"
+#include "support/Patience.h"
 #include "support/Pdf.h"
 #include "support/TestEnvironment.h"
 
@@ -126,7 +127,7 @@ QStringList entriesIn(const QString &folder)
 
 } // namespace
 
-class SheetExportTest : public QObject
+class ExportPdfTest : public QObject
 {
     Q_OBJECT
 
@@ -164,27 +165,27 @@ private:
     std::unique_ptr<TestEnvironment> environment;
 };
 
-void SheetExportTest::initTestCase()
+void ExportPdfTest::initTestCase()
 {
     QVERIFY(dir.isValid());
     Pictures::setResourceFolder(qEnvironmentVariable("QUILLBROOK_TEST_RESOURCES"));
     QVERIFY(!Pictures::background(QStringLiteral("Water")).isNull());
 }
 
-void SheetExportTest::init()
+void ExportPdfTest::init()
 {
     environment = std::make_unique<TestEnvironment>();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
 
-void SheetExportTest::cleanup()
+void ExportPdfTest::cleanup()
 {
     environment.reset();
     for (const QString &name : filesIn(dir.path()))
         QFile::remove(dir.filePath(name));
 }
 
-void SheetExportTest::pagesCarryTitlesFooterAndTheGamesCards()
+void ExportPdfTest::pagesCarryTitlesFooterAndTheGamesCards()
 {
     const QString file = dir.filePath(QStringLiteral("three.pdf"));
     QList<int> progress;
@@ -233,7 +234,7 @@ void SheetExportTest::pagesCarryTitlesFooterAndTheGamesCards()
     QCOMPARE(seen.size(), 12);
 }
 
-void SheetExportTest::pagesCarryTheGameAndCardNumbersCoveringNothing()
+void ExportPdfTest::pagesCarryTheGameAndCardNumbersCoveringNothing()
 {
     const QString file = dir.filePath(QStringLiteral("last.pdf"));
     QString error;
@@ -285,7 +286,7 @@ void SheetExportTest::pagesCarryTheGameAndCardNumbersCoveringNothing()
     }
 }
 
-void SheetExportTest::paperFollowsTheLocale_data()
+void ExportPdfTest::paperFollowsTheLocale_data()
 {
     // clang-format off
     QTest::addColumn<QLocale>("locale");
@@ -296,7 +297,7 @@ void SheetExportTest::paperFollowsTheLocale_data()
     // clang-format on
 }
 
-void SheetExportTest::paperFollowsTheLocale()
+void ExportPdfTest::paperFollowsTheLocale()
 {
     QFETCH(QLocale, locale);
     QFETCH(QSizeF, paper);
@@ -318,13 +319,13 @@ void SheetExportTest::paperFollowsTheLocale()
     QVERIFY(qAbs(area.center().x() - paper.width() / 2) < 0.5 && qAbs(area.center().y() - paper.height() / 2) < 0.5);
 }
 
-void SheetExportTest::picturesAreStoredOnce()
+void ExportPdfTest::picturesAreStoredOnce()
 {
     const QString file = dir.filePath(QStringLiteral("pictures.pdf"));
     QVERIFY(exportSheets(file, {Code, 1, 5}, sampleLook(), {}, nullptr));
     QProcess images;
     images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
-    QVERIFY(images.waitForFinished(60000));
+    QVERIFY(images.waitForFinished(ProcessBound));
     // page num type width height ... object id: every page shows the same two picture objects.
     QSet<QString> objects;
     int shown = 0;
@@ -340,7 +341,7 @@ void SheetExportTest::picturesAreStoredOnce()
     QCOMPARE(objects.size(), 2);
 }
 
-void SheetExportTest::cancelLeavesNoFileAndKeepsTheOldOne()
+void ExportPdfTest::cancelLeavesNoFileAndKeepsTheOldOne()
 {
     const QString file = dir.filePath(QStringLiteral("earlier.pdf"));
     {
@@ -359,7 +360,7 @@ void SheetExportTest::cancelLeavesNoFileAndKeepsTheOldOne()
     QCOMPARE(earlier.readAll(), QByteArray("earlier export"));
 }
 
-void SheetExportTest::fullDiskLeavesNoFile_data()
+void ExportPdfTest::fullDiskLeavesNoFile_data()
 {
     // clang-format off
     // Where the disk fills up: bytes into the file, or (below 0) short of its whole size.
@@ -370,7 +371,7 @@ void SheetExportTest::fullDiskLeavesNoFile_data()
     // clang-format on
 }
 
-void SheetExportTest::fullDiskLeavesNoFile()
+void ExportPdfTest::fullDiskLeavesNoFile()
 {
     QFETCH(qint64, room);
     const QString file = dir.filePath(QStringLiteral("full.pdf"));
@@ -394,7 +395,7 @@ void SheetExportTest::fullDiskLeavesNoFile()
     QVERIFY(filesIn(dir.path()).isEmpty());
 }
 
-void SheetExportTest::unwritablePlaceLeavesNoFile_data()
+void ExportPdfTest::unwritablePlaceLeavesNoFile_data()
 {
     // clang-format off
     QTest::addColumn<QString>("relativePath");
@@ -413,7 +414,7 @@ void SheetExportTest::unwritablePlaceLeavesNoFile_data()
     // clang-format on
 }
 
-void SheetExportTest::unwritablePlaceLeavesNoFile()
+void ExportPdfTest::unwritablePlaceLeavesNoFile()
 {
     QFETCH(QString, relativePath);
     QFETCH(QString, told);
@@ -468,7 +469,7 @@ void SheetExportTest::messageShowsTheNameAsPlainText()
         QVERIFY2(c.category() != QChar::Other_Control, qPrintable(error));
 }
 
-void SheetExportTest::longTitleIsCutToTheFieldsLimitAndFitsItsLabel()
+void ExportPdfTest::longTitleIsCutToTheFieldsLimitAndFitsItsLabel()
 {
     Module1.MyTitle1 = QStringLiteral("ST MARY'S CHURCH BINGO! NIGHT");
     Module1.Title1FSize = 40;
@@ -502,7 +503,7 @@ void SheetExportTest::longTitleIsCutToTheFieldsLimitAndFitsItsLabel()
                             .arg(label.right())));
 }
 
-void SheetExportTest::lookFromSettings_data()
+void ExportPdfTest::lookFromSettings_data()
 {
     // clang-format off
     QTest::addColumn<QString>("background");
@@ -538,7 +539,7 @@ void SheetExportTest::lookFromSettings_data()
     // clang-format on
 }
 
-void SheetExportTest::lookFromSettings()
+void ExportPdfTest::lookFromSettings()
 {
     QFETCH(QString, background);
     QFETCH(QString, freeSpace);
@@ -589,7 +590,7 @@ void SheetExportTest::lookFromSettings()
     }
 }
 
-void SheetExportTest::menuExportWritesTheChosenFile()
+void ExportPdfTest::menuExportWritesTheChosenFile()
 {
     Module1.MyTitle1 = QStringLiteral("Church Hall");
     Module1.MyTitle2 = QStringLiteral("Evening");
@@ -617,7 +618,7 @@ void SheetExportTest::menuExportWritesTheChosenFile()
     QCOMPARE(lastExportedCode(), Code);
 }
 
-void SheetExportTest::menuExportStopsWhenCancelled_data()
+void ExportPdfTest::menuExportStopsWhenCancelled_data()
 {
     // clang-format off
     QTest::addColumn<QList<int>>("numbers");
@@ -632,7 +633,7 @@ void SheetExportTest::menuExportStopsWhenCancelled_data()
     // clang-format on
 }
 
-void SheetExportTest::menuExportStopsWhenCancelled()
+void ExportPdfTest::menuExportStopsWhenCancelled()
 {
     QFETCH(QList<int>, numbers);
     QFETCH(QStringList, codes);
@@ -647,7 +648,7 @@ void SheetExportTest::menuExportStopsWhenCancelled()
     QCOMPARE(lastExportedCode(), QString());
 }
 
-void SheetExportTest::menuExportAsksAgainAfterABadCode()
+void ExportPdfTest::menuExportAsksAgainAfterABadCode()
 {
     FakeOutside answers;
     answers.integerAnswers = {1, 1};
@@ -662,7 +663,7 @@ void SheetExportTest::menuExportAsksAgainAfterABadCode()
              qPrintable(answers.messages[1]));
 }
 
-void SheetExportTest::menuExportDoesNotReplaceAFileItWasNotAskedAbout()
+void ExportPdfTest::menuExportDoesNotReplaceAFileItWasNotAskedAbout()
 {
     const QString existing = dir.filePath(QStringLiteral("kept.pdf"));
     QFile file(existing);
@@ -681,7 +682,7 @@ void SheetExportTest::menuExportDoesNotReplaceAFileItWasNotAskedAbout()
     QCOMPARE(file.readAll(), QByteArray("kept"));
 }
 
-void SheetExportTest::menuExportOnAFullDiskLeavesNoFile()
+void ExportPdfTest::menuExportOnAFullDiskLeavesNoFile()
 {
     // A first export tells the size, so that the disk fills up as the end of the file is written.
     FakeOutside answers;
@@ -706,5 +707,5 @@ void SheetExportTest::menuExportOnAFullDiskLeavesNoFile()
     QVERIFY(filesIn(dir.path()).isEmpty());
 }
 
-QTEST_MAIN(SheetExportTest)
+QTEST_MAIN(ExportPdfTest)
 #include "export_pdf.moc"

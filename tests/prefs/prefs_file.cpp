@@ -121,7 +121,7 @@ void setFolderWritable(const QString &folder, bool writable)
 
 } // namespace
 
-class TestPrefFile : public QObject
+class PrefsFileTest : public QObject
 {
     Q_OBJECT
 
@@ -142,7 +142,7 @@ private slots:
     void saveCutShortInPlaceKeepsTheOldSettings();
 };
 
-void TestPrefFile::loadsFile_data()
+void PrefsFileTest::loadsFile_data()
 {
     // clang-format off
     QTest::addColumn<QByteArray>("file");
@@ -201,7 +201,7 @@ void TestPrefFile::loadsFile_data()
     // clang-format on
 }
 
-void TestPrefFile::loadsFile()
+void PrefsFileTest::loadsFile()
 {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, changed);
@@ -212,7 +212,7 @@ void TestPrefFile::loadsFile()
     QCOMPARE(currentSettings(), with(processStart, changed));
 }
 
-void TestPrefFile::noFileGivesDefaults_data()
+void PrefsFileTest::noFileGivesDefaults_data()
 {
     // clang-format off
     QTest::addColumn<QString>("name");
@@ -229,7 +229,7 @@ void TestPrefFile::noFileGivesDefaults_data()
     // clang-format on
 }
 
-void TestPrefFile::noFileGivesDefaults()
+void PrefsFileTest::noFileGivesDefaults()
 {
     QFETCH(QString, name);
     QFETCH(QString, told);
@@ -260,7 +260,7 @@ void TestPrefFile::noFileGivesDefaults()
             : QStringLiteral("The settings could not be read from \"%1\": %2 The defaults are used.").arg(path, told));
 }
 
-void TestPrefFile::savesDefaultLines()
+void PrefsFileTest::savesDefaultLines()
 {
     TestEnvironment env;
     QCOMPARE(preferenceFilePath(), env.preferenceFile());
@@ -271,7 +271,7 @@ void TestPrefFile::savesDefaultLines()
     QCOMPARE(fileBytes(env.preferenceFile()), defaultFile);
 }
 
-void TestPrefFile::roundTrip_data()
+void PrefsFileTest::roundTrip_data()
 {
     // clang-format off
     QTest::addColumn<QStringList>("saved");  // changed from the defaults
@@ -293,7 +293,7 @@ void TestPrefFile::roundTrip_data()
     // clang-format on
 }
 
-void TestPrefFile::roundTrip()
+void PrefsFileTest::roundTrip()
 {
     QFETCH(QStringList, saved);
     QFETCH(QStringList, loaded);
@@ -310,7 +310,7 @@ void TestPrefFile::roundTrip()
     QCOMPARE(currentSettings(), with(settings, loaded));
 }
 
-void TestPrefFile::saveCreatesConfigFolder()
+void PrefsFileTest::saveCreatesConfigFolder()
 {
     TestEnvironment env;
     const QString configHome = env.configHome() + QStringLiteral("/not/yet");
@@ -321,7 +321,7 @@ void TestPrefFile::saveCreatesConfigFolder()
     QCOMPARE(fileBytes(configHome + QStringLiteral("/quillbrook.txt")), defaultFile);
 }
 
-void TestPrefFile::noConfigLocationSavesNothing()
+void PrefsFileTest::noConfigLocationSavesNothing()
 {
     TestEnvironment env;
     // A config home that cannot become a folder: the save gives up, leaving nothing behind.
@@ -335,7 +335,7 @@ void TestPrefFile::noConfigLocationSavesNothing()
     QCOMPARE(QDir(env.configHome()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"file"});
 }
 
-void TestPrefFile::failedSaveKeepsOldFile_data()
+void PrefsFileTest::failedSaveKeepsOldFile_data()
 {
     // clang-format off
     // Failures that hold for every user, root included.
@@ -352,7 +352,7 @@ void TestPrefFile::failedSaveKeepsOldFile_data()
     // clang-format on
 }
 
-void TestPrefFile::failedSaveKeepsOldFile()
+void PrefsFileTest::failedSaveKeepsOldFile()
 {
     QFETCH(Obstacle, obstacle);
     QFETCH(QString, told);
@@ -406,7 +406,7 @@ void TestPrefFile::failedSaveKeepsOldFile()
     QCOMPARE(currentSettings(), defaults);
 }
 
-void TestPrefFile::readOnlyFolderSavesInPlace_data()
+void PrefsFileTest::readOnlyFolderSavesInPlace_data()
 {
     // clang-format off
     QTest::addColumn<bool>("fifo"); // a FIFO in place of the file
@@ -420,7 +420,7 @@ void TestPrefFile::readOnlyFolderSavesInPlace_data()
     // clang-format on
 }
 
-void TestPrefFile::readOnlyFolderSavesInPlace()
+void PrefsFileTest::readOnlyFolderSavesInPlace()
 {
     // No temporary file can be made beside a writable file: the file itself is written.
     QFETCH(bool, fifo);
@@ -450,7 +450,7 @@ void TestPrefFile::readOnlyFolderSavesInPlace()
              QStringList{"quillbrook.txt"});
 }
 
-void TestPrefFile::saveCutShortInPlaceKeepsTheOldSettings()
+void PrefsFileTest::saveCutShortInPlaceKeepsTheOldSettings()
 {
     TestEnvironment env;
     QVERIFY(writeFile(env.preferenceFile(), defaultFile));
@@ -469,5 +469,5 @@ void TestPrefFile::saveCutShortInPlaceKeepsTheOldSettings()
     QCOMPARE(currentSettings(), defaults);
 }
 
-QTEST_GUILESS_MAIN(TestPrefFile)
+QTEST_GUILESS_MAIN(PrefsFileTest)
 #include "prefs_file.moc"
