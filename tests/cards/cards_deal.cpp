@@ -102,7 +102,7 @@ void CardsDealTest::cardsArePinned()
     QCOMPARE(cardText(bingoCard(gameCard(code, GameSetup(), {sheet, card}))), numbers);
 }
 
-void GameDealTest::fewerCardsOnAPageDealTheSameCards_data()
+void CardsDealTest::fewerCardsOnAPageDealTheSameCards_data()
 {
     // clang-format off
     QTest::addColumn<int>("perPage");
@@ -111,7 +111,7 @@ void GameDealTest::fewerCardsOnAPageDealTheSameCards_data()
     // clang-format on
 }
 
-void GameDealTest::fewerCardsOnAPageDealTheSameCards()
+void CardsDealTest::fewerCardsOnAPageDealTheSameCards()
 {
     QFETCH(int, perPage);
     GameSetup fewer;

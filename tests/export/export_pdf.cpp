@@ -445,7 +445,7 @@ void ExportPdfTest::unwritablePlaceLeavesNoFile()
     QFile::remove(file);
 }
 
-void SheetExportTest::messageShowsTheNameAsPlainText_data()
+void ExportPdfTest::messageShowsTheNameAsPlainText_data()
 {
     // clang-format off
     QTest::addColumn<QString>("relativePath");
@@ -457,7 +457,7 @@ void SheetExportTest::messageShowsTheNameAsPlainText_data()
     // clang-format on
 }
 
-void SheetExportTest::messageShowsTheNameAsPlainText()
+void ExportPdfTest::messageShowsTheNameAsPlainText()
 {
     QFETCH(QString, relativePath);
     QFETCH(QString, shown);
