@@ -48,9 +48,11 @@ QString readGame(const QString &value, Request &request)
     return request.sheets.code.isEmpty() ? QStringLiteral("--game: ") + why : QString();
 }
 
-// After --sheets in the table: it needs the count.
+// After --sheets and --game in the table: it needs both the count and the code.
 QString readFirstSheet(const QString &value, Request &request)
 {
+    if (request.sheets.code.isEmpty())
+        return QStringLiteral("--first needs --game CODE: more sheets belong to a game already made");
     SheetRange &sheets = request.sheets;
     const QString why = readSheetNumber(QStringLiteral("first"), value, &sheets.first);
     if (!why.isEmpty() || sheets.last() <= LastGameSheet)
@@ -98,7 +100,7 @@ const QList<Option> &optionTable()
          readGame},
         {{QStringLiteral("first")},
          "K",
-         "the number of the first sheet in the game (default 1);\n"
+         "with --game: the number of the first sheet (default 1);\n"
          "sheets K to K+N-1 are written, up to 10000",
          Job::Windows,
          {Job::Export},

@@ -194,6 +194,8 @@ void OptionsTest::usageErrors_data()
            "letters except I, L and O).";
     QTest::newRow("short code") << QStringList{"--export", "s.pdf", "--game=ab-23"}
                                 << "--game: \"ab-23\" is not a game code: a code has 6 characters.";
+    QTest::newRow("first without a game") << QStringList{"--export", "s.pdf", "--first", "11"}
+        << "--first needs --game CODE: more sheets belong to a game already made";
     QTest::newRow("first sheet 0") << QStringList{"--export", "s.pdf", "--game", "ABC234", "--first", "0"}
                                    << "--first takes a whole number from 1 to 10000, not '0'";
     QTest::newRow("first not a number") << QStringList{"--export", "s.pdf", "--game", "ABC234", "--first", "one"}

@@ -63,7 +63,7 @@ private slots:
 
     void helpAndVersion_data();
     void helpAndVersion();
-    void usageErrorExitsWithTwo();
+    void firstSheetWithoutGameExitsWithTwo();
     void unwritableFileExitsWithOne_data();
     void unwritableFileExitsWithOne();
     void exportUsesTheSavedSettingsAndLeavesThemAlone();
@@ -114,15 +114,16 @@ void CommandLineTest::helpAndVersion()
     QVERIFY(QDir(configHome).isEmpty());
 }
 
-void CommandLineTest::usageErrorExitsWithTwo()
+void CommandLineTest::firstSheetWithoutGameExitsWithTwo()
 {
-    const QString file = dir.filePath(QStringLiteral("none.pdf"));
-    const ProgramRun run = runProgram({"--export", file, "--sheets", "0"}, configHome);
+    // More sheets are of a game already made: without its code the export would start a new one.
+    const QString file = dir.filePath(QStringLiteral("more.pdf"));
+    const ProgramRun run = runProgram({"--export", file, "--first", "41"}, configHome);
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QString());
     QCOMPARE(programLines(run.err),
-             QStringList{QStringLiteral("quillbrook: --sheets takes a whole number from 1 to "
-                                        "10000, not '0' (see quillbrook --help)")});
+             QStringList{QStringLiteral("quillbrook: --first needs --game CODE: more sheets "
+                                        "belong to a game already made (see quillbrook --help)")});
     QVERIFY(!QFileInfo::exists(file));
     QVERIFY(QDir(configHome).isEmpty());
     QVERIFY(!QFileInfo::exists(dataHomeBeside(configHome)));
