@@ -186,24 +186,23 @@ QString listed(const QStringList &items)
 
 // Qt's own options, which go to the application object: those of any application, and those of X11.
 struct QtOption {
-    QLatin1StringView name;
+    const char *name;
     bool takesValue;
 };
 
-constexpr QtOption qtOptions[]{
-    {QLatin1StringView("platform"), true},      {QLatin1StringView("platformpluginpath"), true},
-    {QLatin1StringView("platformtheme"), true}, {QLatin1StringView("plugin"), true},
-    {QLatin1StringView("qmljsdebugger"), true}, {QLatin1StringView("qwindowgeometry"), true},
-    {QLatin1StringView("qwindowicon"), true},   {QLatin1StringView("qwindowtitle"), true},
-    {QLatin1StringView("reverse"), false},      {QLatin1StringView("session"), true},
-    {QLatin1StringView("display"), true},       {QLatin1StringView("geometry"), true},
-    {QLatin1StringView("style"), true},         {QLatin1StringView("stylesheet"), true},
-    {QLatin1StringView("widgetcount"), false}};
+constexpr QtOption qtOptions[]{{"platform", true},      {"platformpluginpath", true},
+                               {"platformtheme", true}, {"plugin", true},
+                               {"qmljsdebugger", true}, {"qwindowgeometry", true},
+                               {"qwindowicon", true},   {"qwindowtitle", true},
+                               {"reverse", false},      {"session", true},
+                               {"display", true},       {"geometry", true},
+                               {"style", true},         {"stylesheet", true},
+                               {"widgetcount", false}};
 
 const QtOption *qtOptionNamed(const QString &name)
 {
     for (const QtOption &option : qtOptions)
-        if (option.name == name)
+        if (name == QLatin1String(option.name))
             return &option;
     return nullptr;
 }
@@ -221,8 +220,8 @@ struct Arguments {
     }
 };
 
-// Walks the arguments as getopt does: "--name value", "--name=value", one dash as well as two, "--" ending
-// the options. A value is the next argument, whatever it looks like.
+// Walks the arguments: "--name value" or "--name=value", one dash as well as two, "--" ending the options.
+// A value is the next argument, whatever it looks like, as for most programs.
 Arguments sortOut(const QStringList &arguments)
 {
     Arguments sorted;
@@ -279,18 +278,18 @@ Arguments sortOut(const QStringList &arguments)
 QString chooseJob(const Arguments &sorted, Request &request)
 {
     QStringList works;
-    QStringList asked;
+    int asked = 0;
     for (qsizetype row = 0; row < optionTable().size(); ++row) {
         const Option &option = optionTable()[row];
         if (!isWork(option.job))
             continue;
         works << QStringLiteral("--") + option.names.last();
         if (sorted.values[row]) {
-            asked << works.last();
+            ++asked;
             request.job = option.job;
         }
     }
-    if (asked.size() > 1)
+    if (asked > 1)
         return QStringLiteral("%1 are separate jobs: give one of them").arg(listed(works));
     return {};
 }

@@ -34,6 +34,7 @@ class ApplicationArguments
 {
 public:
     ApplicationArguments(const char *program, const QStringList &qtArguments);
+    Q_DISABLE_COPY_MOVE(ApplicationArguments) // argv points into its own storage
     int argc = 0;
     char **argv() { return pointers.data(); }
 
