@@ -1,5 +1,6 @@
 // `quillbrook --check` and `--calls` through the real program: verdicts with the options given and with the
-// saved game filling in, every usage error as exit 2 and one line, and the saved game printed.
+// saved game filling in, the check's usage errors as exit 2 and one line, and the saved game printed. How the
+// options are read is cli_options's.
 
 #include "support/Files.h"
 #include "support/ProgramRun.h"
@@ -96,6 +97,9 @@ void CliCheckRunTest::checkPrintsCardAndVerdict_data()
         << "Game ABC234, card 10000-4, pattern Any line" << "Wins with Any line (row 1): complete at call 5";
     QTest::newRow("all from the saved game") << cornersGame << QStringList{"--check", "1-1"} << 0 << corners
                                              << "Wins with Four corners: complete at call 4; 4 calls made.";
+    // Qt's option goes to Qt, and the check runs without a window all the same.
+    QTest::newRow("Qt's option first") << cornersGame << QStringList{"-platform", "offscreen", "--check", "1-1"} << 0
+                                       << corners << "Wins with Four corners: complete at call 4; 4 calls made.";
     QTest::newRow("saved game, its code given")
         << cornersGame << QStringList{"--game", "abc234", "--check", " 1 - 1 "} << 0 << corners
         << "Wins with Four corners: complete at call 4; 4 calls made.";
@@ -144,9 +148,6 @@ void CliCheckRunTest::checkUsageErrorsExitWithTwo_data()
                             << "\"12-5\" is not a card number";
     QTest::newRow("sheet 0") << QByteArray() << QStringList{"--check", "0-1"} + given << "\"0-1\" is not a card number";
     QTest::newRow("beyond the last sheet") << QByteArray() << QStringList{"--check", "10001-1"} + given << "1 to 10000";
-    QTest::newRow("no card") << QByteArray() << QStringList{"--check"} << "--check";
-    QTest::newRow("card twice") << cornersGame << QStringList{"--check", "1-1", "--check", "1-2"}
-                                << "--check is given more than once";
     QTest::newRow("bad code") << QByteArray()
                               << QStringList{"--check", "1-1", "--game", "ABI234", "--called", "5", "--pattern", "x"}
                               << "\"ABI234\" is not a game code";
@@ -175,15 +176,6 @@ void CliCheckRunTest::checkUsageErrorsExitWithTwo_data()
     QTest::newRow("saved game damaged") << QByteArray("#code ABC234\n#pattern corners\n#calls B5 B5\n")
                                         << QStringList{"--check", "1-1"}
                                         << "cannot be read: its calls: B5 is called twice";
-    QTest::newRow("calls without --check")
-        << QByteArray() << QStringList{"--called", "5"} << "--called needs --check CARD";
-    QTest::newRow("pattern without --check")
-        << cornersGame << QStringList{"--calls", "--pattern", "x"} << "--pattern needs --check CARD";
-    QTest::newRow("--check and --calls") << cornersGame << QStringList{"--calls", "--check", "1-1"}
-                                         << "give one of them";
-    QTest::newRow("--check and --export")
-        << cornersGame << QStringList{"--check", "1-1", "--export", "s.pdf"} << "give one of them";
-    QTest::newRow("stray argument") << cornersGame << QStringList{"--check", "1-1", "1-2"} << "'1-2'";
     // clang-format on
 }
 

@@ -1,7 +1,6 @@
 #include "support/Pdf.h"
 
 #include "BuildInfo.h"
-#include "cli/CommandLine.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProgramRun.h"
 
@@ -75,12 +74,9 @@ private slots:
     void initTestCase();
     void init();
 
-    void otherArgumentsStartTheWindows_data();
-    void otherArgumentsStartTheWindows();
     void helpAndVersion_data();
     void helpAndVersion();
-    void usageErrorsExitWithTwo_data();
-    void usageErrorsExitWithTwo();
+    void firstSheetWithoutGameExitsWithTwo();
     void unwritableFileExitsWithOne_data();
     void unwritableFileExitsWithOne();
     void exportUsesTheSavedSettingsAndLeavesThemAlone();
@@ -88,6 +84,7 @@ private slots:
     void exportWithoutGameMakesANewOne();
     void exportLeavesALinkedLastExportAlone();
     void gameAndFirstWriteTheSameSheetsEveryRun();
+    void qtOptionFirstStillExports();
 
 private:
     QTemporaryDir dir;
@@ -109,44 +106,12 @@ void CliPdfRunTest::init()
     QDir::setCurrent(configHome); // where a relative file name would land
 }
 
-void CliPdfRunTest::otherArgumentsStartTheWindows_data()
-{
-    // clang-format off
-    QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("none") << QStringList{};
-    QTest::newRow("Qt's own options") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")};
-    QTest::newRow("ours after Qt's") << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"),
-                                                    QStringLiteral("--help")};
-    QTest::newRow("Qt's with two dashes and a value") << QStringList{QStringLiteral("--style=fusion")};
-    QTest::newRow("end of options alone") << QStringList{QStringLiteral("--")};
-    // clang-format on
-}
-
-void CliPdfRunTest::otherArgumentsStartTheWindows()
-{
-    QFETCH(QStringList, arguments);
-    QList<QByteArray> storage{QByteArrayLiteral("quillbrook")};
-    for (const QString &argument : arguments)
-        storage << argument.toLocal8Bit();
-    std::vector<char *> argv;
-    for (QByteArray &argument : storage)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    QCOMPARE(runCommandLine(int(storage.size()), argv.data()), std::nullopt);
-}
-
 void CliPdfRunTest::helpAndVersion_data()
 {
     // clang-format off
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << QStringLiteral("--export FILE.pdf");
-    QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << QStringLiteral("--sheets N");
-    QTest::newRow("game options") << QStringList{QStringLiteral("--help")}
-                                  << QStringLiteral("[--export FILE.pdf [--sheets N] [--game CODE] [--first K]]");
-    QTest::newRow("help wins") << QStringList{QStringLiteral("--export"), QStringLiteral("x.pdf"),
-                                              QStringLiteral("--help")}
-                               << QStringLiteral("Usage: quillbrook");
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << QStringLiteral("  --export FILE.pdf ");
     QTest::newRow("--version") << QStringList{QStringLiteral("--version")}
                                << QStringLiteral("quillbrook %1\n").arg(QLatin1String(ShortVersion));
     // clang-format on
@@ -163,76 +128,17 @@ void CliPdfRunTest::helpAndVersion()
     QVERIFY(QDir(configHome).isEmpty());
 }
 
-void CliPdfRunTest::usageErrorsExitWithTwo_data()
+void CliPdfRunTest::firstSheetWithoutGameExitsWithTwo()
 {
-    // clang-format off
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("mentions");
-    QTest::newRow("file missing") << QStringList{QStringLiteral("--export")} << QStringLiteral("--export");
-    QTest::newRow("unknown option") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"),
-                                                   QStringLiteral("--colour")}
-                                    << QStringLiteral("--colour");
-    QTest::newRow("stray argument") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"),
-                                                   QStringLiteral("more.pdf")}
-                                    << QStringLiteral("more.pdf");
-    QTest::newRow("no sheets") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"),
-                                              QStringLiteral("--sheets"), QStringLiteral("0")}
-                               << QStringLiteral("'0'");
-    QTest::newRow("too many sheets") << QStringList{QStringLiteral("--export=s.pdf"), QStringLiteral("--sheets=10001")}
-                                     << QStringLiteral("'10001'");
-    QTest::newRow("not a number") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"),
-                                                 QStringLiteral("--sheets"), QStringLiteral("four")}
-                                  << QStringLiteral("'four'");
-    QTest::newRow("count without a file")
-        << QStringList{QStringLiteral("--sheets"), QStringLiteral("4")} << QStringLiteral("--export");
-    QTest::newRow("stray argument first")
-        << QStringList{QStringLiteral("bogus"), QStringLiteral("--export"), QStringLiteral("s.pdf")}
-        << QStringLiteral("'bogus'");
-    QTest::newRow("unknown option first")
-        << QStringList{QStringLiteral("--colour=red"), QStringLiteral("--export"), QStringLiteral("s.pdf")}
-        << QStringLiteral("'--colour'");
-    QTest::newRow("unknown short option")
-        << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"), QStringLiteral("-x")}
-        << QStringLiteral("'-x'");
-    QTest::newRow("Qt's option after ours") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"),
-                                                           QStringLiteral("-platform"), QStringLiteral("xcb")}
-                                            << QStringLiteral("'-platform'");
-    QTest::newRow("file twice") << QStringList{QStringLiteral("--export"), QStringLiteral("a.pdf"),
-                                               QStringLiteral("--export=b.pdf")}
-                                << QStringLiteral("--export is given more than once");
-    QTest::newRow("count twice") << QStringList{
-        QStringLiteral("--sheets=2"), QStringLiteral("--export"), QStringLiteral("s.pdf"), QStringLiteral("--sheets"),
-        QStringLiteral("3")} << QStringLiteral("--sheets is given more than once");
-    QTest::newRow("empty file name") << QStringList{QStringLiteral("--export=")}
-                                     << QStringLiteral("--export needs a file name");
-    QTest::newRow("game without a file") << QStringList{"--game", "ABC234"} << "--game needs --export FILE.pdf";
-    QTest::newRow("first without a file") << QStringList{"--first=3"} << "--first needs --export FILE.pdf";
-    QTest::newRow("bad code") << QStringList{"--export", "s.pdf", "--game", "ABO234"}
-                              << "--game: \"ABO234\" is not a game code";
-    QTest::newRow("short code") << QStringList{"--export", "s.pdf", "--game=ab-23"} << "\"ab-23\" is not a game code";
-    QTest::newRow("code missing") << QStringList{"--export", "s.pdf", "--game"} << "--game";
-    QTest::newRow("first sheet 0") << QStringList{"--export", "s.pdf", "--first", "0"}
-                                   << "--first takes a whole number from 1 to 10000, not '0'";
-    QTest::newRow("first not a number") << QStringList{"--export", "s.pdf", "--first", "one"} << "not 'one'";
-    QTest::newRow("past the last sheet") << QStringList{"--export", "s.pdf", "--sheets", "3", "--first", "9999"}
-                                         << "--first 9999 with 3 sheets goes past sheet 10000";
-    QTest::newRow("default count past the last sheet")
-        << QStringList{"--first=9992", "--export", "s.pdf"} << "--first 9992 with 10 sheets goes past sheet 10000";
-    QTest::newRow("game twice") << QStringList{"--export", "s.pdf", "--game", "ABC234", "--game", "ABC235"}
-                                << "--game is given more than once";
-    // clang-format on
-}
-
-void CliPdfRunTest::usageErrorsExitWithTwo()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, mentions);
-    const ProgramRun run = runProgram(arguments, configHome);
+    // More sheets are of a game already made: without its code the export would start a new one.
+    const QString file = dir.filePath(QStringLiteral("more.pdf"));
+    const ProgramRun run = runProgram({"--export", file, "--first", "41"}, configHome);
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QString());
-    const QStringList lines = programLines(run.err);
-    QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines[0].startsWith(QLatin1String("quillbrook: ")) && lines[0].contains(mentions), qPrintable(lines[0]));
+    QCOMPARE(programLines(run.err),
+             QStringList{QStringLiteral("quillbrook: --first needs --game CODE: more sheets "
+                                        "belong to a game already made (see quillbrook --help)")});
+    QVERIFY(!QFileInfo::exists(file));
     QVERIFY(QDir(configHome).isEmpty());
     QVERIFY(!QFileInfo::exists(dataHomeBeside(configHome)));
 }
@@ -408,6 +314,17 @@ void CliPdfRunTest::gameAndFirstWriteTheSameSheetsEveryRun()
             QVERIFY(late[page].contains(QStringLiteral("%1-%2").arg(sheet).arg(card)));
     }
     QVERIFY(late[2] != early[2]);
+}
+
+void CliPdfRunTest::qtOptionFirstStillExports()
+{
+    // Qt's option goes to Qt: the export runs as without it, and no window opens (the run would not end).
+    const QString file = dir.filePath(QStringLiteral("styled.pdf"));
+    const ProgramRun run = runProgram({"-style", "Fusion", "--export", file, "--sheets", "1"}, configHome);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.endsWith(QStringLiteral("wrote 1 sheet to %1\n").arg(QDir::toNativeSeparators(file))),
+             qPrintable(run.out));
+    QCOMPARE(Pdf::pages(file).size(), 1);
 }
 
 QTEST_MAIN(CliPdfRunTest)
