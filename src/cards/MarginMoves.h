@@ -52,9 +52,9 @@ void moveWithinMargins(SmallTable<Rows, Columns> &table, int low, int high, int 
             power *= rectangles;
         return quint32(power);
     }();
-    // Each rectangle's corners as places in the table, row by row: the two that go up, then the two down.
-    using Corners = std::array<uint8_t, 4>;
-    static_assert(Rows * Columns <= 256);
+    // Each rectangle's corners as (row, column): the two that go up, then the two that go down.
+    using Corners = std::array<std::array<uint8_t, 2>, 4>;
+    static_assert(Rows <= 256 && Columns <= 256);
     static constexpr std::array<Corners, rectangles> cornersOf = [] {
         std::array<Corners, rectangles> all{};
         for (int rectangle = 0; rectangle < rectangles; ++rectangle) {
@@ -63,18 +63,18 @@ void moveWithinMargins(SmallTable<Rows, Columns> &table, int low, int high, int 
             int row2 = rowPair % int(Rows - 1), column2 = columnPair % int(Columns - 1);
             row2 += row2 >= row1;
             column2 += column2 >= column1;
-            const auto place = [](int row, int column) { return uint8_t(row * int(Columns) + column); };
-            all[rectangle] = {place(row1, column1), place(row2, column2), place(row1, column2), place(row2, column1)};
+            const auto corner = [](int row, int column) { return std::array{uint8_t(row), uint8_t(column)}; };
+            all[rectangle] = {corner(row1, column1), corner(row2, column2), corner(row1, column2),
+                              corner(row2, column1)};
         }
         return all;
     }();
-    int8_t *cells = table[0].data();
     for (int draw = 0; draw < draws; ++draw) {
         quint32 x = random.below(drawBound);
         for (int move = 0; move < movesPerDraw; ++move, x /= quint32(rectangles)) {
             const Corners &corners = cornersOf[x % quint32(rectangles)];
-            int8_t &up1 = cells[corners[0]], &up2 = cells[corners[1]];
-            int8_t &down1 = cells[corners[2]], &down2 = cells[corners[3]];
+            const auto cell = [&](int corner) -> int8_t & { return table[corners[corner][0]][corners[corner][1]]; };
+            int8_t &up1 = cell(0), &up2 = cell(1), &down1 = cell(2), &down2 = cell(3);
             // Without a branch: whether a move is possible is a coin toss to the processor.
             const int8_t made = (up1 < high) & (up2 < high) & (down1 > low) & (down2 > low);
             up1 += made;
