@@ -153,7 +153,8 @@ void addToKey(TicketKey &key, uint8_t number)
 
 // The strip of `deal` with its columns turned by `turns`, and its tickets' keys. Written without branches
 // on the numbers, the counts or the layouts: every one of them would be a coin toss to the processor.
-Strip stripOf(const Deal &deal, const std::array<int, TicketColumns> &turns, std::array<TicketKey, 6> &keys)
+Strip stripOf(const Deal &deal, const std::array<int, TicketColumns> &turns,
+              std::array<TicketKey, TicketsPerStrip> &keys)
 {
     Strip strip;
     keys = {};

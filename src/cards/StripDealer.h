@@ -54,8 +54,6 @@ inline constexpr int highestInColumn(int column)
 // One ticket: cells[column * 3 + row] (as Grid::cellAt on 9 x 3), 0 for a blank.
 struct Ticket {
     std::array<uint8_t, TicketColumns * TicketRows> cells{};
-    int at(int column, int row) const { return cells[column * TicketRows + row]; }
-    bool operator==(const Ticket &) const = default;
 };
 using Strip = std::array<Ticket, TicketsPerStrip>;
 
