@@ -54,6 +54,7 @@ bench: deps build
 	scripts/bench-startup $(BUILD)/quillbrook
 	scripts/bench-export $(BUILD)/quillbrook
 	scripts/bench-game $(BUILD)/quillbrook
+	scripts/bench-strips $(BUILD)
 
 # The house style, written down in .clang-format.
 format:

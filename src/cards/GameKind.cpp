@@ -5,6 +5,7 @@
 
 // Each kind's table lives in a file of its own.
 const GameKind &numbers75Kind();
+const GameKind &numbers90Kind();
 
 QString GameKind::callList(const GameSetup &setup, const QList<int> &calls) const
 {
@@ -43,13 +44,13 @@ CardNumber GameKind::readCardNumber(const GameSetup &setup, const QString &typed
 const GameKind &gameKind(GameKindId id)
 {
     // In the order of GameKindId.
-    static const GameKind *const kinds[] = {&numbers75Kind()};
+    static const GameKind *const kinds[] = {&numbers75Kind(), &numbers90Kind()};
     return *kinds[int(id)];
 }
 
 QList<GameKindId> gameKinds()
 {
-    return {GameKindId::Numbers75};
+    return {GameKindId::Numbers75, GameKindId::Numbers90};
 }
 
 bool gameKindNamed(const QString &id, GameKindId *kind)

@@ -1,6 +1,7 @@
 #include "export/GamePages.h"
 
 #include "cards/Dealing.h"
+#include "export/TicketPages.h"
 #include "sheet/SheetGeometry.h"
 
 #include <QPagedPaintDevice>
@@ -90,8 +91,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<PageLayout> pageLayoutFor(const GameSetup &, const SheetLook &look)
+std::unique_ptr<PageLayout> pageLayoutFor(const GameSetup &setup, const SheetLook &look)
 {
+    if (setup.kind == GameKindId::Numbers90)
+        return ticketPages(setup, look);
     return std::make_unique<FourCardSheet>(look);
 }
 
