@@ -4,9 +4,8 @@
 #include "cards/GameCode.h"
 #include "cards/GameDealer.h"
 #include "cli/GameCommands.h"
+#include "export/ExportMenu.h"
 #include "export/SheetExport.h"
-#include "game/GameFile.h"
-#include "game/LastExport.h"
 #include "prefs/PrefModule.h"
 #include "settings/Module1.h"
 #include "sheet/Pictures.h"
@@ -47,7 +46,8 @@ const QList<OptionRow> &optionTable()
         {{QStringLiteral("game")},
          "CODE",
          "the game: with --export, whose sheets to write (default: a\n"
-         "new game); with --check, the card's (default: the saved game's)"},
+         "new game); with --check or --calls, a saved game (default:\n"
+         "the one printed or played last)"},
         {{QStringLiteral("first")},
          "K",
          "the first sheet's number in the game (default 1);\n"
@@ -63,7 +63,7 @@ const QList<OptionRow> &optionTable()
         {{QStringLiteral("pattern")},
          "NAME",
          "with --check: line, two-lines, corners, x, edge or full\n(default: the saved game's)"},
-        {{QStringLiteral("calls")}, nullptr, "print the saved game: its code, its pattern and its calls"},
+        {{QStringLiteral("calls")}, nullptr, "print a saved game: its code, its pattern and its calls"},
         {{QStringLiteral("h"), QStringLiteral("help")}, nullptr, "show this help and exit"},
         {{QStringLiteral("version")}, nullptr, "show the version and exit"},
     };
@@ -74,7 +74,7 @@ QString usage()
 {
     QString text = QStringLiteral("Usage: quillbrook [--export FILE.pdf [--sheets N] [--game CODE] [--first K]]\n"
                                   "       quillbrook --check CARD [--game CODE] [--called LIST] [--pattern NAME]\n"
-                                  "       quillbrook --calls\n\n"
+                                  "       quillbrook --calls [--game CODE]\n\n"
                                   "Without options, opens the bingo sheet and its control panel.\n\n");
     constexpr int HelpColumn = 21;
     for (const OptionRow &row : optionTable()) {
@@ -197,8 +197,8 @@ QString parse(const QStringList &arguments, Request *request)
     const bool exporting = !request->file.isEmpty();
     if (parser.isSet(QStringLiteral("game"))) {
         const QString value = parser.value(QStringLiteral("game"));
-        if (request->check) {
-            request->checkOptions.code = value; // the check reads it, with the rest of its options
+        if (request->check || parser.isSet(QStringLiteral("calls"))) {
+            request->checkOptions.code = value; // the check or the calls read it
         } else if (exporting) {
             QString why;
             request->sheets.code = readGameCode(value, &why);
@@ -232,8 +232,8 @@ QString parse(const QStringList &arguments, Request *request)
     if (int(exporting) + int(request->check) + int(request->calls) > 1)
         return QStringLiteral("--export, --check and --calls are separate jobs: give one of them");
     if (!exporting && !request->help && !request->version) {
-        if (request->hasGame && !request->check)
-            return QStringLiteral("--game needs --export FILE.pdf or --check CARD");
+        if (request->hasGame && !request->check && !request->calls)
+            return QStringLiteral("--game needs --export FILE.pdf, --check CARD or --calls");
         for (const auto &[given, name] :
              {std::pair(request->hasSheets, "--sheets"), std::pair(request->hasFirst, "--first")})
             if (given)
@@ -292,7 +292,9 @@ int exportFromCommandLine(const char *program, const Request &request)
     const QString path = QDir::toNativeSeparators(QFileInfo(request.file).absoluteFilePath());
     std::printf("Game %s: wrote %d %s to %s\n", qPrintable(sheets.code), sheets.count,
                 sheets.count == 1 ? "sheet" : "sheets", qPrintable(path));
-    rememberExportedCode(sheets.code);
+    // The sheets are good all the same.
+    if (const QString unrecorded = recordSheetsMade(sheets); !unrecorded.isEmpty())
+        std::fprintf(stderr, "quillbrook: %s\n", qPrintable(unrecorded));
     return 0;
 }
 
@@ -301,17 +303,17 @@ int checkFromCommandLine(const CheckOptions &options)
 {
     bool wins = false;
     QString error;
-    const QString report = checkCommand(options, gameFilePath(), &wins, &error);
+    const QString report = checkCommand(options, &wins, &error);
     if (!error.isEmpty())
         return usageError(error);
     std::fputs(qPrintable(report), stdout);
     return wins ? 0 : CardDoesNotWin;
 }
 
-int callsFromCommandLine()
+int callsFromCommandLine(const std::optional<QString> &code)
 {
     QString error;
-    const QString summary = callsCommand(gameFilePath(), &error);
+    const QString summary = callsCommand(code, &error);
     if (summary.isEmpty()) {
         std::fprintf(stderr, "quillbrook: %s\n", qPrintable(error));
         return NoSavedGame;
@@ -346,7 +348,7 @@ std::optional<int> runCommandLine(int argc, char **argv)
     if (request.check)
         return checkFromCommandLine(request.checkOptions);
     if (request.calls)
-        return callsFromCommandLine();
+        return callsFromCommandLine(request.checkOptions.code);
     if (request.file.isEmpty()) // nothing asked for ("--" alone)
         return std::nullopt;
     return exportFromCommandLine(argv[0], request);

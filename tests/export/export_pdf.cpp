@@ -4,7 +4,7 @@
 #include "cards/GameDealer.h"
 #include "export/ExportMenu.h"
 #include "export/SheetExport.h"
-#include "game/LastExport.h"
+#include "game/GameLibrary.h"
 #include "settings/Module1.h"
 #include "settings/SettingText.h"
 #include "sheet/Pictures.h"
@@ -537,7 +537,7 @@ void SheetExportTest::menuExportWritesTheChosenFile()
     QCOMPARE(textWithin(words, QRect(400, 736, 175, 12)), QStringLiteral("Game ABC234 \u00b7 Sheet 43"));
     int numbers = 0;
     QCOMPARE(cardsOnPage(words, &numbers)[3], gameSheet(Code, 43).cards[3]);
-    QCOMPARE(lastExportedCode(), Code);
+    QCOMPARE(savedGame(Code).game.made.text(), QStringLiteral("41-43"));
 }
 
 void SheetExportTest::menuExportStopsWhenCancelled_data()
@@ -567,7 +567,7 @@ void SheetExportTest::menuExportStopsWhenCancelled()
     exportFromMenu(nullptr);
     QCOMPARE(answers.calls, calls);
     QVERIFY(filesIn(dir.path()).isEmpty());
-    QCOMPARE(lastExportedCode(), QString());
+    QCOMPARE(savedGame(Code).state, GameLoad::NoGame);
 }
 
 void SheetExportTest::menuExportAsksAgainAfterABadCode()
