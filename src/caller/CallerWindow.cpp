@@ -184,7 +184,7 @@ QWidget *CallerWindow::buildCallPanel()
 
     statusLabel = plainLabel();
     QPalette warning = statusLabel->palette();
-    warning.setColor(QPalette::WindowText, QColor(0xb0, 0x20, 0x20));
+    warning.setColor(QPalette::WindowText, GameColours::warning);
     statusLabel->setPalette(warning);
     auto *panel = new QWidget;
     auto *layout = new QVBoxLayout(panel);
@@ -327,7 +327,7 @@ void CallerWindow::play(const Game &next)
     board->setGame(game.setup);
     checkedCard.reset();
     cardGrid->clear();
-    showVerdict(QStringLiteral("Type the card number a player reads off the card, as 12-3."), false);
+    showVerdict(QStringLiteral("Type the card number a player reads off the card, as 12-3."));
     if (ownership && !QFileInfo::exists(path)) {
         gameChanged(); // a new game is kept from the start
     } else {
@@ -361,7 +361,7 @@ void CallerWindow::checkCard()
     if (number.sheet == 0) {
         checkedCard.reset();
         cardGrid->clear();
-        showVerdict(error, false);
+        showVerdict(error);
         return; // the field keeps the focus, to mend the number
     }
     checkedCard = gameCard(game.code, game.setup, number);
@@ -382,14 +382,14 @@ void CallerWindow::showCheck()
     const QString unmade = unmadeSheetNote(game, checkedNumber);
     if (!unmade.isEmpty())
         text += u'\n' + unmade;
-    showVerdict(text, check.wins && unmade.isEmpty());
+    showVerdict(text, !unmade.isEmpty() ? GameColours::warning : check.wins ? GameColours::winning : QColor());
 }
 
-void CallerWindow::showVerdict(const QString &text, bool wins)
+void CallerWindow::showVerdict(const QString &text, const QColor &colour)
 {
     QPalette palette = this->palette();
-    if (wins)
-        palette.setColor(QPalette::WindowText, GameColours::winning);
+    if (colour.isValid())
+        palette.setColor(QPalette::WindowText, colour);
     verdictLabel->setPalette(palette);
     verdictLabel->setText(text);
 }

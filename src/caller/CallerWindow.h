@@ -6,6 +6,7 @@
 #include "cards/Card.h"
 #include "game/Game.h"
 
+#include <QColor>
 #include <QTimer>
 #include <QWidget>
 
@@ -61,7 +62,7 @@ private:
     void fileChanged();
     void showGame();
     void showCheck();
-    void showVerdict(const QString &text, bool wins);
+    void showVerdict(const QString &text, const QColor &colour = {}); // the palette's colour when none
     void choosePattern(int index);
     void setAutomatic(bool on);
     void speechLost(const QString &reason);

@@ -25,7 +25,9 @@ OpenGameDialog::OpenGameDialog(const QList<SavedGame> &games, QWidget *parent) :
             list, {game.code, dateTimeText(game.changed), sheetsMadeText(game), QString::number(game.calls.size())});
         item->setTextAlignment(3, Qt::AlignRight);
     }
+    list->header()->setStretchLastSection(false);
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list->header()->setSectionResizeMode(2, QHeaderView::Stretch); // the longest: "1-40,45-50,61-80"
     list->setCurrentItem(list->topLevelItem(0));
     connect(list, &QTreeWidget::itemActivated, this, &OpenGameDialog::choose);
 
@@ -39,7 +41,7 @@ OpenGameDialog::OpenGameDialog(const QList<SavedGame> &games, QWidget *parent) :
         layout->addWidget(new QLabel(QStringLiteral("No game is saved yet.")));
     layout->addWidget(list);
     layout->addWidget(buttons);
-    resize(520, 360);
+    resize(480, 320);
 }
 
 void OpenGameDialog::choose()

@@ -605,6 +605,8 @@ void GameCallerTest::checksACard()
     const bool unmade = card.startsWith(QLatin1String("9999"));
     QCOMPARE(shown->text().endsWith(QLatin1String("\nSheet 9999 was not made for game ABC234: its sheets are 1-40.")),
              unmade);
+    if (unmade)
+        QCOMPARE(shown->palette().color(QPalette::WindowText), GameColours::warning);
     if (winningCell.x() >= 0) {
         auto *grid = window->findChild<CardGrid *>();
         const QRect cell = grid->cellRect(winningCell.x(), winningCell.y());
