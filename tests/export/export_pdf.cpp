@@ -12,6 +12,7 @@
 #include "support/FakeOutside.h"
 #include "support/FileSizeLimit.h"
 #include "support/Pdf.h"
+#include "support/PermissionsEnforced.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -140,6 +141,7 @@ private slots:
     void menuExportAsksAgainAfterABadCode();
     void menuExportDoesNotReplaceAFileItWasNotAskedAbout();
     void menuExportOnAFullDiskLeavesNoFile();
+    void menuExportWithoutItsGameSaidSo();
 
 private:
     QTemporaryDir dir;
@@ -627,6 +629,28 @@ void SheetExportTest::menuExportOnAFullDiskLeavesNoFile()
                                                 .arg(QDir::toNativeSeparators(answers.saveFileAnswer))),
              qPrintable(answers.messages[0]));
     QVERIFY(filesIn(dir.path()).isEmpty());
+}
+
+void SheetExportTest::menuExportWithoutItsGameSaidSo()
+{
+    // The sheets are written; their game cannot be, for the data folder is read-only.
+    const QString data = environment->dataHome() + QStringLiteral("/quillbrook");
+    QVERIFY(QDir().mkpath(data));
+    QVERIFY(QFile::setPermissions(data, QFile::ReadOwner | QFile::ExeOwner));
+    FakeOutside answers;
+    answers.integerAnswers = {2, 1};
+    answers.textAnswers = {Code};
+    answers.saveFileAnswer = dir.filePath(QStringLiteral("unsaved.pdf"));
+    {
+        const PermissionsEnforced enforced;
+        exportFromMenu(nullptr);
+    }
+    QVERIFY(QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(Pdf::pages(answers.saveFileAnswer).size(), 2);
+    QCOMPARE(answers.messages,
+             QStringList{QStringLiteral("Game ABC234: sheets 1 to 2 written to \"%1\". Game ABC234 could not be saved, "
+                                        "so the Caller will not offer it: its folder could not be made.")
+                             .arg(QDir::toNativeSeparators(answers.saveFileAnswer))});
 }
 
 QTEST_MAIN(SheetExportTest)
