@@ -197,10 +197,10 @@ QString parse(const QStringList &arguments, Request *request)
     const bool exporting = !request->file.isEmpty();
     if (parser.isSet(QStringLiteral("game"))) {
         const QString value = parser.value(QStringLiteral("game"));
-        if (request->check || parser.isSet(QStringLiteral("calls"))) {
-            request->checkOptions.code = value; // the check or the calls read it
-        } else if (exporting) {
-            QString why;
+        if (request->check) {
+            request->checkOptions.code = value; // the check reads it, with the rest of its options
+        } else if (exporting || parser.isSet(QStringLiteral("calls"))) {
+            QString why; // the game whose sheets to write, or whose calls to print
             request->sheets.code = readGameCode(value, &why);
             if (request->sheets.code.isEmpty())
                 return QStringLiteral("--game: ") + why;
@@ -310,7 +310,7 @@ int checkFromCommandLine(const CheckOptions &options)
     return wins ? 0 : CardDoesNotWin;
 }
 
-int callsFromCommandLine(const std::optional<QString> &code)
+int callsFromCommandLine(const QString &code)
 {
     QString error;
     const QString summary = callsCommand(code, &error);
@@ -348,7 +348,7 @@ std::optional<int> runCommandLine(int argc, char **argv)
     if (request.check)
         return checkFromCommandLine(request.checkOptions);
     if (request.calls)
-        return callsFromCommandLine(request.checkOptions.code);
+        return callsFromCommandLine(request.sheets.code);
     if (request.file.isEmpty()) // nothing asked for ("--" alone)
         return std::nullopt;
     return exportFromCommandLine(argv[0], request);

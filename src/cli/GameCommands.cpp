@@ -105,23 +105,14 @@ QString checkCommand(const CheckOptions &options, bool *wins, QString *usageErro
     return report;
 }
 
-QString callsCommand(const std::optional<QString> &code, QString *error)
+QString callsCommand(const QString &code, QString *error)
 {
     QString why;
-    QString wanted;
-    if (code) {
-        wanted = readGameCode(*code, &why);
-        if (wanted.isEmpty()) {
-            *error = QStringLiteral("--game: ") + why;
-            return {};
-        }
-    }
-    const std::optional<Game> game = saved(wanted, &why);
-    if (game)
+    if (const std::optional<Game> game = saved(code, &why))
         return gameSummary(*game);
     *error = !why.isEmpty() ? why
-        : wanted.isEmpty()  ? QStringLiteral("there is no saved game: the Caller (Game > Call Numbers...) and every "
-                                              "export keep one.")
-                            : QStringLiteral("there is no saved game %1.").arg(wanted);
+        : code.isEmpty()    ? QStringLiteral("there is no saved game: the Caller (Game > Call Numbers...) and every "
+                                                "export keep one.")
+                            : QStringLiteral("there is no saved game %1.").arg(code);
     return {};
 }

@@ -20,6 +20,6 @@ struct CheckOptions {
 // why in one line.
 QString checkCommand(const CheckOptions &options, bool *wins, QString *usageError);
 
-// The saved game of `code`, or the one printed or played last: code, pattern, calls. When there is none or it
-// cannot be read, an empty text and `error` says so in one line.
-QString callsCommand(const std::optional<QString> &code, QString *error);
+// The saved game of `code`, or the one printed or played last when it is empty: code, pattern, calls. When
+// there is none or it cannot be read, an empty text and `error` says so in one line.
+QString callsCommand(const QString &code, QString *error);

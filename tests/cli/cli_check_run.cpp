@@ -200,6 +200,8 @@ void GameCommandLineTest::checkUsageErrorsExitWithTwo_data()
     QTest::newRow("saved game damaged") << QByteArray("#code ABC234\n#pattern corners\n#calls B5 B5\n")
                                         << QStringList{"--check", "1-1"}
                                         << "ABC234.txt cannot be read: its calls: B5 is called twice";
+    QTest::newRow("--calls of no game code") << cornersGame << QStringList{"--calls", "--game", "ABC1"}
+                                             << "--game: \"ABC1\" is not a game code";
     QTest::newRow("--game without a job") << cornersGame << QStringList{"--game", "ABC234"}
                                           << "--game needs --export FILE.pdf, --check CARD or --calls";
     QTest::newRow("calls without --check")
