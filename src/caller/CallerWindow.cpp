@@ -40,6 +40,13 @@ QLabel *plainLabel(const QString &text = {})
     return label;
 }
 
+// "Card 12-3: Wins with ..."
+QString verdictText(const QString &cardNoun, CardNumber number, const QString &verdict)
+{
+    return QStringLiteral("%1 %2: %3")
+        .arg(cardNoun.left(1).toUpper() + cardNoun.mid(1), cardNumberText(number), verdict);
+}
+
 // The messages below quote a code or a file name read from the disk.
 
 QString notSavedMessage(const QString &path)
@@ -50,12 +57,6 @@ QString notSavedMessage(const QString &path)
 QString followedMessage(const QString &code)
 {
     return QStringLiteral("Game %1 is open in another window: shown here read-only, following its calls.").arg(code);
-}
-
-QString verdictText(const QString &cardNoun, CardNumber number, const QString &verdict)
-{
-    return QStringLiteral("%1 %2: %3")
-        .arg(cardNoun.left(1).toUpper() + cardNoun.mid(1), cardNumberText(number), verdict);
 }
 
 } // namespace
@@ -297,7 +298,10 @@ void CallerWindow::newGame()
 
 void CallerWindow::openGame()
 {
-    auto *dialog = new OpenGameDialog(savedGamesTold(this), this);
+    const std::optional<QList<SavedGame>> games = savedGamesTold(this);
+    if (!games)
+        return;
+    auto *dialog = new OpenGameDialog(*games, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &OpenGameDialog::chosen, this, [this](const QString &code) {
         if (const std::optional<Game> chosen = openSavedGame(this, code))

@@ -98,13 +98,14 @@ std::optional<Game> askNewGame(QWidget *parent, const QString &offered, const QS
     }
 }
 
-QList<SavedGame> savedGamesTold(QWidget *parent)
+std::optional<QList<SavedGame>> savedGamesTold(QWidget *parent)
 {
     QString folderError;
     const QList<SavedGame> games = savedGames(&folderError);
-    if (!folderError.isEmpty())
-        outside().message(parent, unreadableFolderMessage(gamesFolder(), folderError));
-    return games;
+    if (folderError.isEmpty())
+        return games;
+    outside().message(parent, unreadableFolderMessage(gamesFolder(), folderError));
+    return std::nullopt;
 }
 
 std::optional<Game> openSavedGame(QWidget *parent, const QString &code)

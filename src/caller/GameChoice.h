@@ -17,8 +17,8 @@ std::optional<Game> startingGame();
 // `except`, else a fresh code. A code of a saved game opens that game. Nothing when the user cancelled.
 std::optional<Game> askNewGame(QWidget *parent, const QString &offered, const QString &except);
 
-// The saved games, newest first; when their folder cannot be read, none and the user is told why.
-QList<SavedGame> savedGamesTold(QWidget *parent);
+// The saved games, newest first; nothing when their folder cannot be read (the user is told why).
+std::optional<QList<SavedGame>> savedGamesTold(QWidget *parent);
 
 // The saved game of `code`; nothing when its file cannot be used (the user is told why).
 std::optional<Game> openSavedGame(QWidget *parent, const QString &code);

@@ -452,9 +452,14 @@ void GameCallerTest::unreadableGamesAreSaidSo()
     QVERIFY(QFile::setPermissions(gamesFolder(), QFile::WriteOwner | QFile::ExeOwner));
     {
         const PermissionsEnforced enforced;
-        QVERIFY(open(QStringLiteral("ZZZ222")));
+        CallerWindow *window = open(QStringLiteral("ZZZ222"));
+        QVERIFY(window);
+        // Nor is there a list of games to show.
+        QTest::mouseClick(child<QPushButton>(window, QStringLiteral("Open Game...")), Qt::LeftButton);
+        QVERIFY(!window->findChild<OpenGameDialog *>());
     }
-    QCOMPARE(fake->messages.size(), 2);
+    QCOMPARE(fake->messages.size(), 3);
+    QCOMPARE(fake->messages[2], fake->messages[1]);
     QVERIFY2(
         fake->messages[1].startsWith(QStringLiteral("The saved games in \"%1\" cannot be read: ").arg(gamesFolder()))
             && fake->messages[1].contains(QLatin1String("ermission")),
