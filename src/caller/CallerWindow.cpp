@@ -343,17 +343,26 @@ void CallerWindow::play(const Game &next)
 
 void CallerWindow::fileChanged()
 {
+    const QString path = savedGamePath(game.code);
+    const bool following = !ownership;
+    if (following) { // the other Caller may have closed: then this one plays the game from now on
+        auto owner = std::make_unique<GameOwnership>(path);
+        if (owner->owned()) {
+            ownership = std::move(owner);
+            statusLabel->clear();
+        }
+    }
     Game onDisk;
     QString ignored;
-    if (loadGame(savedGamePath(game.code), &onDisk, &ignored) != GameLoad::Loaded || onDisk.code != game.code
-        || onDisk.setup != game.setup)
-        return;
-    if (ownership) { // only the sheets made are another program's to change
-        game.made = onDisk.made;
-        game.firstMade = onDisk.firstMade;
-        game.lastMade = onDisk.lastMade;
-    } else {
-        game = onDisk;
+    if (loadGame(path, &onDisk, &ignored) == GameLoad::Loaded && onDisk.code == game.code
+        && onDisk.setup == game.setup) {
+        if (following) {
+            game = onDisk;
+        } else { // only the sheets made are another program's to change
+            game.made = onDisk.made;
+            game.firstMade = onDisk.firstMade;
+            game.lastMade = onDisk.lastMade;
+        }
     }
     showGame();
 }

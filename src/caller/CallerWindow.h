@@ -1,7 +1,7 @@
 #pragma once
 // The Caller: draws the calls of a game, shows them on a board, keeps the game's file up to date after every
 // call, and checks a card that claims a win. It plays the game printed or played last, or one the user opens
-// or starts; a game open in another Caller is only followed, read-only.
+// or starts; a game open in another Caller is only followed, read-only, until that one closes.
 
 #include "cards/Card.h"
 #include "game/Game.h"

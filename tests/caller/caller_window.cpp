@@ -509,13 +509,14 @@ void GameCallerTest::gameOpenInAnotherCallerIsFollowed()
     }
     QCOMPARE(savedGame(QStringLiteral("ABC234")).game.calls, played.calls); // it never wrote
 
-    // Once the other window is closed, the game is this one's when opened again.
+    // Once the other window is closed, this one plays the game.
     other.reset();
-    restart();
-    window = showCaller();
-    QVERIFY(window->playsGame());
+    QTRY_VERIFY_WITH_TIMEOUT(window->playsGame(), 60000);
+    QVERIFY(callButton->isEnabled());
+    QVERIFY(!child<QLabel>(window, QStringLiteral("Game ABC234 is open in another window")));
     window->callNext();
     QCOMPARE(keptGame().calls.size(), 4);
+    QCOMPARE(keptGame().calls.first(3), played.calls);
 }
 
 void GameCallerTest::lockOfAGoneProcessIsTakenOver()
