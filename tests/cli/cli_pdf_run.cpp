@@ -20,11 +20,14 @@ QString dataHomeBeside(const QString &configHome)
     return configHome + QStringLiteral("-data");
 }
 
-// The code the program keeps of the last export with this config folder; empty when none.
-QByteArray lastExportFile(const QString &configHome)
+// The sheets the program keeps as made of the game `code` with this config folder; empty when none.
+QByteArray sheetsMade(const QString &configHome, const QString &code)
 {
-    QFile file(dataHomeBeside(configHome) + QStringLiteral("/quillbrook/last-export.txt"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QFile file(dataHomeBeside(configHome) + QStringLiteral("/quillbrook/games/%1.txt").arg(code));
+    for (const QByteArray &line : file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>())
+        if (line.startsWith("#made "))
+            return line.mid(6);
+    return {};
 }
 
 // The words of every page, one string a page.
@@ -312,7 +315,7 @@ void CommandLineTest::exportWithoutGameMakesANewOne()
     const QStringList pages = pageTexts(file);
     QCOMPARE(pages.size(), 1);
     QVERIFY2(pages[0].endsWith(QStringLiteral("Game %1 \u00b7 Sheet 1").arg(code)), qPrintable(pages[0]));
-    QCOMPARE(lastExportFile(configHome), QStringLiteral("#code %1\n").arg(code).toUtf8());
+    QCOMPARE(sheetsMade(configHome, code), QByteArray("1"));
 
     // Another run, another game.
     const ProgramRun again = runProgram({QStringLiteral("--export"), file, QStringLiteral("--sheets=1")}, configHome);
@@ -331,7 +334,7 @@ void CommandLineTest::gameAndFirstWriteTheSameSheetsEveryRun()
     QCOMPARE(two.exitCode, 0);
     QCOMPARE(one.out, QStringLiteral("Game ABC234: wrote 3 sheets to %1\n").arg(QDir::toNativeSeparators(first)));
     QCOMPARE(two.out, QStringLiteral("Game ABC234: wrote 3 sheets to %1\n").arg(QDir::toNativeSeparators(second)));
-    QCOMPARE(lastExportFile(configHome), QByteArray("#code ABC234\n"));
+    QCOMPARE(sheetsMade(configHome, QStringLiteral("ABC234")), QByteArray("1-4"));
 
     // Sheets 1-3, then 2-4: the sheets both hold are the same, numbers and all.
     const QStringList early = pageTexts(first);
