@@ -8,7 +8,6 @@
 #include "export/ExportMenu.h"
 #include "export/SheetExport.h"
 #include "export/SheetsPrint.h"
-#include "game/LastExport.h"
 #include "info/AboutBox.h"
 #include "info/Help.h"
 #include "info/selfTest.h"
@@ -170,7 +169,7 @@ bool App::_FilePrintSheets_Action()
 
 bool App::_GameCallNumbers_Action()
 {
-    showCaller(lastExportedCode());
+    showCaller();
     return false;
 }
 

@@ -2,20 +2,27 @@
 
 #include "caller/CallBoard.h"
 #include "caller/CardGrid.h"
+#include "caller/GameChoice.h"
 #include "caller/GameColours.h"
+#include "caller/OpenGameDialog.h"
 #include "caller/Speaker.h"
-#include "cards/GameCode.h"
+#include "game/GameOwnership.h"
+#include "game/GameTexts.h"
+#include "game/GameWatch.h"
 #include "outside/Outside.h"
 #include "windows/SingleWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -33,82 +40,66 @@ QLabel *plainLabel(const QString &text = {})
     return label;
 }
 
-// The code of a new game, asked until the user types one or cancels.
-bool askGameCode(QWidget *parent, QString proposed, QString *code)
+// "Card 12-3: Wins with ..."
+QString verdictText(const QString &cardNoun, CardNumber number, const QString &verdict)
 {
-    for (;;) {
-        QString typed;
-        if (!outside().getText(parent, QStringLiteral("New Game"), QStringLiteral("Code of the new game:"), proposed,
-                               &typed))
-            return false;
-        QString error;
-        *code = readGameCode(typed, &error);
-        if (!code->isEmpty())
-            return true;
-        outside().message(parent, error);
-        proposed = typed;
-    }
+    return QStringLiteral("%1 %2: %3")
+        .arg(cardNoun.left(1).toUpper() + cardNoun.mid(1), cardNumberText(number), verdict);
 }
 
-QString proposalBeside(const QString &proposedCode, const QString &currentCode)
+// The messages below quote a code or a file name read from the disk.
+
+QString notSavedMessage(const QString &path)
 {
-    QString error;
-    const QString code = readGameCode(proposedCode, &error);
-    return code.isEmpty() || code == currentCode ? newGameCode() : code;
+    return QStringLiteral("The game could not be saved to \"%1\".").arg(QDir::toNativeSeparators(path));
 }
 
-// The saved game, or a new one when there is none that can be used; false when the user cancelled.
-bool startingGame(const QString &proposedCode, Game *game)
+QString followedMessage(const QString &code)
 {
-    QString error;
-    const QString path = gameFilePath();
-    const GameLoad load = loadGame(path, game, &error);
-    if (load == GameLoad::Loaded)
-        return true;
-    if (load == GameLoad::Damaged)
-        outside().message(
-            nullptr, QStringLiteral("The saved game in \"%1\" cannot be used: %2 A new game begins.").arg(path, error));
-    return askGameCode(nullptr, proposalBeside(proposedCode, QString()), &game->code);
+    return QStringLiteral("Game %1 is open in another window: shown here read-only, following its calls.").arg(code);
 }
 
 } // namespace
 
-CallerWindow *showCaller(const QString &proposedCode)
+CallerWindow *showCaller()
 {
-    Game game;
-    if (!openWindow(openCaller) && !startingGame(proposedCode, &game))
+    std::optional<Game> game;
+    if (!openWindow(openCaller) && !(game = startingGame()))
         return nullptr;
-    return &showSingleWindow(openCaller, [&] { return new CallerWindow(game, proposedCode); });
+    return &showSingleWindow(openCaller, [&] { return new CallerWindow(*game); });
 }
 
-CallerWindow::CallerWindow(const Game &startGame, const QString &proposed, QWidget *parent)
-    : QWidget(parent, Qt::Window), game(startGame), proposedCode(proposed)
+CallerWindow::CallerWindow(const Game &startGame, QWidget *parent) : QWidget(parent, Qt::Window), game(startGame)
 {
     setWindowTitle(QStringLiteral("Caller"));
     setFocusPolicy(Qt::StrongFocus);
     buildControls();
     setFocus(); // the first field would take it otherwise, and with it Space and Return
     connect(&automatic, &QTimer::timeout, this, &CallerWindow::callNext);
-    gameChanged(); // a new game is kept from the start
+    // A text field takes Ctrl+Z for itself before the shortcut sees it.
+    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, &CallerWindow::undoLastCall);
+    watch = new GameWatch(this);
+    connect(watch, &GameWatch::changed, this, &CallerWindow::fileChanged);
+    play(startGame);
 }
+
+CallerWindow::~CallerWindow() = default;
 
 void CallerWindow::buildControls()
 {
-    codeLabel = plainLabel();
-    QFont codeFont = codeLabel->font();
-    codeFont.setPointSizeF(codeFont.pointSizeF() * 1.5);
-    codeFont.setBold(true);
-    codeLabel->setFont(codeFont);
-    codeLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    headline = plainLabel();
+    QFont headlineFont = headline->font();
+    headlineFont.setPointSizeF(headlineFont.pointSizeF() * 1.5);
+    headlineFont.setBold(true);
+    headline->setFont(headlineFont);
+    headline->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     patternBox = new QComboBox;
     patternBox->setFocusPolicy(Qt::NoFocus); // Space and Return belong to calling
-    for (const Pattern &pattern : game.patterns())
-        patternBox->addItem(pattern.name);
     connect(patternBox, &QComboBox::activated, this, &CallerWindow::choosePattern);
 
     auto *top = new QHBoxLayout;
-    top->addWidget(codeLabel);
+    top->addWidget(headline);
     top->addStretch();
     top->addWidget(plainLabel(QStringLiteral("Winning pattern:")));
     top->addWidget(patternBox);
@@ -152,7 +143,9 @@ QWidget *CallerWindow::buildCallPanel()
     callButton = new QPushButton(QStringLiteral("Call Next"));
     callButton->setDefault(true);
     undoButton = new QPushButton(QStringLiteral("Undo Last Call"));
+    undoButton->setToolTip(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText));
     auto *newButton = new QPushButton(QStringLiteral("New Game"));
+    auto *openButton = new QPushButton(QStringLiteral("Open Game..."));
     automaticBox = new QCheckBox(QStringLiteral("Call automatically every"));
     intervalBox = new QSpinBox;
     intervalBox->setRange(2, 60);
@@ -162,11 +155,12 @@ QWidget *CallerWindow::buildCallPanel()
     speechNote = plainLabel();
     for (QWidget *control :
          {static_cast<QWidget *>(callButton), static_cast<QWidget *>(undoButton), static_cast<QWidget *>(newButton),
-          static_cast<QWidget *>(automaticBox), static_cast<QWidget *>(speakBox)})
+          static_cast<QWidget *>(openButton), static_cast<QWidget *>(automaticBox), static_cast<QWidget *>(speakBox)})
         control->setFocusPolicy(Qt::NoFocus); // Space and Return belong to calling
     connect(callButton, &QPushButton::clicked, this, &CallerWindow::callNext);
     connect(undoButton, &QPushButton::clicked, this, &CallerWindow::undoLastCall);
     connect(newButton, &QPushButton::clicked, this, &CallerWindow::newGame);
+    connect(openButton, &QPushButton::clicked, this, &CallerWindow::openGame);
     connect(automaticBox, &QCheckBox::toggled, this, &CallerWindow::setAutomatic);
     connect(intervalBox, &QSpinBox::valueChanged, this, [this](int seconds) { automatic.setInterval(seconds * 1000); });
     automatic.setInterval(intervalBox->value() * 1000);
@@ -180,6 +174,7 @@ QWidget *CallerWindow::buildCallPanel()
     buttons->addWidget(callButton);
     buttons->addWidget(undoButton);
     buttons->addWidget(newButton);
+    buttons->addWidget(openButton);
     buttons->addSpacing(16);
     buttons->addWidget(automaticBox);
     buttons->addWidget(intervalBox);
@@ -190,7 +185,7 @@ QWidget *CallerWindow::buildCallPanel()
 
     statusLabel = plainLabel();
     QPalette warning = statusLabel->palette();
-    warning.setColor(QPalette::WindowText, QColor(0xb0, 0x20, 0x20));
+    warning.setColor(QPalette::WindowText, GameColours::warning);
     statusLabel->setPalette(warning);
     auto *panel = new QWidget;
     auto *layout = new QVBoxLayout(panel);
@@ -208,13 +203,10 @@ QWidget *CallerWindow::buildCheckPanel()
     cardEdit->setMaximumWidth(100);
     auto *checkButton = new QPushButton(QStringLiteral("Check"));
     checkButton->setFocusPolicy(Qt::NoFocus);
-    connect(cardEdit, &QLineEdit::returnPressed, this, &CallerWindow::checkCard);
-    connect(checkButton, &QPushButton::clicked, this, [this] {
-        checkCard();
-        setFocus(); // Space and Return call again
-    });
+    cardEdit->installEventFilter(this);
+    connect(checkButton, &QPushButton::clicked, this, &CallerWindow::checkCard);
     cardGrid = new CardGrid;
-    verdictLabel = plainLabel(QStringLiteral("Type the card number a player reads off the card, as 12-3."));
+    verdictLabel = plainLabel();
     verdictLabel->setWordWrap(true);
     // The card beside it is taller than any verdict; height-for-width would let the layout squeeze the card.
     QSizePolicy policy = verdictLabel->sizePolicy();
@@ -241,11 +233,28 @@ QWidget *CallerWindow::buildCheckPanel()
     return box;
 }
 
+bool CallerWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The field's own Return and Escape: the field would pass them on to the window, which calls on them.
+    if (watched == cardEdit && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            checkCard();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            setFocus(); // the field is left, and Space and Return call again
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void CallerWindow::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     const bool calling = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-    // Return in the card number or interval field ends the typing there (the field lets the key through).
+    // Return in the interval field ends the typing there (the field lets the key through).
     const bool typing = focusWidget() == cardEdit || focusWidget() == intervalBox;
     // A held key calls once, not a burst.
     if (calling && !typing && !event->isAutoRepeat() && event->modifiers() == Qt::NoModifier) {
@@ -255,9 +264,17 @@ void CallerWindow::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+void CallerWindow::closeEvent(QCloseEvent *event)
+{
+    automaticBox->setChecked(false);
+    ownership.reset(); // another Caller may take the game on at once
+    watch->follow(QString());
+    QWidget::closeEvent(event);
+}
+
 void CallerWindow::callNext()
 {
-    if (!game.callNext()) {
+    if (!ownership || !game.callNext(outside().now())) {
         automaticBox->setChecked(false);
         return;
     }
@@ -268,28 +285,86 @@ void CallerWindow::callNext()
 
 void CallerWindow::undoLastCall()
 {
-    if (game.undoLastCall())
+    if (ownership && game.undoLastCall())
         gameChanged();
 }
 
 void CallerWindow::newGame()
 {
-    if (!game.calls.isEmpty()
-        && !outside().confirm(this,
-                              QStringLiteral("Start a new game? The %1 calls of game %2 will be lost.")
-                                  .arg(game.calls.size())
-                                  .arg(game.code)))
+    // The game played stays saved, to be opened again.
+    if (const std::optional<Game> next = askNewGame(this, QString(), game.code))
+        play(*next);
+}
+
+void CallerWindow::openGame()
+{
+    const std::optional<QList<SavedGame>> games = savedGamesTold(this);
+    if (!games)
         return;
-    QString code;
-    if (!askGameCode(this, proposalBeside(proposedCode, game.code), &code))
-        return;
+    auto *dialog = new OpenGameDialog(*games, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &OpenGameDialog::chosen, this, [this](const QString &code) {
+        if (const std::optional<Game> chosen = openSavedGame(this, code))
+            play(*chosen);
+    });
+    dialog->open();
+}
+
+void CallerWindow::play(const Game &next)
+{
     automaticBox->setChecked(false);
-    game.code = code;
-    game.calls.clear();
+    ownership.reset();
+    game = next;
+    const QString path = savedGamePath(game.code);
+    auto owner = std::make_unique<GameOwnership>(path);
+    if (owner->owned()) {
+        ownership = std::move(owner);
+        // Another Caller may have played it between its reading and the taking over.
+        Game latest;
+        QString ignored;
+        if (loadGame(path, &latest, &ignored) == GameLoad::Loaded && latest.code == game.code)
+            game = latest;
+    }
+    patternBox->clear();
+    for (const Pattern &pattern : game.patterns())
+        patternBox->addItem(pattern.name);
+    board->setGame(game.setup);
     checkedCard.reset();
     cardGrid->clear();
-    showVerdict(QString(), false);
-    gameChanged();
+    showVerdict(QStringLiteral("Type the card number a player reads off the card, as 12-3."));
+    if (ownership && !QFileInfo::exists(path)) {
+        gameChanged(); // a new game is kept from the start
+    } else {
+        statusLabel->setText(ownership ? QString() : followedMessage(game.code));
+        showGame();
+    }
+    watch->follow(path);
+}
+
+void CallerWindow::fileChanged()
+{
+    const QString path = savedGamePath(game.code);
+    const bool following = !ownership;
+    if (following) { // the other Caller may have closed: then this one plays the game from now on
+        auto owner = std::make_unique<GameOwnership>(path);
+        if (owner->owned()) {
+            ownership = std::move(owner);
+            statusLabel->clear();
+        }
+    }
+    Game onDisk;
+    QString ignored;
+    if (loadGame(path, &onDisk, &ignored) == GameLoad::Loaded && onDisk.code == game.code
+        && onDisk.setup == game.setup) {
+        if (following) {
+            game = onDisk;
+        } else { // only the sheets made are another program's to change
+            game.made = onDisk.made;
+            game.firstMade = onDisk.firstMade;
+            game.lastMade = onDisk.lastMade;
+        }
+    }
+    showGame();
 }
 
 void CallerWindow::checkCard()
@@ -299,12 +374,13 @@ void CallerWindow::checkCard()
     if (number.sheet == 0) {
         checkedCard.reset();
         cardGrid->clear();
-        showVerdict(error, false);
-        return;
+        showVerdict(error);
+        return; // the field keeps the focus, to mend the number
     }
     checkedCard = gameCard(game.code, game.setup, number);
-    checkedNumber = cardNumberText(number);
+    checkedNumber = number;
     showCheck();
+    setFocus(); // Space and Return call again
 }
 
 void CallerWindow::showCheck()
@@ -314,23 +390,27 @@ void CallerWindow::showCheck()
     const Pattern pattern = game.currentPattern();
     const CardCheck check = ::checkCard(*checkedCard, game.calls, pattern);
     cardGrid->showCard(game.setup, *checkedCard, check);
-    const QString noun = game.kind().cardNoun();
-    showVerdict(QStringLiteral("%1 %2: %3")
-                    .arg(noun.left(1).toUpper() + noun.mid(1), checkedNumber, checkVerdict(game.setup, check, pattern)),
-                check.wins);
+    QString text = verdictText(game.kind().cardNoun(), checkedNumber, checkVerdict(game.setup, check, pattern));
+    // Nobody holds a card of a sheet that was never made: it is shown all the same, but wins nothing.
+    const QString unmade = unmadeSheetNote(game, checkedNumber);
+    if (!unmade.isEmpty())
+        text += u'\n' + unmade;
+    showVerdict(text, !unmade.isEmpty() ? GameColours::warning : check.wins ? GameColours::winning : QColor());
 }
 
-void CallerWindow::showVerdict(const QString &text, bool wins)
+void CallerWindow::showVerdict(const QString &text, const QColor &colour)
 {
     QPalette palette = this->palette();
-    if (wins)
-        palette.setColor(QPalette::WindowText, GameColours::winning);
+    if (colour.isValid())
+        palette.setColor(QPalette::WindowText, colour);
     verdictLabel->setPalette(palette);
     verdictLabel->setText(text);
 }
 
 void CallerWindow::choosePattern(int index)
 {
+    if (!ownership)
+        return;
     game.pattern = game.patterns().at(index).cliName;
     gameChanged();
 }
@@ -353,16 +433,15 @@ void CallerWindow::speechLost(const QString &reason)
 void CallerWindow::gameChanged()
 {
     // At once, so that a crash or a power cut loses no call.
-    const QString path = gameFilePath();
-    statusLabel->setText(saveGame(path, game) ? QString()
-                                              : QStringLiteral("The game could not be saved to \"%1\".").arg(path));
+    statusLabel->setText(keepGame(&game, outside().now()) ? QString() : notSavedMessage(savedGamePath(game.code)));
     showGame();
 }
 
 void CallerWindow::showGame()
 {
-    codeLabel->setText(QStringLiteral("Game %1").arg(game.code));
+    headline->setText(gameHeadline(game, outside().now()));
     patternBox->setCurrentIndex(int(patternCliNames(game.patterns()).indexOf(game.currentPattern().cliName)));
+    patternBox->setEnabled(ownership != nullptr);
     const GameKind &kind = game.kind();
     const qsizetype count = game.calls.size();
     const int callCount = kind.callCount(game.setup);
@@ -376,7 +455,8 @@ void CallerWindow::showGame()
     previousLabel->setText(latestFirst.isEmpty() ? QString()
                                                  : QStringLiteral("Before: ") + kind.callList(game.setup, latestFirst));
     board->setCalls(game.calls);
-    callButton->setEnabled(count < callCount);
-    undoButton->setEnabled(count > 0);
+    callButton->setEnabled(ownership && count < callCount);
+    undoButton->setEnabled(ownership && count > 0);
+    automaticBox->setEnabled(ownership != nullptr);
     showCheck();
 }

@@ -1,17 +1,22 @@
 #pragma once
-// The Caller: draws the numbers of a game, shows them on a board, keeps the game file up to date after every
-// call, and checks a card that claims a win.
+// The Caller: draws the calls of a game, shows them on a board, keeps the game's file up to date after every
+// call, and checks a card that claims a win. It plays the game printed or played last, or one the user opens
+// or starts; a game open in another Caller is only followed, read-only, until that one closes.
 
 #include "cards/Card.h"
-#include "game/GameFile.h"
+#include "game/Game.h"
 
+#include <QColor>
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class CallBoard;
 class CardGrid;
+class GameOwnership;
+class GameWatch;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -20,50 +25,58 @@ class QPushButton;
 class QSpinBox;
 class Speaker;
 
-// Brings the Caller forward, or opens it: on the saved game when there is one, otherwise on a new game whose
-// code the user is asked for, `proposedCode` (the last one exported) filled in when it is a code. Returns
-// the window; nullptr when the user cancelled the new game.
+// Brings the Caller forward, or opens it on the game printed or played last; when there is none, on a new
+// game whose code the user is asked for. Returns the window; nullptr when the user cancelled the new game.
 class CallerWindow;
-CallerWindow *showCaller(const QString &proposedCode);
+CallerWindow *showCaller();
 
 class CallerWindow : public QWidget
 {
     Q_OBJECT
 public:
-    CallerWindow(const Game &game, const QString &proposedCode, QWidget *parent = nullptr);
+    explicit CallerWindow(const Game &game, QWidget *parent = nullptr);
+    ~CallerWindow() override;
 
     const Game &currentGame() const { return game; }
+    // False when another Caller plays the game and this one only follows it.
+    bool playsGame() const { return ownership != nullptr; }
 
 public slots:
     void callNext();
     void undoLastCall();
     void newGame();
+    void openGame();
     void checkCard();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildControls();
     QWidget *buildCallPanel();
     QWidget *buildCheckPanel();
-    void gameChanged(); // saves it and shows it
+    void play(const Game &next); // takes the game on, or follows it when another Caller plays it
+    void gameChanged();          // saves it and shows it
+    void fileChanged();
     void showGame();
     void showCheck();
-    void showVerdict(const QString &text, bool wins);
+    void showVerdict(const QString &text, const QColor &colour = {}); // the palette's colour when none
     void choosePattern(int index);
     void setAutomatic(bool on);
     void speechLost(const QString &reason);
 
     Game game;
-    QString proposedCode;
+    std::unique_ptr<GameOwnership> ownership;
+    GameWatch *watch = nullptr;
     // The card last checked, checked again after every call and undo.
     std::optional<Card> checkedCard;
-    QString checkedNumber;
+    CardNumber checkedNumber;
     QTimer automatic;
     Speaker *speaker = nullptr;
 
-    QLabel *codeLabel = nullptr;
+    QLabel *headline = nullptr;
     QComboBox *patternBox = nullptr;
     QLabel *currentCall = nullptr;
     QLabel *countLabel = nullptr;

@@ -56,6 +56,9 @@ public:
     // Reads calls as a user types them; on a text that is none, false and `error` names the first bad one.
     // A call given twice is an error too.
     virtual bool readCalls(const GameSetup &setup, const QString &text, QList<int> *calls, QString *error) const = 0;
+    // True when the game file keeps calls as callList() writes them ("B12 I22"); otherwise it keeps their
+    // numbers, as a list's entries may hold commas and spaces.
+    virtual bool callsKeptAsText() const { return false; }
 
     // Every call of the game as the board lays them out.
     virtual QList<BoardRow> board(const GameSetup &setup) const = 0;

@@ -92,6 +92,8 @@ public:
         return true;
     }
 
+    bool callsKeptAsText() const override { return true; }
+
     QList<BoardRow> board(const GameSetup &) const override
     {
         QList<BoardRow> rows;

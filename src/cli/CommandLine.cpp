@@ -4,9 +4,8 @@
 #include "cards/GameCode.h"
 #include "cli/GameCommands.h"
 #include "cli/Options.h"
+#include "export/ExportMenu.h"
 #include "export/SheetExport.h"
-#include "game/GameFile.h"
-#include "game/LastExport.h"
 #include "prefs/PrefModule.h"
 #include "settings/Module1.h"
 #include "sheet/Pictures.h"
@@ -84,7 +83,9 @@ int exportFromCommandLine(const char *program, const Request &request)
     const QString path = QDir::toNativeSeparators(QFileInfo(request.file).absoluteFilePath());
     std::printf("Game %s: wrote %d %s to %s\n", qPrintable(sheets.code), sheets.count,
                 sheets.count == 1 ? "sheet" : "sheets", qPrintable(path));
-    rememberExportedCode(sheets.code);
+    // The sheets are good all the same.
+    if (const QString unrecorded = recordSheetsMade(sheets); !unrecorded.isEmpty())
+        std::fprintf(stderr, "quillbrook: %s\n", qPrintable(unrecorded));
     return 0;
 }
 
@@ -93,17 +94,17 @@ int checkFromCommandLine(const CheckOptions &options)
 {
     bool wins = false;
     QString error;
-    const QString report = checkCommand(options, gameFilePath(), &wins, &error);
+    const QString report = checkCommand(options, &wins, &error);
     if (!error.isEmpty())
         return usageError(error);
     std::fputs(qPrintable(report), stdout);
     return wins ? 0 : CardDoesNotWin;
 }
 
-int callsFromCommandLine()
+int callsFromCommandLine(const QString &code)
 {
     QString error;
-    const QString summary = callsCommand(gameFilePath(), &error);
+    const QString summary = callsCommand(code, &error);
     if (summary.isEmpty()) {
         std::fprintf(stderr, "quillbrook: %s\n", qPrintable(error));
         return NoSavedGame;
@@ -128,7 +129,7 @@ int runJob(const Request &request, const char *program)
     case Request::Job::Check:
         return checkFromCommandLine(request.checkOptions);
     case Request::Job::Calls:
-        return callsFromCommandLine();
+        return callsFromCommandLine(request.sheets.code);
     case Request::Job::Export:
         return exportFromCommandLine(program, request);
     case Request::Job::Windows:

@@ -2,16 +2,24 @@
 
 #include "cards/CardCheck.h"
 #include "cards/GameCode.h"
-#include "game/GameFile.h"
+#include "game/GameLibrary.h"
+#include "game/GameTexts.h"
 
 #include <QDir>
 #include <QStringList>
 
 namespace {
 
-QString unreadable(const QString &gamePath, const QString &why)
+// The messages below quote the names of files and what was read from them.
+
+QString unreadableGame(const QString &gamePath, const QString &why)
 {
     return QStringLiteral("the saved game %1 cannot be read: %2").arg(QDir::toNativeSeparators(gamePath), why);
+}
+
+QString unreadableFolder(const QString &folder, const QString &why)
+{
+    return QStringLiteral("the saved games in %1 cannot be read: %2").arg(QDir::toNativeSeparators(folder), why);
 }
 
 // "--called LIST and --pattern NAME"
@@ -22,23 +30,58 @@ QString listed(const QStringList &options)
         : options.mid(0, options.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + options.last();
 }
 
+// The saved game `code` names, or the current one; nothing when there is none, `error` saying why when one is
+// there that cannot be read.
+std::optional<Game> saved(const QString &code, QString *error)
+{
+    QString folderError;
+    const SavedGame found = code.isEmpty() ? currentGame(&folderError) : savedGame(code);
+    if (!folderError.isEmpty())
+        *error = unreadableFolder(gamesFolder(), folderError);
+    else if (found.state == GameLoad::Unreadable || found.state == GameLoad::Damaged)
+        *error = unreadableGame(found.path, found.error);
+    return found.state == GameLoad::Loaded ? std::optional(found.game) : std::nullopt;
+}
+
 } // namespace
 
-QString checkCommand(const CheckOptions &options, const QString &gamePath, bool *wins, QString *usageError)
+QString checkCommand(const CheckOptions &options, bool *wins, QString *usageError)
 {
     QString why;
     Game game;
-    const CardNumber card = game.kind().readCardNumber(game.setup, options.card, &why);
-    if (card.sheet == 0) {
-        *usageError = QStringLiteral("--check: ") + why;
-        return {};
-    }
     if (options.code) {
         game.code = readGameCode(*options.code, &why);
         if (game.code.isEmpty()) {
             *usageError = QStringLiteral("--game: ") + why;
             return {};
         }
+    }
+    // What is left out comes from the saved game; a saved game of the code given tells its cards and sheets.
+    QStringList leftOut;
+    if (!options.code)
+        leftOut << QStringLiteral("--game CODE");
+    if (!options.called)
+        leftOut << QStringLiteral("--called LIST");
+    if (!options.pattern)
+        leftOut << QStringLiteral("--pattern NAME");
+    const std::optional<Game> found = saved(game.code, &why);
+    if (!why.isEmpty() && !leftOut.isEmpty()) {
+        *usageError = why;
+        return {};
+    }
+    if (found)
+        game = *found;
+    else if (!leftOut.isEmpty()) {
+        *usageError = options.code
+            ? QStringLiteral("there is no saved game %1, so give %2").arg(game.code, listed(leftOut))
+            : QStringLiteral("there is no saved game, so give %1").arg(listed(leftOut));
+        return {};
+    }
+
+    const CardNumber card = game.kind().readCardNumber(game.setup, options.card, &why);
+    if (card.sheet == 0) {
+        *usageError = QStringLiteral("--check: ") + why;
+        return {};
     }
     if (options.called && !game.kind().readCalls(game.setup, *options.called, &game.calls, &why)) {
         *usageError = QStringLiteral("--called: ") + why;
@@ -52,55 +95,24 @@ QString checkCommand(const CheckOptions &options, const QString &gamePath, bool 
             return {};
         }
         game.pattern = named->cliName;
+        game.stagePlay = false; // the pattern given is the one checked
     }
-
-    // What is left out comes from the saved game, which must then be the game checked.
-    QStringList leftOut;
-    if (!options.code)
-        leftOut << QStringLiteral("--game CODE");
-    if (!options.called)
-        leftOut << QStringLiteral("--called LIST");
-    if (!options.pattern)
-        leftOut << QStringLiteral("--pattern NAME");
-    if (!leftOut.isEmpty()) {
-        Game saved;
-        switch (loadGame(gamePath, &saved, &why)) {
-        case GameLoad::NoGame:
-            *usageError = QStringLiteral("there is no saved game, so give %1").arg(listed(leftOut));
-            return {};
-        case GameLoad::Damaged:
-            *usageError = unreadable(gamePath, why);
-            return {};
-        case GameLoad::Loaded:
-            break;
-        }
-        if (options.code && saved.code != game.code) {
-            *usageError =
-                QStringLiteral("the saved game is %1, not %2, so give %3").arg(saved.code, game.code, listed(leftOut));
-            return {};
-        }
-        game.code = saved.code;
-        if (!options.called)
-            game.calls = saved.calls;
-        if (!options.pattern)
-            game.pattern = saved.pattern;
+    QString report = checkReport(game.code, game.setup, card, game.calls, game.currentPattern(), wins);
+    if (const QString unmade = unmadeSheetNote(game, card); !unmade.isEmpty()) {
+        report += unmade + u'\n';
+        *wins = false;
     }
-    return checkReport(game.code, game.setup, card, game.calls, game.currentPattern(), wins);
+    return report;
 }
 
-QString callsCommand(const QString &gamePath, QString *error)
+QString callsCommand(const QString &code, QString *error)
 {
-    Game game;
     QString why;
-    switch (loadGame(gamePath, &game, &why)) {
-    case GameLoad::Loaded:
-        return gameSummary(game);
-    case GameLoad::NoGame:
-        *error = QStringLiteral("there is no saved game: the Caller (Game > Call Numbers...) keeps one.");
-        break;
-    case GameLoad::Damaged:
-        *error = unreadable(gamePath, why);
-        break;
-    }
+    if (const std::optional<Game> game = saved(code, &why))
+        return gameSummary(*game);
+    *error = !why.isEmpty() ? why
+        : code.isEmpty()    ? QStringLiteral("there is no saved game: the Caller (Game > Call Numbers...) and every "
+                                                "export keep one.")
+                            : QStringLiteral("there is no saved game %1.").arg(code);
     return {};
 }

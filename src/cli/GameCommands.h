@@ -1,6 +1,7 @@
 #pragma once
 // The game's jobs on the command line, `--check` and `--calls`, as texts to print: the command line itself
-// reads the options and prints.
+// reads the options and prints. Both take a saved game: the one --game names, or the one printed or played
+// last.
 
 #include <QString>
 
@@ -14,10 +15,11 @@ struct CheckOptions {
     std::optional<QString> pattern;
 };
 
-// The card's grid and verdict, `wins` telling which. When the options (with the saved game at `gamePath`
-// filling in those left out) make no check, an empty text and `usageError` says why in one line.
-QString checkCommand(const CheckOptions &options, const QString &gamePath, bool *wins, QString *usageError);
+// The card's grid and verdict, `wins` telling which (a card of a sheet never made wins nothing). When the
+// options (with the saved game filling in those left out) make no check, an empty text and `usageError` says
+// why in one line.
+QString checkCommand(const CheckOptions &options, bool *wins, QString *usageError);
 
-// The saved game at `gamePath`: code, pattern, calls. When there is none or it cannot be read, an empty
-// text and `error` says so in one line.
-QString callsCommand(const QString &gamePath, QString *error);
+// The saved game of `code`, or the one printed or played last when it is empty: code, pattern, calls. When
+// there is none or it cannot be read, an empty text and `error` says so in one line.
+QString callsCommand(const QString &code, QString *error);

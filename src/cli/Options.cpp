@@ -93,10 +93,10 @@ const QList<Option> &optionTable()
         {{QStringLiteral("game")},
          "CODE",
          "the game: with --export, whose sheets to write (default:\n"
-         "a new game); with --check, the card's (default: the saved\n"
-         "game's)",
+         "a new game); with --check or --calls, a saved game\n"
+         "(default: the one printed or played last)",
          Job::Windows,
-         {Job::Export, Job::Check},
+         {Job::Export, Job::Check, Job::Calls},
          readGame},
         {{QStringLiteral("first")},
          "K",
@@ -136,7 +136,7 @@ const QList<Option> &optionTable()
          }},
         {{QStringLiteral("calls")},
          nullptr,
-         "print the saved game: its code, its pattern and its calls",
+         "print a saved game: its code, its pattern and its calls",
          Job::Calls,
          {},
          nullptr},

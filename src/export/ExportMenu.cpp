@@ -4,7 +4,8 @@
 #include "cards/GameDealer.h"
 #include "export/PageProgress.h"
 #include "export/SheetExport.h"
-#include "game/LastExport.h"
+#include "game/GameLibrary.h"
+#include "game/GameTexts.h"
 #include "outside/Outside.h"
 #include "sheet/Window2.h"
 
@@ -39,6 +40,14 @@ bool askGameSheets(QWidget *parent, const QString &title, SheetRange *sheets)
     return true;
 }
 
+QString recordSheetsMade(const SheetRange &sheets)
+{
+    QString why;
+    return recordPrintedSheets({sheets.code, sheets.setup, sheets.first, sheets.count}, outside().now(), &why)
+        ? QString()
+        : unrecordedGameNote(sheets.code, why);
+}
+
 void exportFromMenu(QWidget *parent)
 {
     SheetRange sheets;
@@ -70,15 +79,14 @@ void exportFromMenu(QWidget *parent)
         outside().message(parent, error);
         return;
     }
-    rememberExportedCode(sheets.code);
+    const QString unrecorded = recordSheetsMade(sheets);
     const QString where = QDir::toNativeSeparators(file);
-    outside().message(
-        parent,
-        sheets.count == 1
-            ? QStringLiteral("Game %1: sheet %2 written to \"%3\".").arg(sheets.code).arg(sheets.first).arg(where)
-            : QStringLiteral("Game %1: sheets %2 to %3 written to \"%4\".")
-                  .arg(sheets.code)
-                  .arg(sheets.first)
-                  .arg(sheets.last())
-                  .arg(where));
+    const QString done = sheets.count == 1
+        ? QStringLiteral("Game %1: sheet %2 written to \"%3\".").arg(sheets.code).arg(sheets.first).arg(where)
+        : QStringLiteral("Game %1: sheets %2 to %3 written to \"%4\".")
+              .arg(sheets.code)
+              .arg(sheets.first)
+              .arg(sheets.last())
+              .arg(where);
+    outside().message(parent, unrecorded.isEmpty() ? done : done + u' ' + unrecorded);
 }

@@ -12,5 +12,9 @@ SheetLook currentLook();
 // game (a new code proposed), from which sheet. False when the user cancelled one.
 bool askGameSheets(QWidget *parent, const QString &title, SheetRange *sheets);
 
+// Records in the saved games that `sheets` were made, for the Caller to offer their game. Empty when done;
+// otherwise a sentence saying that the game could not be saved.
+QString recordSheetsMade(const SheetRange &sheets);
+
 // File > "Export Sheets...": asks for the sheets and the file, exports with a progress dialog.
 void exportFromMenu(QWidget *parent);

@@ -18,8 +18,7 @@ class QPagedPaintDevice;
 struct SheetRange {
     SheetRange(const QString &code = {}, int first = 1, int count = 10, const GameSetup &setup = {})
         : code(code), first(first), count(count), setup(setup)
-    {
-    }
+    {}
     QString code;
     int first;
     int count;

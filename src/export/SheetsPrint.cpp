@@ -3,7 +3,6 @@
 #include "export/ExportMenu.h"
 #include "export/PageProgress.h"
 #include "export/SheetExport.h"
-#include "game/LastExport.h"
 #include "outside/Outside.h"
 #include "print/PrintOutcome.h"
 
@@ -48,5 +47,6 @@ void printSheetsFromMenu(QWidget *parent)
         outside().message(parent, failure);
         return;
     }
-    rememberExportedCode(sheets.code);
+    if (const QString unrecorded = recordSheetsMade(sheets); !unrecorded.isEmpty())
+        outside().message(parent, QStringLiteral("The sheets were printed. ") + unrecorded);
 }

@@ -1,122 +1,119 @@
 #include "game/GameFile.h"
 
 #include "cards/GameCode.h"
+#include "game/GameFileFields.h"
 #include "prefs/Directives.h"
 #include "prefs/SaveFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
+
+using namespace GameFileFields;
 
 namespace {
 
-// A sound file with all 75 calls is about 300 bytes; anything far larger is not ours.
-constexpr qint64 LargestGameFile = 64 * 1024;
+// The largest sound file, a list of 1,000 entries of 60 letters of up to four bytes with 300 pictures, all its
+// calls and winners, is about 400 KiB; anything far larger is not ours.
+constexpr qint64 LargestGameFile = 1024 * 1024;
+
+QString yesNo(bool on, const char *yes, const char *no)
+{
+    return QString::fromLatin1(on ? yes : no);
+}
+
+// The file's directives; GameLoad::Loaded when it could be read at all. A rewrite in place cut short is read
+// from the copy its save kept.
+GameLoad readDirectives(const QString &path, Directives *directives, QString *error)
+{
+    const SavedContent content = readSaved(path, LargestGameFile + 1);
+    switch (content.outcome) {
+    case ReadOutcome::Missing:
+        return GameLoad::NoGame;
+    case ReadOutcome::Unreadable:
+        *error = content.reason;
+        // A folder, a pipe or a device in its place is no game file; one that cannot be read may be.
+        return QFileInfo(path).exists() && !QFileInfo(path).isFile() ? GameLoad::Damaged : GameLoad::Unreadable;
+    case ReadOutcome::Read:
+        break;
+    }
+    if (content.bytes.size() > LargestGameFile) {
+        *error = QStringLiteral("it is far too large for a game.");
+        return GameLoad::Damaged;
+    }
+    for (const directiveClass &directive : directivesIn(QString::fromUtf8(content.bytes)))
+        directives->insert(directive.name, directive.text);
+    return GameLoad::Loaded;
+}
 
 } // namespace
 
-Pattern Game::currentPattern() const
-{
-    const QList<Pattern> all = patterns();
-    const Pattern *named = patternNamed(all, pattern);
-    return named ? *named : all.front();
-}
-
-bool Game::callNext()
-{
-    const int call = drawCall(calls, kind().callCount(setup));
-    if (call != 0)
-        calls << call;
-    return call != 0;
-}
-
-bool Game::undoLastCall()
-{
-    if (calls.isEmpty())
-        return false;
-    calls.removeLast();
-    return true;
-}
-
-QString gameFilePath()
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/quillbrook/game.txt");
-}
-
 GameLoad loadGame(const QString &path, Game *game, QString *error)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || (!info.exists() && !info.isSymLink()))
-        return GameLoad::NoGame;
-    // A folder, a pipe or a device in its place would block or flood the reader.
-    if (!info.isFile()) {
-        *error = QStringLiteral("it is not a regular file.");
-        return GameLoad::Damaged;
-    }
-    if (info.size() > LargestGameFile) {
-        *error = QStringLiteral("it is far too large for a game.");
-        return GameLoad::Damaged;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString() + u'.';
-        return GameLoad::Damaged;
-    }
-    const QByteArray bytes = file.read(LargestGameFile + 1);
-    if (bytes.size() > LargestGameFile) {
-        *error = QStringLiteral("it is far too large for a game.");
-        return GameLoad::Damaged;
-    }
-
-    QString code, pattern, calls;
-    bool hasCalls = false;
-    for (const directiveClass &directive : directivesIn(QString::fromUtf8(bytes))) {
-        if (directive.name == u"code")
-            code = directive.text;
-        else if (directive.name == u"pattern")
-            pattern = directive.text;
-        else if (directive.name == u"calls") {
-            calls = directive.text;
-            hasCalls = true;
-        }
-    }
+    Directives directives;
+    const GameLoad state = readDirectives(path, &directives, error);
+    if (state != GameLoad::Loaded)
+        return state;
     Game read;
     QString why;
-    read.code = readGameCode(code, &why);
-    const Pattern *named = patternNamed(read.patterns(), pattern);
-    if (named)
-        read.pattern = named->cliName;
-    if (read.code.isEmpty())
+    read.code = readGameCode(single(directives, QStringLiteral("code")).value_or(QString()), &why);
+    if (read.code.isEmpty()) {
         *error = QStringLiteral("its code: ") + why;
-    else if (!named)
-        *error = QStringLiteral("its pattern \"%1\" is none of %2.")
-                     .arg(pattern, patternCliNames(read.patterns()).join(QStringLiteral(", ")));
-    else if (!hasCalls)
-        *error = QStringLiteral("it has no calls line.");
-    else if (!read.kind().readCalls(read.setup, calls, &read.calls, &why))
-        *error = QStringLiteral("its calls: ") + why;
-    else {
-        *game = read;
-        return GameLoad::Loaded;
+        return GameLoad::Damaged;
     }
-    return GameLoad::Damaged;
+    if (!readSetup(directives, &read.setup, error) || !readHistory(directives, &read, error)
+        || !readPlay(directives, &read, error))
+        return GameLoad::Damaged;
+    *game = read;
+    return GameLoad::Loaded;
+}
+
+QString codeInFile(const QString &path)
+{
+    Directives directives;
+    QString ignored;
+    if (readDirectives(path, &directives, &ignored) != GameLoad::Loaded)
+        return {};
+    return readGameCode(single(directives, QStringLiteral("code")).value_or(QString()), &ignored);
 }
 
 bool saveGame(const QString &path, const Game &game)
 {
-    const QString text = QStringLiteral("#code %1\n#pattern %2\n#calls %3\n")
-                             .arg(game.code, game.pattern, game.kind().callList(game.setup, game.calls));
-    return saveWhole(path, text.toUtf8()).saved();
-}
+    const GameSetup &setup = game.setup;
+    const GameKind &kind = game.kind();
+    QStringList lines{QStringLiteral("code ") + game.code, QStringLiteral("kind ") + kind.id(),
+                      QStringLiteral("grid %1").arg(setup.gridSize),
+                      QStringLiteral("free-centre ") + yesNo(setup.freeCentre, "yes", "no"),
+                      QStringLiteral("per-page %1").arg(setup.perPage)};
+    for (const QString &entry : setup.entries)
+        lines << QStringLiteral("entry ") + entry;
+    if (!setup.pictureFolder.isEmpty())
+        lines << QStringLiteral("picture-folder ") + setup.pictureFolder;
+    for (const PictureFile &picture : setup.pictures)
+        lines << QStringLiteral("picture %1 %2").arg(QString::fromLatin1(picture.sha256), picture.file);
+    if (!game.made.isEmpty())
+        lines << QStringLiteral("made ") + game.made.text();
+    if (game.firstMade.isValid())
+        lines << QStringLiteral("made-first ") + timeText(game.firstMade);
+    if (game.lastMade.isValid())
+        lines << QStringLiteral("made-last ") + timeText(game.lastMade);
+    lines << QStringLiteral("pattern ") + game.pattern
+          << QStringLiteral("stage-play ") + yesNo(game.stagePlay, "on", "off");
+    if (const QStringList stages = kind.stages(setup); !stages.isEmpty())
+        lines << QStringLiteral("stage ") + stages.value(game.stage, stages.first());
 
-QString gameSummary(const Game &game)
-{
-    const qsizetype count = game.calls.size();
-    const QString list = game.kind().callList(game.setup, game.calls);
-    const QString calls = count == 0 ? QStringLiteral("No calls yet.")
-        : count == 1                 ? QStringLiteral("1 call: ") + list
-                                     : QStringLiteral("%1 calls: %2").arg(count).arg(list);
-    const Pattern pattern = game.currentPattern();
-    return QStringLiteral("Game %1\nPattern %2 (%3)\n%4\n").arg(game.code, pattern.name, pattern.cliName, calls);
+    QStringList calls, times;
+    for (qsizetype index = 0; index < game.calls.size(); ++index) {
+        calls << QString::number(game.calls[index]);
+        times << timeText(game.callTimes.value(index));
+    }
+    lines << QStringLiteral("calls ") + (kind.callsKeptAsText() ? kind.callList(setup, game.calls) : calls.join(u' '))
+          << QStringLiteral("call-times ") + times.join(u' ');
+    for (const Winner &winner : game.winners)
+        lines << QStringLiteral("winner %1 %2 %3 %4")
+                     .arg(cardNumberText(winner.card))
+                     .arg(winner.atCall)
+                     .arg(timeText(winner.confirmed), winner.pattern);
+    if (game.changed.isValid())
+        lines << QStringLiteral("changed ") + timeText(game.changed);
+    return saveWhole(path, (u'#' + lines.join(QStringLiteral("\n#")) + u'\n').toUtf8()).saved();
 }

@@ -1,42 +1,39 @@
 #pragma once
-// The game in progress, kept in the user's data folder after every call so that nothing is lost, in the
-// preference file's directive format:
+// One game's file, in the preference file's directive format ("#key value" lines), everything the game needs:
 //   #code ABC234
+//   #kind 75
+//   #grid 5
+//   #free-centre yes
+//   #per-page 4
+//   #entry banana split                 own words and pictures: one line an entry, in the list's order
+//   #picture-folder /home/ann/pictures  own pictures: the folder, and each picture's sha256 and file name
+//   #picture 9f86d081...0a08 banana.png
+//   #made 1-40,45-50                    the sheets exported or printed, first and last when
+//   #made-first 2026-12-13T14:05:00Z
+//   #made-last 2026-12-13T18:30:00Z
 //   #pattern line
-//   #calls B12 I22 N40
+//   #stage-play off
+//   #stage line
+//   #calls B12 I22 N40                  a list kind keeps its calls' numbers: #calls 3 17 5
+//   #call-times 2026-12-13T19:01:00Z 2026-12-13T19:01:10Z -     "-" where not known
+//   #winner 12-3 17 2026-12-13T19:20:00Z line   card, calls made when complete, confirmed, pattern
+//   #changed 2026-12-13T19:20:00Z
+// Times are UTC to the second. A file of an older version holds only #code, #pattern and #calls: a 75-ball
+// game of four cards a sheet, nothing known of its sheets or times.
 
-#include "cards/GameKind.h"
+#include "game/Game.h"
 
-#include <QList>
 #include <QString>
 
-struct Game {
-    QString code;
-    GameSetup setup;
-    QString pattern = QStringLiteral("line"); // its command-line name
-    QList<int> calls;                         // in the order called
+// NoGame: no file. Unreadable: it is there but cannot be opened. Damaged: it is not a sound game file.
+enum class GameLoad { Loaded, NoGame, Unreadable, Damaged };
 
-    const GameKind &kind() const { return kindOf(setup); }
-    QList<Pattern> patterns() const { return kind().patterns(setup); }
-    // The pattern played; the game's first when its name is none of them.
-    Pattern currentPattern() const;
-
-    // Draws the next call from the system's secure random source; false when every call is made.
-    bool callNext();
-    // False when nothing was called.
-    bool undoLastCall();
-};
-
-// "quillbrook/game.txt" in the user's data folder (XDG_DATA_HOME or ~/.local/share); empty when there is none.
-QString gameFilePath();
-
-enum class GameLoad { Loaded, NoGame, Damaged };
-// Reads the game saved in `path`. Damaged (with `error` saying why, ending in a full stop) for a file that is not
-// a sound game file: not a regular file, too large, a bad code or pattern, calls that are no calls.
+// Reads the game saved in `path`; when not Loaded, `game` stays as it was and `error` says why (ending in a
+// full stop).
 GameLoad loadGame(const QString &path, Game *game, QString *error);
+
+// The code a file names in its #code line, even in a file that is no sound game; empty when it names none.
+QString codeInFile(const QString &path);
 
 // Replaces the file with this game; the old file stays whole unless the new one was written completely.
 bool saveGame(const QString &path, const Game &game);
-
-// What `quillbrook --calls` prints: the code, the pattern and the calls in order.
-QString gameSummary(const Game &game);

@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "caller/CallerWindow.h"
-#include "game/LastExport.h"
+#include "game/GameLibrary.h"
 #include "info/AboutBox.h"
 #include "info/Help.h"
 #include "info/selfTest.h"
@@ -48,7 +48,7 @@ private slots:
     void versionWindowGoesAsTheUpdateCheckRuns();
     void printingCommandsReachTheirDialogs();
     void sheetCommandsAskForTheNumberOfSheets();
-    void callNumbersOpensOneCallerProposingTheLastExport();
+    void callNumbersOpensOneCallerOnTheGamePrintedLast();
     void selectAllThenDeleteEmptiesATitle();
     void commandKeysWorkFromEveryWindow_data();
     void commandKeysWorkFromEveryWindow();
@@ -227,12 +227,11 @@ void AppMenusTest::sheetCommandsAskForTheNumberOfSheets()
     QCOMPARE(world->calls, (QStringList{"integer", "integer"}));
 }
 
-void AppMenusTest::callNumbersOpensOneCallerProposingTheLastExport()
+void AppMenusTest::callNumbersOpensOneCallerOnTheGamePrintedLast()
 {
-    QVERIFY(rememberExportedCode(QStringLiteral("WXYZ99")));
-    world->textAnswers = {QStringLiteral("WXYZ99")};
+    QString error;
+    QVERIFY(recordPrintedSheets({QStringLiteral("WXYZ99"), GameSetup(), 1, 5}, world->clock, &error));
     item(QStringLiteral("GameCallNumbers"))->trigger();
-    QCOMPARE(world->textProposals, QStringList{"WXYZ99"});
     auto callers = [] {
         QList<CallerWindow *> found;
         for (QWidget *window : QApplication::topLevelWidgets())
@@ -244,7 +243,7 @@ void AppMenusTest::callNumbersOpensOneCallerProposingTheLastExport()
     QCOMPARE(callers().first()->currentGame().code, QStringLiteral("WXYZ99"));
     item(QStringLiteral("GameCallNumbers"))->trigger();
     QCOMPARE(callers().size(), 1);
-    QCOMPARE(world->calls, QStringList{"text"}); // the open game goes on, nothing is asked again
+    QCOMPARE(world->calls, QStringList()); // the printed game opens, and goes on: nothing is asked
 }
 
 void AppMenusTest::selectAllThenDeleteEmptiesATitle()

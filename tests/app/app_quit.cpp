@@ -3,7 +3,7 @@
 
 #include "XServer.h"
 
-#include "game/GameFile.h"
+#include "game/GameLibrary.h"
 #include "support/Files.h"
 #include "support/Patience.h"
 #include "support/TestEnvironment.h"
@@ -20,7 +20,8 @@ QList<int> savedCalls()
 {
     Game game;
     QString error;
-    return loadGame(gameFilePath(), &game, &error) == GameLoad::Loaded ? game.calls : QList<int>();
+    return loadGame(savedGamePath(QStringLiteral("ABC234")), &game, &error) == GameLoad::Loaded ? game.calls
+                                                                                                : QList<int>();
 }
 
 // The insides of the check boxes that can be ticked, left to right: small squares all of pure white (those
@@ -136,9 +137,10 @@ void AppQuitTest::quitWithTheCallerOpenKeepsEverything()
 {
     QFETCH(Quit, quit);
     const TestEnvironment environment; // the program's config and data folders (it inherits them)
-    // The sheets last exported were of this game: the new game proposes its code.
-    QVERIFY(QDir(environment.dataHome()).mkpath(QStringLiteral("quillbrook")));
-    QVERIFY(writeFile(environment.dataHome() + QStringLiteral("/quillbrook/last-export.txt"), "#code ABC234\n"));
+    // The sheets printed last were of this game: the Caller opens it.
+    QString error;
+    QVERIFY2(recordPrintedSheets({QStringLiteral("ABC234"), GameSetup(), 1, 5}, QDateTime::currentDateTime(), &error),
+             qPrintable(error));
 
     program = std::make_unique<QProcess>();
     QProcessEnvironment env = screen->environment();
@@ -151,12 +153,9 @@ void AppQuitTest::quitWithTheCallerOpenKeepsEverything()
     const QString panel = screen->waitForWindowTitled(QStringLiteral("Quillbrook"));
     QVERIFY(!panel.isEmpty());
     press(panel, QStringLiteral("ctrl+k")); // Game > Call Numbers...
-    const QString newGame = screen->waitForWindowTitled(QStringLiteral("New Game"));
-    QVERIFY(!newGame.isEmpty());
-    press(newGame, QStringLiteral("Return")); // the proposed code
     const QString caller = screen->waitForWindowTitled(QStringLiteral("Caller"));
     QVERIFY(!caller.isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(gameFilePath()), ProcessBound);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(savedGamePath(QStringLiteral("ABC234"))), ProcessBound);
 
     // One call at a time: the program takes a key pressed again at once for a held key, which calls once.
     const QStringList keys{QStringLiteral("Return"), QStringLiteral("space")};
@@ -182,8 +181,7 @@ void AppQuitTest::quitWithTheCallerOpenKeepsEverything()
     QCOMPARE(program->exitCode(), 0);
     QVERIFY(fileBytes(environment.preferenceFile()).startsWith("#Window1Position 45,10\n"));
     Game saved;
-    QString error;
-    QCOMPARE(loadGame(gameFilePath(), &saved, &error), GameLoad::Loaded);
+    QCOMPARE(loadGame(savedGamePath(QStringLiteral("ABC234")), &saved, &error), GameLoad::Loaded);
     QCOMPARE(saved.code, QStringLiteral("ABC234"));
     QCOMPARE(saved.calls, calls);
 }

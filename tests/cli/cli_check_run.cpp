@@ -1,8 +1,10 @@
-// `quillbrook --check` and `--calls` through the real program: verdicts with the options given and with the
-// saved game filling in, the check's usage errors as exit 2 and one line, and the saved game printed. How the
+// `quillbrook --check` and `--calls` through the real program: verdicts with the options given and with a
+// saved game filling in (the one printed or played last, or the one --game names), the check's usage errors as
+// exit 2 and one line, the saved game printed, and the game of an export becoming the one they take. How the
 // options are read is cli_options's.
 
 #include "support/Files.h"
+#include "support/PermissionsEnforced.h"
 #include "support/ProgramRun.h"
 
 #include <QDir>
@@ -14,6 +16,8 @@ namespace {
 
 // Card 1-1 of ABC234: 5 27 43 53 62 / 7 22 45 56 70 / 12 23 free 55 72 / 8 30 44 59 67 / 4 20 37 50 75
 const QByteArray cornersGame = "#code ABC234\n#pattern corners\n#calls B5 O62 B4 O75\n";
+// Printed before it, not played since.
+const QByteArray olderGame = "#code 7XK2MQ\n#made 1-40\n#pattern full\n#calls \n#changed 2026-01-01T19:00:00Z\n";
 
 } // namespace
 
@@ -30,12 +34,15 @@ private slots:
     void checkUsageErrorsExitWithTwo();
     void callsPrintsSavedGame_data();
     void callsPrintsSavedGame();
+    void exportedGameIsTheOneTaken();
+    void unrecordedExportIsSaidSo();
 
 private:
-    // Writes the saved game into this test's data folder; nothing for an empty `content`.
+    // Writes the saved game (and an older one) into this test's data folder; nothing for an empty `content`.
     void saveGameFile(const QByteArray &content);
     ProgramRun run(const QStringList &arguments) const;
-    QString gameFile() const { return dataHome + QStringLiteral("/quillbrook/game.txt"); }
+    QString gamesFolder() const { return dataHome + QStringLiteral("/quillbrook/games"); }
+    QString gameFile() const { return gamesFolder() + QStringLiteral("/ABC234.txt"); }
 
     QTemporaryDir dir;
     QString dataHome;
@@ -59,8 +66,9 @@ void CliCheckRunTest::saveGameFile(const QByteArray &content)
 {
     if (content.isEmpty())
         return;
-    QVERIFY(QDir().mkpath(QFileInfo(gameFile()).path()));
+    QVERIFY(QDir().mkpath(gamesFolder()));
     QVERIFY(writeFile(gameFile(), content));
+    QVERIFY(writeFile(gamesFolder() + QStringLiteral("/7XK2MQ.txt"), olderGame));
 }
 
 ProgramRun CliCheckRunTest::run(const QStringList &arguments) const
@@ -68,7 +76,7 @@ ProgramRun CliCheckRunTest::run(const QStringList &arguments) const
     QProcessEnvironment set;
     set.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     set.insert(QStringLiteral("XDG_CONFIG_HOME"), dataHome);
-    return runProgram(arguments, set);
+    return runProgram(arguments, set, &PermissionsEnforced::forProgramsStartedHere);
 }
 
 void CliCheckRunTest::checkPrintsCardAndVerdict_data()
@@ -79,39 +87,53 @@ void CliCheckRunTest::checkPrintsCardAndVerdict_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("note"); // a line after the verdict
 
     const QString anyLine = QStringLiteral("Game ABC234, card 1-1, pattern Any line");
     const QString corners = QStringLiteral("Game ABC234, card 1-1, pattern Four corners");
     QTest::newRow("all given, wins") << QByteArray()
                                      << QStringList{"--check",         "1-1",       "--game", "abc-234", "--called",
                                                     "B5,I27 43 53 62", "--pattern", "line"}
-                                     << 0 << anyLine << "Wins with Any line (row 1): complete at call 5; 5 calls made.";
+                                     << 0 << anyLine << "Wins with Any line (row 1): complete at call 5; 5 calls made."
+                                     << "";
     QTest::newRow("all given, does not win") << QByteArray()
         << QStringList{"--check", "1-1", "--game", "ABC234", "--called", "5 27 43 53", "--pattern", "line"} << 1
-        << anyLine << "Does not win yet: needs 1 more number for Any line: O62.";
+        << anyLine << "Does not win yet: needs 1 more number for Any line: O62." << "";
     QTest::newRow("no calls yet") << QByteArray()
                                   << QStringList{"--check=1-1", "--game=ABC234", "--called=", "--pattern=line"} << 1
-                                  << anyLine << "Does not win yet: needs 4 more numbers for Any line: B12 I23 G55 O72.";
+                                  << anyLine << "Does not win yet: needs 4 more numbers for Any line: B12 I23 G55 O72."
+                                  << "";
     QTest::newRow("a card of the last sheet") << QByteArray()
         << QStringList{"--check", "10000-4", "--game", "ABC234", "--called", "2 27 43 52 65", "--pattern", "line"} << 0
-        << "Game ABC234, card 10000-4, pattern Any line" << "Wins with Any line (row 1): complete at call 5";
+        << "Game ABC234, card 10000-4, pattern Any line" << "Wins with Any line (row 1): complete at call 5" << "";
     QTest::newRow("all from the saved game") << cornersGame << QStringList{"--check", "1-1"} << 0 << corners
-                                             << "Wins with Four corners: complete at call 4; 4 calls made.";
+                                             << "Wins with Four corners: complete at call 4; 4 calls made." << "";
     // Qt's option goes to Qt, and the check runs without a window all the same.
     QTest::newRow("Qt's option first") << cornersGame << QStringList{"-platform", "offscreen", "--check", "1-1"} << 0
-                                       << corners << "Wins with Four corners: complete at call 4; 4 calls made.";
+                                       << corners << "Wins with Four corners: complete at call 4; 4 calls made." << "";
     QTest::newRow("saved game, its code given")
         << cornersGame << QStringList{"--game", "abc234", "--check", " 1 - 1 "} << 0 << corners
-        << "Wins with Four corners: complete at call 4; 4 calls made.";
+        << "Wins with Four corners: complete at call 4; 4 calls made." << "";
     QTest::newRow("saved game, another pattern")
         << cornersGame << QStringList{"--check", "1-1", "--pattern", "LINE"} << 1 << anyLine
-        << "Does not win yet: needs 2 more numbers for Any line: I22 G59.";
+        << "Does not win yet: needs 2 more numbers for Any line: I22 G59." << "";
     QTest::newRow("saved game, other calls")
         << cornersGame << QStringList{"--check", "1-1", "--called", "5 62 4"} << 1 << corners
-        << "Does not win yet: needs 1 more number for Four corners: O75.";
+        << "Does not win yet: needs 1 more number for Four corners: O75." << "";
     QTest::newRow("another game, all given") << cornersGame
         << QStringList{"--check", "1-1", "--game", "7XK2MQ", "--called", "9 29 35 49 69", "--pattern", "line"} << 0
-        << "Game 7XK2MQ, card 1-1, pattern Any line" << "Wins with Any line (row 1)";
+        << "Game 7XK2MQ, card 1-1, pattern Any line" << "Wins with Any line (row 1)" << "";
+    QTest::newRow("saved game of the code given") << cornersGame << QStringList{"--check", "1-1", "--game", "7xk2mq"}
+        << 1 << "Game 7XK2MQ, card 1-1, pattern Full house" << "Does not win yet: needs 24 more numbers" << "";
+    const QByteArray printed = "#code ABC234\n#made 1-40\n#pattern line\n#calls B5 I27 N43 G53 O62\n";
+    QTest::newRow("a card of a sheet made") << printed << QStringList{"--check", "40-4"} << 1
+        << "Game ABC234, card 40-4, pattern Any line" << "Does not win yet" << "";
+    QTest::newRow("its code given, a sheet made") << printed << QStringList{"--check", "1-1", "--game", "ABC234"}
+        << 0 << anyLine << "Wins with Any line (row 1)" << "";
+    QTest::newRow("a winning card of a sheet never made")
+        << printed << QStringList{"--check", "10000-4", "--called", "2 27 43 52 65"} << 1
+        << "Game ABC234, card 10000-4, pattern Any line" << "Wins with Any line (row 1): complete at call 5"
+        << "Sheet 10000 was not made for game ABC234: its sheets are 1-40.";
     // clang-format on
 }
 
@@ -122,12 +144,15 @@ void CliCheckRunTest::checkPrintsCardAndVerdict()
     QFETCH(int, exitCode);
     QFETCH(QString, heading);
     QFETCH(QString, verdict);
+    QFETCH(QString, note);
     saveGameFile(saved);
 
     const ProgramRun check = run(arguments);
     QCOMPARE(check.exitCode, exitCode);
     QCOMPARE(programLines(check.err), QStringList());
-    const QStringList lines = check.out.split(u'\n', Qt::SkipEmptyParts);
+    QStringList lines = check.out.split(u'\n', Qt::SkipEmptyParts);
+    if (!note.isEmpty())
+        QCOMPARE(lines.takeLast(), note);
     QCOMPARE(lines.size(), 9); // heading, letters, five rows, key, verdict
     QCOMPARE(lines.first(), heading);
     QCOMPARE(lines[1].simplified(), QStringLiteral("B I N G O"));
@@ -169,13 +194,13 @@ void CliCheckRunTest::checkUsageErrorsExitWithTwo_data()
         << QByteArray() << QStringList{"--check", "1-1", "--called", "5", "--pattern", "x"}
         << "there is no saved game, so give --game CODE";
     QTest::newRow("no saved game, calls left out") << QByteArray() << QStringList{"--check", "1-1", "--game", "ABC234"}
-        << "there is no saved game, so give --called LIST and --pattern NAME";
+        << "there is no saved game ABC234, so give --called LIST and --pattern NAME";
     QTest::newRow("saved game is another")
         << cornersGame << QStringList{"--check", "1-1", "--game", "XYZ789", "--pattern", "x"}
-        << "the saved game is ABC234, not XYZ789, so give --called LIST";
+        << "there is no saved game XYZ789, so give --called LIST";
     QTest::newRow("saved game damaged") << QByteArray("#code ABC234\n#pattern corners\n#calls B5 B5\n")
                                         << QStringList{"--check", "1-1"}
-                                        << "cannot be read: its calls: B5 is called twice";
+                                        << "ABC234.txt cannot be read: its calls: B5 is called twice";
     // clang-format on
 }
 
@@ -198,35 +223,51 @@ void CliCheckRunTest::callsPrintsSavedGame_data()
 {
     // clang-format off
     QTest::addColumn<QByteArray>("saved");
-    QTest::addColumn<bool>("folderInItsPlace");
+    QTest::addColumn<QString>("inItsPlace"); // "folder", "unreadable folder", "unreadable file" or nothing
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("mentions"); // in the one line on standard error
 
-    QTest::newRow("a game with calls") << cornersGame << false << 0
+    const QStringList calls{"--calls"};
+    QTest::newRow("a game with calls") << cornersGame << "" << calls << 0
                                        << "Game ABC234\nPattern Four corners (corners)\n4 calls: B5 O62 B4 O75\n" << "";
-    QTest::newRow("a game without calls") << QByteArray("#code 7XK2MQ\n#pattern full\n#calls \n") << false << 0
-                                          << "Game 7XK2MQ\nPattern Full house (full)\nNo calls yet.\n" << "";
-    QTest::newRow("no saved game") << QByteArray() << false << 1 << "" << "there is no saved game";
-    QTest::newRow("damaged") << QByteArray("#code ABC234\n#pattern star\n#calls B5\n") << false << 1 << ""
-                             << "cannot be read: its pattern \"star\" is none of";
-    QTest::newRow("a folder in its place") << QByteArray() << true << 1 << ""
+    QTest::newRow("a game without calls") << QByteArray("#code ABC234\n#pattern full\n#calls \n") << "" << calls << 0
+                                          << "Game ABC234\nPattern Full house (full)\nNo calls yet.\n" << "";
+    QTest::newRow("another saved game") << cornersGame << "" << QStringList{"--calls", "--game", "7XK-2MQ"} << 0
+                                        << "Game 7XK2MQ\nPattern Full house (full)\nNo calls yet.\n" << "";
+    QTest::newRow("a game not saved") << cornersGame << "" << QStringList{"--calls", "--game", "ZZZ999"} << 1 << ""
+                                      << "there is no saved game ZZZ999.";
+    QTest::newRow("no saved game") << QByteArray() << "" << calls << 1 << "" << "there is no saved game";
+    QTest::newRow("damaged") << QByteArray("#code ABC234\n#pattern star\n#calls B5\n") << "" << calls << 1 << ""
+                             << "ABC234.txt cannot be read: its pattern \"star\" is none of";
+    QTest::newRow("a folder in its place") << QByteArray() << "folder" << calls << 1 << ""
                                            << "cannot be read: it is not a regular file";
+    QTest::newRow("a file that cannot be read") << cornersGame << "unreadable file" << calls << 1 << ""
+                                                << "ABC234.txt cannot be read: Permission denied";
+    QTest::newRow("a folder that cannot be read") << cornersGame << "unreadable folder" << calls << 1 << ""
+                                                  << "/quillbrook/games cannot be read: Permission denied";
     // clang-format on
 }
 
 void CliCheckRunTest::callsPrintsSavedGame()
 {
     QFETCH(QByteArray, saved);
-    QFETCH(bool, folderInItsPlace);
+    QFETCH(QString, inItsPlace);
+    QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, out);
     QFETCH(QString, mentions);
     saveGameFile(saved);
-    if (folderInItsPlace)
+    if (inItsPlace == u"folder")
         QVERIFY(QDir().mkpath(gameFile()));
+    else if (inItsPlace == u"unreadable file")
+        QVERIFY(QFile::setPermissions(gameFile(), QFile::WriteOwner));
+    else if (inItsPlace == u"unreadable folder")
+        QVERIFY(QFile::setPermissions(gamesFolder(), QFile::WriteOwner | QFile::ExeOwner));
 
-    const ProgramRun calls = run({QStringLiteral("--calls")});
+    const ProgramRun calls = run(arguments);
+    QFile::setPermissions(gamesFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(calls.exitCode, exitCode);
     QCOMPARE(calls.out, out);
     const QStringList lines = programLines(calls.err);
@@ -237,6 +278,48 @@ void CliCheckRunTest::callsPrintsSavedGame()
         QVERIFY2(lines[0].startsWith(QLatin1String("quillbrook: ")) && lines[0].contains(mentions),
                  qPrintable(lines[0]));
     }
+}
+
+void CliCheckRunTest::exportedGameIsTheOneTaken()
+{
+    // Last week's game, with its calls; then the sheets of this week's game are exported.
+    saveGameFile(cornersGame);
+    const QString file = dir.filePath(QStringLiteral("next.pdf"));
+    const ProgramRun exported =
+        run({QStringLiteral("--export"), file, QStringLiteral("--sheets"), QStringLiteral("5")});
+    QCOMPARE(exported.exitCode, 0);
+    const QString code = exported.out.section(u' ', 1, 1).chopped(1); // "Game CODE: wrote 5 sheets to ..."
+    QVERIFY2(exported.out.startsWith(QStringLiteral("Game %1: wrote 5 sheets to ").arg(code)),
+             qPrintable(exported.out));
+
+    const ProgramRun calls = run({QStringLiteral("--calls")});
+    QCOMPARE(calls.out, QStringLiteral("Game %1\nPattern Any line (line)\nNo calls yet.\n").arg(code));
+    const ProgramRun check = run({QStringLiteral("--check"), QStringLiteral("5-4")});
+    QCOMPARE(check.exitCode, 1);
+    QVERIFY2(check.out.startsWith(QStringLiteral("Game %1, card 5-4, pattern Any line\n").arg(code)),
+             qPrintable(check.out));
+    QVERIFY2(run({QStringLiteral("--check"), QStringLiteral("6-1")})
+                 .out.endsWith(QStringLiteral("Sheet 6 was not made for game %1: its sheets are 1-5.\n").arg(code)),
+             qPrintable(check.out));
+    QCOMPARE(fileBytes(gameFile()), cornersGame); // last week's game is kept as it was
+}
+
+void CliCheckRunTest::unrecordedExportIsSaidSo()
+{
+    const QString data = dataHome + QStringLiteral("/quillbrook");
+    QVERIFY(QDir().mkpath(data));
+    QVERIFY(QFile::setPermissions(data, QFile::ReadOwner | QFile::ExeOwner));
+    const QString file = dir.filePath(QStringLiteral("unrecorded.pdf"));
+    const ProgramRun exported = run({QStringLiteral("--export"), file, QStringLiteral("--sheets"), QStringLiteral("2"),
+                                     QStringLiteral("--game"), QStringLiteral("ABC234")});
+    QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(exported.exitCode, 0); // the sheets are good
+    QVERIFY(exported.out.startsWith(QLatin1String("Game ABC234: wrote 2 sheets to ")));
+    QVERIFY(QFileInfo(file).size() > 0);
+    QCOMPARE(programLines(exported.err),
+             QStringList{"quillbrook: Game ABC234 could not be saved, so the Caller will not offer it: its folder "
+                         "could not be made."});
+    QCOMPARE(run({QStringLiteral("--calls")}).exitCode, 1);
 }
 
 QTEST_GUILESS_MAIN(CliCheckRunTest)

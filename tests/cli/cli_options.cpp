@@ -32,6 +32,8 @@ QString described(const Request &request)
         break;
     case Job::Calls:
         text = QStringLiteral("calls");
+        if (!request.sheets.code.isEmpty())
+            text += QStringLiteral(" of ") + request.sheets.code;
         break;
     case Job::UsageError:
         text = QStringLiteral("usage error: ") + request.error;
@@ -110,6 +112,7 @@ void CliOptionsTest::readsWhatIsAsked_data()
     QTest::newRow("Qt's option first, then a check") << QStringList{"-platform", "offscreen", "--check", "1-1"}
         << "check 1-1: game saved, called saved, pattern saved; Qt -platform offscreen";
     QTest::newRow("calls") << QStringList{"--calls"} << "calls";
+    QTest::newRow("calls of a saved game") << QStringList{"--game", "abc 234", "--calls"} << "calls of ABC234";
 
     QTest::newRow("--help") << QStringList{"--help"} << "help";
     QTest::newRow("-h") << QStringList{"-h"} << "help";
@@ -173,9 +176,7 @@ void CliOptionsTest::usageErrors_data()
     QTest::newRow("count with a check") << QStringList{"--check", "1-1", "--sheets", "4"}
                                         << "--sheets needs --export FILE.pdf";
     QTest::newRow("game alone") << QStringList{"--game", "ABC234"}
-                                << "--game needs --export FILE.pdf or --check CARD";
-    QTest::newRow("game with the calls") << QStringList{"--calls", "--game", "ABC234"}
-                                         << "--game needs --export FILE.pdf or --check CARD";
+                                << "--game needs --export FILE.pdf or --check CARD or --calls";
     QTest::newRow("first alone") << QStringList{"--first=3"} << "--first needs --export FILE.pdf";
     QTest::newRow("called alone") << QStringList{"--called", "5"} << "--called needs --check CARD";
     QTest::newRow("pattern with the calls") << QStringList{"--calls", "--pattern", "x"}

@@ -22,11 +22,14 @@ QString dataHomeBeside(const QString &configHome)
     return configHome + QStringLiteral("-data");
 }
 
-// The code the program keeps of the last export with this config folder; empty when none.
-QByteArray lastExportFile(const QString &configHome)
+// The sheets the program keeps as made of the game `code` with this config folder; empty when none.
+QByteArray sheetsMade(const QString &configHome, const QString &code)
 {
-    QFile file(dataHomeBeside(configHome) + QStringLiteral("/quillbrook/last-export.txt"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QFile file(dataHomeBeside(configHome) + QStringLiteral("/quillbrook/games/%1.txt").arg(code));
+    for (const QByteArray &line : file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>())
+        if (line.startsWith("#made "))
+            return line.mid(6);
+    return {};
 }
 
 // The words of every page, one string a page.
@@ -82,7 +85,7 @@ private slots:
     void exportUsesTheSavedSettingsAndLeavesThemAlone();
     void exportWithoutPreferenceFileCreatesNone();
     void exportWithoutGameMakesANewOne();
-    void exportLeavesALinkedLastExportAlone();
+    void exportLeavesALinkedGameFileAlone();
     void gameAndFirstWriteTheSameSheetsEveryRun();
     void qtOptionFirstStillExports();
 
@@ -261,7 +264,7 @@ void CliPdfRunTest::exportWithoutGameMakesANewOne()
     const QStringList pages = pageTexts(file);
     QCOMPARE(pages.size(), 1);
     QVERIFY2(pages[0].endsWith(QStringLiteral("Game %1 \u00b7 Sheet 1").arg(code)), qPrintable(pages[0]));
-    QCOMPARE(lastExportFile(configHome), QStringLiteral("#code %1\n").arg(code).toUtf8());
+    QCOMPARE(sheetsMade(configHome, code), QByteArray("1"));
 
     // Another run, another game.
     const ProgramRun again = runProgram({QStringLiteral("--export"), file, QStringLiteral("--sheets=1")}, configHome);
@@ -269,23 +272,25 @@ void CliPdfRunTest::exportWithoutGameMakesANewOne()
     QVERIFY2(!again.out.startsWith(QStringLiteral("Game %1:").arg(code)), qPrintable(again.out));
 }
 
-void CliPdfRunTest::exportLeavesALinkedLastExportAlone()
+void CliPdfRunTest::exportLeavesALinkedGameFileAlone()
 {
-    // A save through the link would put a file in its place.
-    const QString folder = dataHomeBeside(configHome) + QStringLiteral("/quillbrook");
+    // A save through the link would put a file in its place: the sheets are written, their game is not.
+    const QString folder = dataHomeBeside(configHome) + QStringLiteral("/quillbrook/games");
     QVERIFY(QDir().mkpath(folder));
     const QString elsewhere = QDir(configHome).filePath(QStringLiteral("elsewhere.txt"));
     QFile target(elsewhere);
-    QVERIFY(target.open(QIODevice::WriteOnly) && target.write("#code ABC234\n") == 13);
+    QVERIFY(target.open(QIODevice::WriteOnly) && target.write("#code WXYZ99\n") == 13);
     target.close();
-    QVERIFY(QFile::link(elsewhere, folder + QStringLiteral("/last-export.txt")));
+    QVERIFY(QFile::link(elsewhere, folder + QStringLiteral("/WXYZ99.txt")));
 
-    const QString file = dir.filePath(QStringLiteral("linked last export.pdf"));
+    const QString file = dir.filePath(QStringLiteral("linked game.pdf"));
     const ProgramRun run = runProgram({"--export", file, "--sheets=1", "--game", "WXYZ99"}, configHome);
     QCOMPARE(run.exitCode, 0);
-    QVERIFY(QFileInfo(folder + QStringLiteral("/last-export.txt")).isSymLink());
+    QCOMPARE(Pdf::pages(file).size(), 1);
+    QVERIFY2(run.err.contains(QStringLiteral("Game WXYZ99 could not be saved")), qPrintable(run.err));
+    QVERIFY(QFileInfo(folder + QStringLiteral("/WXYZ99.txt")).isSymLink());
     QVERIFY(target.open(QIODevice::ReadOnly));
-    QCOMPARE(target.readAll(), QByteArray("#code ABC234\n"));
+    QCOMPARE(target.readAll(), QByteArray("#code WXYZ99\n"));
 }
 
 void CliPdfRunTest::gameAndFirstWriteTheSameSheetsEveryRun()
@@ -299,7 +304,7 @@ void CliPdfRunTest::gameAndFirstWriteTheSameSheetsEveryRun()
     QCOMPARE(two.exitCode, 0);
     QCOMPARE(one.out, QStringLiteral("Game ABC234: wrote 3 sheets to %1\n").arg(QDir::toNativeSeparators(first)));
     QCOMPARE(two.out, QStringLiteral("Game ABC234: wrote 3 sheets to %1\n").arg(QDir::toNativeSeparators(second)));
-    QCOMPARE(lastExportFile(configHome), QByteArray("#code ABC234\n"));
+    QCOMPARE(sheetsMade(configHome, QStringLiteral("ABC234")), QByteArray("1-4"));
 
     // Sheets 1-3, then 2-4: the sheets both hold are the same, numbers and all.
     const QStringList early = pageTexts(first);

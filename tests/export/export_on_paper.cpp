@@ -6,7 +6,7 @@
 #include "export/ExportMenu.h"
 #include "export/SheetExport.h"
 #include "export/SheetsPrint.h"
-#include "game/LastExport.h"
+#include "game/GameLibrary.h"
 #include "sheet/Pictures.h"
 #include "support/FakeOutside.h"
 #include "support/FileSizeLimit.h"
@@ -80,7 +80,7 @@ private slots:
             QVERIFY2(printed[1].contains(QLatin1String(word)), word);
         QVERIFY(Pdf::text(fake.printToPdf, 2).contains(QStringLiteral("Game ABC234 \u00b7 Sheet 8")));
         QVERIFY(!Pdf::fonts(fake.printToPdf).trimmed().isEmpty()); // text, not a picture of it
-        QCOMPARE(lastExportedCode(), Code);
+        QCOMPARE(savedGame(Code).game.made.text(), QStringLiteral("7-8"));
     }
 
     void cancelAnywherePrintsNothing_data()
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(fake.calls, calls);
         QCOMPARE(fake.messages, QStringList());
         QVERIFY(QDir(dir.path()).isEmpty());
-        QCOMPARE(lastExportedCode(), QString());
+        QCOMPARE(savedGame(Code).state, GameLoad::NoGame);
     }
 
     void failedPrintIsTold_data()
@@ -143,7 +143,7 @@ private slots:
             printSheetsFromMenu(nullptr);
         }
         QCOMPARE(fake.messages, QStringList{told.arg(QDir::toNativeSeparators(fake.printToPdf))});
-        QCOMPARE(lastExportedCode(), QString());
+        QCOMPARE(savedGame(Code).state, GameLoad::NoGame);
     }
 };
 

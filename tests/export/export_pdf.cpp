@@ -4,7 +4,7 @@
 #include "cards/GameDealer.h"
 #include "export/ExportMenu.h"
 #include "export/SheetExport.h"
-#include "game/LastExport.h"
+#include "game/GameLibrary.h"
 #include "settings/Module1.h"
 #include "settings/SettingText.h"
 #include "sheet/Pictures.h"
@@ -13,6 +13,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/Patience.h"
 #include "support/Pdf.h"
+#include "support/PermissionsEnforced.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -159,6 +160,7 @@ private slots:
     void menuExportAsksAgainAfterABadCode();
     void menuExportDoesNotReplaceAFileItWasNotAskedAbout();
     void menuExportOnAFullDiskLeavesNoFile();
+    void menuExportWithoutItsGameSaidSo();
 
 private:
     QTemporaryDir dir;
@@ -615,7 +617,7 @@ void ExportPdfTest::menuExportWritesTheChosenFile()
     QCOMPARE(textWithin(words, QRect(400, 736, 175, 12)), QStringLiteral("Game ABC234 \u00b7 Sheet 43"));
     int numbers = 0;
     QCOMPARE(cardsOnPage(words, &numbers)[3], gameSheet(Code, 43).cards[3]);
-    QCOMPARE(lastExportedCode(), Code);
+    QCOMPARE(savedGame(Code).game.made.text(), QStringLiteral("41-43"));
 }
 
 void ExportPdfTest::menuExportStopsWhenCancelled_data()
@@ -645,7 +647,7 @@ void ExportPdfTest::menuExportStopsWhenCancelled()
     exportFromMenu(nullptr);
     QCOMPARE(answers.calls, calls);
     QVERIFY(filesIn(dir.path()).isEmpty());
-    QCOMPARE(lastExportedCode(), QString());
+    QCOMPARE(savedGame(Code).state, GameLoad::NoGame);
 }
 
 void ExportPdfTest::menuExportAsksAgainAfterABadCode()
@@ -705,6 +707,28 @@ void ExportPdfTest::menuExportOnAFullDiskLeavesNoFile()
                                                 .arg(QDir::toNativeSeparators(answers.saveFileAnswer))),
              qPrintable(answers.messages[0]));
     QVERIFY(filesIn(dir.path()).isEmpty());
+}
+
+void ExportPdfTest::menuExportWithoutItsGameSaidSo()
+{
+    // The sheets are written; their game cannot be, for the data folder is read-only.
+    const QString data = environment->dataHome() + QStringLiteral("/quillbrook");
+    QVERIFY(QDir().mkpath(data));
+    QVERIFY(QFile::setPermissions(data, QFile::ReadOwner | QFile::ExeOwner));
+    FakeOutside answers;
+    answers.integerAnswers = {2, 1};
+    answers.textAnswers = {Code};
+    answers.saveFileAnswer = dir.filePath(QStringLiteral("unsaved.pdf"));
+    {
+        const PermissionsEnforced enforced;
+        exportFromMenu(nullptr);
+    }
+    QVERIFY(QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(Pdf::pages(answers.saveFileAnswer).size(), 2);
+    QCOMPARE(answers.messages,
+             QStringList{QStringLiteral("Game ABC234: sheets 1 to 2 written to \"%1\". Game ABC234 could not be saved, "
+                                        "so the Caller will not offer it: its folder could not be made.")
+                             .arg(QDir::toNativeSeparators(answers.saveFileAnswer))});
 }
 
 QTEST_MAIN(ExportPdfTest)

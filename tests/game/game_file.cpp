@@ -1,11 +1,10 @@
-// The game file on real files: what is written, what is read back, and every kind of file that is not a
-// sound game giving a reason instead of a game.
+// One game's file on real files: every field written and read back, the exact text, the files of older
+// versions, and every kind of file that is not a sound game giving a reason instead of a game.
 
 #include "game/GameFile.h"
-#include "game/LastExport.h"
 
 #include "support/Files.h"
-#include "support/TestEnvironment.h"
+#include "support/PermissionsEnforced.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,52 +13,132 @@
 
 #include <sys/stat.h>
 
+namespace {
+
+QDateTime at(const char *text)
+{
+    return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate);
+}
+
+Game abc()
+{
+    Game game;
+    game.code = QStringLiteral("ABC234");
+    return game;
+}
+
+// The largest list a game may have: 1,000 entries of 60 letters (most of four bytes), and 300 pictures.
+Game largestList()
+{
+    Game game = abc();
+    for (int entry = 0; entry < 1000; ++entry)
+        game.setup.entries << QString::number(entry).rightJustified(4, u'0')
+                + QStringLiteral("\U0001F600").repeated(56);
+    game.setup.pictureFolder = QStringLiteral("/home/ann/My Pictures/bingo night");
+    for (int picture = 0; picture < 300; ++picture)
+        game.setup.pictures << PictureFile{QStringLiteral("picture %1 of the evening, in the hall.png").arg(picture),
+                                           QByteArray(64, 'a')};
+    return game;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Game)
+
 class GameFileTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void pathIsInTheDataFolder();
-    void savedGameReadsBack();
+    void everyFieldReadsBack_data();
+    void everyFieldReadsBack();
+    void fileText();
     void noFileIsNoGame();
-    void soundFiles_data();
-    void soundFiles();
+    void olderVersionsFiles_data();
+    void olderVersionsFiles();
     void damagedFiles_data();
     void damagedFiles();
-    void summary();
+    void unreadableFile();
+    void codeOfADamagedFile();
     void callsNeverRepeatAndEndAtSeventyFive();
-    void lastExportedCodeReadsBack();
-    void lastExportedCodeFromFiles_data();
-    void lastExportedCodeFromFiles();
+    void stagesAndWinners();
 
 private:
     QTemporaryDir dir;
 };
 
-void GameFileTest::pathIsInTheDataFolder()
+void GameFileTest::everyFieldReadsBack_data()
 {
-    const TestEnvironment environment;
-    QCOMPARE(gameFilePath(), environment.dataHome() + QStringLiteral("/quillbrook/game.txt"));
+    // clang-format off
+    QTest::addColumn<Game>("game");
+
+    QTest::newRow("a new game") << abc();
+    Game game = abc();
+    game.setup.gridSize = 3;
+    game.setup.freeCentre = false;
+    game.setup.perPage = 2;
+    QTest::newRow("setup") << game;
+    game = abc();
+    game.setup.entries = {QStringLiteral("banana split"), QStringLiteral("salt, pepper"), QStringLiteral(" spaced "),
+                          QStringLiteral("#hash 'quote"), QStringLiteral("Ærø – ĳ 😀"),    QString()};
+    QTest::newRow("entries with commas and spaces") << game;
+    QTest::newRow("the largest list") << largestList();
+    game = abc();
+    game.made.add(45, 50);
+    game.made.add(1, 40);
+    game.firstMade = at("2026-12-13T14:05:00Z");
+    game.lastMade = at("2026-12-14T09:00:01Z");
+    QTest::newRow("sheets made") << game;
+    game = abc();
+    game.pattern = QStringLiteral("edge");
+    game.calls = {12, 22, 40, 75};
+    game.callTimes = {QDateTime(), at("2026-12-13T19:01:00Z"), at("2026-12-13T19:01:10Z"), at("2026-12-13T19:01:20Z")};
+    QTest::newRow("calls, one time not known") << game;
+    game = abc();
+    game.stagePlay = true;
+    game.stage = 2;
+    game.calls = {1, 2, 3, 4, 5};
+    game.callTimes = QList<QDateTime>(5, at("2026-12-13T19:01:00Z"));
+    game.winners = {{{12, 3}, QStringLiteral("line"), 5, at("2026-12-13T19:20:00Z")},
+                    {{9999, 1}, QStringLiteral("full"), 75, at("2026-12-13T21:00:00Z")}};
+    QTest::newRow("stages and winners") << game;
+    game = abc();
+    game.changed = at("2026-12-13T19:20:00+01:00");
+    QTest::newRow("changed, in another zone") << game;
+    // clang-format on
 }
 
-void GameFileTest::savedGameReadsBack()
+void GameFileTest::everyFieldReadsBack()
 {
-    const QString path = dir.filePath(QStringLiteral("new folder/game.txt"));
-    Game game;
-    game.code = QStringLiteral("ABC234");
-    game.pattern = QStringLiteral("two-lines");
-    game.calls = {12, 22, 40, 75};
+    QFETCH(Game, game);
+    const QString path = dir.filePath(QStringLiteral("new folder/") + QTest::currentDataTag());
     QVERIFY(saveGame(path, game));
-
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("#code ABC234\n#pattern two-lines\n#calls B12 I22 N40 O75\n"));
-
     Game read;
     QString error;
     QCOMPARE(loadGame(path, &read, &error), GameLoad::Loaded);
-    QCOMPARE(read.code, game.code);
-    QCOMPARE(read.pattern, game.pattern);
-    QCOMPARE(read.calls, game.calls);
+    QVERIFY2(read == game, qPrintable(error + QString::fromUtf8(fileBytes(path).left(2000))));
+}
+
+void GameFileTest::fileText()
+{
+    Game game = abc();
+    game.made.add(1, 40);
+    game.made.add(45, 50);
+    game.firstMade = at("2026-12-13T14:05:00Z");
+    game.lastMade = at("2026-12-13T18:30:00Z");
+    game.calls = {12, 22, 40};
+    game.callTimes = {at("2026-12-13T19:01:00Z"), at("2026-12-13T20:01:10+01:00")};
+    game.winners = {{{12, 3}, QStringLiteral("line"), 17, at("2026-12-13T19:20:00Z")}};
+    game.changed = at("2026-12-13T19:20:00Z");
+    const QString path = dir.filePath(QStringLiteral("text.txt"));
+    QVERIFY(saveGame(path, game));
+    QCOMPARE(fileBytes(path),
+             QByteArray("#code ABC234\n#kind 75\n#grid 5\n#free-centre yes\n#per-page 4\n"
+                        "#made 1-40,45-50\n#made-first 2026-12-13T14:05:00Z\n"
+                        "#made-last 2026-12-13T18:30:00Z\n#pattern line\n#stage-play off\n"
+                        "#stage line\n#calls B12 I22 N40\n"
+                        "#call-times 2026-12-13T19:01:00Z 2026-12-13T19:01:10Z -\n"
+                        "#winner 12-3 17 2026-12-13T19:20:00Z line\n"
+                        "#changed 2026-12-13T19:20:00Z\n"));
 }
 
 void GameFileTest::noFileIsNoGame()
@@ -71,33 +150,38 @@ void GameFileTest::noFileIsNoGame()
     QVERIFY(error.isEmpty());
 }
 
-void GameFileTest::soundFiles_data()
+void GameFileTest::olderVersionsFiles_data()
 {
     // clang-format off
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QList<int>>("calls");
 
-    QTest::newRow("no calls yet") << QByteArray("#code ABC234\n#pattern line\n#calls \n")
-                                  << "Game ABC234\nPattern Any line (line)\nNo calls yet.\n";
+    QTest::newRow("no calls yet") << QByteArray("#code ABC234\n#pattern line\n#calls \n") << "line" << QList<int>{};
     QTest::newRow("typed by hand") << QByteArray("'my game\r\n#CODE abc-234\r\n#Pattern FULL\r\n#calls 1,i22  40\r\n")
-                                   << "Game ABC234\nPattern Full house (full)\n3 calls: B1 I22 N40\n";
+                                   << "full" << QList<int>{1, 22, 40};
     QTest::newRow("unknown keys left alone") << QByteArray("#code ABC234\n#pattern x\n#calls 75\n#colour red\n")
-                                             << "Game ABC234\nPattern X (x)\n1 call: O75\n";
+                                             << "x" << QList<int>{75};
     QTest::newRow("reading stops at a blank line") << QByteArray("#code ABC234\n#pattern x\n#calls 75\n\n#calls 80\n")
-                                                   << "Game ABC234\nPattern X (x)\n1 call: O75\n";
+                                                   << "x" << QList<int>{75};
     // clang-format on
 }
 
-void GameFileTest::soundFiles()
+void GameFileTest::olderVersionsFiles()
 {
     QFETCH(QByteArray, file);
-    QFETCH(QString, summary);
-    const QString path = dir.filePath(QStringLiteral("sound.txt"));
+    QFETCH(QString, pattern);
+    QFETCH(QList<int>, calls);
+    const QString path = dir.filePath(QStringLiteral("old.txt"));
     QVERIFY(writeFile(path, file));
     Game game;
     QString error;
     QCOMPARE(loadGame(path, &game, &error), GameLoad::Loaded);
-    QCOMPARE(gameSummary(game), summary);
+    Game expected = abc();
+    expected.pattern = pattern;
+    expected.calls = calls;
+    expected.callTimes = QList<QDateTime>(calls.size()); // not known
+    QCOMPARE(game, expected);                            // 75-ball, four cards a sheet, nothing known of its sheets
 }
 
 void GameFileTest::damagedFiles_data()
@@ -108,18 +192,49 @@ void GameFileTest::damagedFiles_data()
     QTest::addColumn<QString>("error");
 
     const QByteArray head = "#code ABC234\n#pattern line\n";
+    const QByteArray sound = head + "#calls B12 I22\n";
     QTest::newRow("empty file") << QByteArray() << "file" << "its code: \"\" is not a game code";
     QTest::newRow("bad code") << QByteArray("#code ABC1\n#pattern line\n#calls 1\n") << "file"
                               << "its code: \"ABC1\" is not a game code";
     QTest::newRow("unknown pattern") << QByteArray("#code ABC234\n#pattern star\n#calls 1\n") << "file"
-                                     << "its pattern \"star\" is none of line, two-lines, corners, x, edge, full";
-    QTest::newRow("no calls line") << head << "file" << "it has no calls line";
+                                     << "its pattern \"star\" is none of line, two-lines, corners, x, edge, full.";
+    QTest::newRow("no calls line") << head << "file" << "it has no calls line.";
     QTest::newRow("call out of range") << head + "#calls 12 76\n" << "file" << "its calls: \"76\"";
-    QTest::newRow("call with the wrong letter") << head + "#calls G12\n" << "file"
-                                                << "its calls: \"G12\" has the wrong letter";
-    QTest::newRow("duplicate call") << head + "#calls 12 40 B12\n" << "file" << "its calls: B12 is called twice";
+    QTest::newRow("one typo among good calls") << head + "#calls B12 I22 B22 N40\n" << "file"
+                                               << "its calls: \"B22\" has the wrong letter";
+    QTest::newRow("duplicate call") << head + "#calls 12 40 B12\n" << "file" << "its calls: B12 is called twice.";
+    QTest::newRow("unknown kind") << sound + "#kind 80\n" << "file" << "its kind \"80\" is none of 75, 90.";
+    QTest::newRow("grid size") << sound + "#grid 6\n" << "file" << "its grid size \"6\" is none of 3, 4, 5.";
+    QTest::newRow("cards per page") << sound + "#per-page three\n" << "file"
+                                    << "its cards per page \"three\" is none of 1, 2, 4.";
+    QTest::newRow("free centre") << sound + "#free-centre maybe\n" << "file"
+                                 << "its free centre \"maybe\" is neither yes nor no.";
+    QTest::newRow("entry too long") << sound + "#entry " + QByteArray(61, 'a') + "\n" << "file"
+                                    << "is longer than 60 letters.";
+    QTest::newRow("too many entries") << sound + QByteArray("#entry a\n").repeated(1001) << "file"
+                                      << "it has more than 1000 entries.";
+    QTest::newRow("picture without its hash") << sound + "#picture banana.png\n" << "file"
+                                              << "its picture \"banana.png\" is not a sha256 and a file name.";
+    QTest::newRow("sheets made") << sound + "#made 1-40,50-45\n" << "file"
+                                 << "its sheets made \"1-40,50-45\" are not sheet numbers";
+    QTest::newRow("sheet beyond the last") << sound + "#made 1-10001\n" << "file" << "are not sheet numbers";
+    QTest::newRow("time") << sound + "#made-first yesterday\n" << "file"
+                          << "its made-first time \"yesterday\" is not a time.";
+    QTest::newRow("call times for other calls") << sound + "#call-times -\n" << "file"
+                                                << "it has 1 call times for 2 calls.";
+    QTest::newRow("call time") << sound + "#call-times - 19:00\n" << "file"
+                               << "its call time \"19:00\" is not a time.";
+    QTest::newRow("stage play") << sound + "#stage-play yes\n" << "file"
+                                << "its stage play \"yes\" is neither on nor off.";
+    QTest::newRow("stage") << sound + "#stage corners\n" << "file"
+                           << "its stage \"corners\" is none of line, two-lines, full.";
+    QTest::newRow("winner's card") << sound + "#winner 12-5 2 2026-12-13T19:20:00Z line\n" << "file"
+                                   << "its winner \"12-5 2 2026-12-13T19:20:00Z line\" is not";
+    QTest::newRow("winner's pattern") << sound + "#winner 12-3 2 2026-12-13T19:20:00Z star\n" << "file"
+                                      << "its winner";
+    QTest::newRow("winner without a time") << sound + "#winner 12-3 2 - line\n" << "file" << "its winner";
     QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe#code", 8) << "file" << "its code";
-    QTest::newRow("huge file") << head + "#calls 1\n" + QByteArray(1 << 20, '\'') << "file" << "far too large";
+    QTest::newRow("huge file") << head + "#calls 1\n" + QByteArray(2 << 20, '\'') << "file" << "far too large";
     QTest::newRow("folder") << QByteArray() << "folder" << "not a regular file";
     QTest::newRow("named pipe") << QByteArray() << "fifo" << "not a regular file";
     QTest::newRow("link to a folder") << QByteArray() << "link" << "not a regular file";
@@ -145,83 +260,82 @@ void GameFileTest::damagedFiles()
     game.code = QStringLiteral("KEEP22");
     QString why;
     QCOMPARE(loadGame(path, &game, &why), GameLoad::Damaged);
-    QVERIFY2(why.contains(error), qPrintable(why));
+    QVERIFY2(why.contains(error) && why.endsWith(u'.') && !why.endsWith(QLatin1String("..")), qPrintable(why));
     QCOMPARE(game.code, QStringLiteral("KEEP22"));
 }
 
-void GameFileTest::summary()
+void GameFileTest::unreadableFile()
 {
+    const QString path = dir.filePath(QStringLiteral("locked.txt"));
+    QVERIFY(saveGame(path, abc()));
+    QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+    const PermissionsEnforced enforced;
     Game game;
-    game.code = QStringLiteral("7XK2MQ");
-    game.pattern = QStringLiteral("edge");
-    game.calls = {12, 22, 40};
-    QCOMPARE(gameSummary(game), QStringLiteral("Game 7XK2MQ\nPattern Outside edge (edge)\n3 calls: B12 I22 N40\n"));
+    QString why;
+    QCOMPARE(loadGame(path, &game, &why), GameLoad::Unreadable);
+    QVERIFY2(why.contains(QLatin1String("ermission")), qPrintable(why));
+}
+
+void GameFileTest::codeOfADamagedFile()
+{
+    const QString path = dir.filePath(QStringLiteral("typo.txt"));
+    QVERIFY(writeFile(path, "#code abc-234\n#pattern line\n#calls B12 I22 B22\n"));
+    QCOMPARE(codeInFile(path), QStringLiteral("ABC234"));
+    QVERIFY(writeFile(path, "#code ABC1\n#pattern line\n#calls B12\n"));
+    QCOMPARE(codeInFile(path), QString());
+    QCOMPARE(codeInFile(dir.filePath(QStringLiteral("missing.txt"))), QString());
 }
 
 void GameFileTest::callsNeverRepeatAndEndAtSeventyFive()
 {
     Game game;
+    const QDateTime now = at("2026-12-13T19:00:00Z");
     for (int call = 0; call < 75; ++call)
-        QVERIFY(game.callNext());
-    QVERIFY(!game.callNext());
+        QVERIFY(game.callNext(now.addSecs(call)));
+    QVERIFY(!game.callNext(now));
     QList<int> sorted = game.calls;
     std::sort(sorted.begin(), sorted.end());
     QList<int> all(75);
     std::iota(all.begin(), all.end(), 1);
     QCOMPARE(sorted, all);
+    QCOMPARE(game.callTimes.size(), 75);
+    QCOMPARE(game.callTimes[74], now.addSecs(74));
 
     QVERIFY(game.undoLastCall());
     QCOMPARE(game.calls.size(), 74);
-    QVERIFY(game.callNext()); // the number taken back comes back, the only one left
+    QCOMPARE(game.callTimes.size(), 74);
+    QVERIFY(game.callNext(now)); // the number taken back comes back, the only one left
     QCOMPARE(game.calls.size(), 75);
-    game.calls.clear();
+    game.calls = {5, 6}; // set without times: they are not known
+    game.callTimes.clear();
+    QVERIFY(game.callNext(now));
+    QCOMPARE(game.callTimes, (QList<QDateTime>{QDateTime(), QDateTime(), now}));
+    QVERIFY(game.undoLastCall() && game.undoLastCall() && game.undoLastCall());
     QVERIFY(!game.undoLastCall());
+    QVERIFY(game.callTimes.isEmpty());
 }
 
-void GameFileTest::lastExportedCodeReadsBack()
+void GameFileTest::stagesAndWinners()
 {
-    const TestEnvironment environment;
-    QCOMPARE(lastExportedCode(), QString());
-    QVERIFY(rememberExportedCode(QStringLiteral("ABC234")));
-    QVERIFY(rememberExportedCode(QStringLiteral("WXYZ99")));
-    QCOMPARE(lastExportedCode(), QStringLiteral("WXYZ99"));
-    QFile file(environment.dataHome() + QStringLiteral("/quillbrook/last-export.txt"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("#code WXYZ99\n"));
-}
+    Game game = abc();
+    game.pattern = QStringLiteral("corners");
+    QCOMPARE(game.currentPattern().cliName, QStringLiteral("corners"));
+    game.stagePlay = true;
+    const QDateTime now = at("2026-12-13T19:00:00Z");
+    QStringList won;
+    do {
+        game.recordWinner({int(game.winners.size()) + 1, 1}, 10, now);
+        won << game.currentPattern().cliName;
+    } while (game.nextStage());
+    QCOMPARE(won, (QStringList{"line", "two-lines", "full"}));
+    QCOMPARE(game.stage, 2);
+    QCOMPARE(game.winners.last(), (Winner{{3, 1}, QStringLiteral("full"), 10, now}));
 
-void GameFileTest::lastExportedCodeFromFiles_data()
-{
-    // clang-format off
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("code");
-    QTest::newRow("typed by hand") << QByteArray("'kept by Quillbrook\r\n#CODE abc-234\r\n") << "file" << "ABC234";
-    QTest::newRow("no code") << QByteArray("#colour red\n") << "file" << "";
-    QTest::newRow("bad code") << QByteArray("#code ABC1\n") << "file" << "";
-    QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe#code", 8) << "file" << "";
-    QTest::newRow("huge file") << QByteArray("#code ABC234\n") + QByteArray(1 << 20, '\'') << "file" << "";
-    QTest::newRow("folder") << QByteArray() << "folder" << "";
-    QTest::newRow("named pipe") << QByteArray() << "fifo" << "";
-    // clang-format on
-}
-
-void GameFileTest::lastExportedCodeFromFiles()
-{
-    QFETCH(QByteArray, content);
-    QFETCH(QString, kind);
-    QFETCH(QString, code);
-    const TestEnvironment environment;
-    const QDir data(environment.dataHome());
-    QVERIFY(data.mkpath(QStringLiteral("quillbrook")));
-    const QString path = data.filePath(QStringLiteral("quillbrook/last-export.txt"));
-    if (kind == u"file")
-        QVERIFY(writeFile(path, content));
-    else if (kind == u"folder")
-        QVERIFY(QDir().mkpath(path));
-    else
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    QCOMPARE(lastExportedCode(), code);
+    game.recordMade(41, 5, now);
+    game.recordMade(1, 40, now.addDays(1));
+    QCOMPARE(game.made.text(), QStringLiteral("1-45"));
+    QCOMPARE(game.firstMade, now);
+    QCOMPARE(game.lastMade, now.addDays(1));
 }
 
 QTEST_GUILESS_MAIN(GameFileTest)

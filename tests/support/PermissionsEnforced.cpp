@@ -1,8 +1,11 @@
 #include "support/PermissionsEnforced.h"
 
 #include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+#include <initializer_list>
 
 namespace {
 
@@ -40,4 +43,11 @@ PermissionsEnforced::~PermissionsEnforced()
 {
     if (changed)
         setEffective(previousEffective);
+}
+
+void PermissionsEnforced::forProgramsStartedHere()
+{
+    // Out of the bounding set, a program run as root does not regain them when it starts.
+    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+        prctl(PR_CAPBSET_DROP, capability, 0, 0, 0);
 }

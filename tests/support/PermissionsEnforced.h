@@ -10,6 +10,9 @@ public:
     PermissionsEnforced();
     ~PermissionsEnforced();
 
+    // For a child process about to run a program: that program never holds those capabilities.
+    static void forProgramsStartedHere();
+
 private:
     uint32_t previousEffective = 0;
     bool changed = false;

@@ -1,0 +1,53 @@
+#include "game/Game.h"
+
+#include <algorithm>
+
+Pattern Game::currentPattern() const
+{
+    const QList<Pattern> all = patterns();
+    const QStringList stages = kind().stages(setup);
+    const QString name = stagePlay && stage >= 0 && stage < stages.size() ? stages[stage] : pattern;
+    const Pattern *named = patternNamed(all, name);
+    return named ? *named : all.front();
+}
+
+bool Game::callNext(const QDateTime &now)
+{
+    const int call = drawCall(calls, kind().callCount(setup));
+    if (call == 0)
+        return false;
+    callTimes.resize(calls.size()); // a list set without its times gets unknown ones
+    calls << call;
+    callTimes << now;
+    return true;
+}
+
+bool Game::undoLastCall()
+{
+    if (calls.isEmpty())
+        return false;
+    calls.removeLast();
+    callTimes.resize(std::min(callTimes.size(), calls.size()));
+    return true;
+}
+
+void Game::recordMade(int first, int count, const QDateTime &now)
+{
+    made.add(first, first + count - 1);
+    if (!firstMade.isValid())
+        firstMade = now;
+    lastMade = now;
+}
+
+void Game::recordWinner(CardNumber card, int atCall, const QDateTime &now)
+{
+    winners << Winner{card, currentPattern().cliName, atCall, now};
+}
+
+bool Game::nextStage()
+{
+    if (stage + 1 >= kind().stages(setup).size())
+        return false;
+    ++stage;
+    return true;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// A game as the Caller plays it and its file keeps it: the code and setup that deal its cards, the sheets made
+// of it, the calls with their times, the pattern or the stages played, and the winners confirmed.
+
+#include "cards/GameKind.h"
+#include "game/SheetRanges.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// A card confirmed as a winner.
+struct Winner {
+    CardNumber card;
+    QString pattern;     // the command-line name of the pattern or stage it won
+    int atCall = 0;      // how many calls were made when it was complete
+    QDateTime confirmed; // when the caller confirmed it
+    bool operator==(const Winner &) const = default;
+};
+
+struct Game {
+    QString code;
+    GameSetup setup;
+    SheetRanges made; // the sheets exported or printed; none when not known (a game kept before they were)
+    QDateTime firstMade;
+    QDateTime lastMade;
+    QString pattern = QStringLiteral("line"); // the pattern played without stages, by its command-line name
+    QList<int> calls;                         // in the order called
+    QList<QDateTime> callTimes;               // the time of each call; invalid or missing where not known
+    bool stagePlay = false;                   // the stages played one after another on the same calls
+    int stage = 0;                            // the stage played, in kind().stages(setup)
+    QList<Winner> winners;
+    QDateTime changed; // when it was last saved: the newest game is the one printed or played last
+
+    bool operator==(const Game &) const = default;
+
+    const GameKind &kind() const { return kindOf(setup); }
+    QList<Pattern> patterns() const { return kind().patterns(setup); }
+    // The stage's pattern with stage play, else the pattern chosen; the game's first when its name is none of them.
+    Pattern currentPattern() const;
+
+    // Draws the next call from the system's secure random source, made at `now`; false when every call is made.
+    bool callNext(const QDateTime &now);
+    // False when nothing was called.
+    bool undoLastCall();
+    // Sheets first to first + count - 1 made at `now`.
+    void recordMade(int first, int count, const QDateTime &now);
+    // `card` confirmed at `now` as winning the current pattern, complete at call `atCall`.
+    void recordWinner(CardNumber card, int atCall, const QDateTime &now);
+    // Stage play moves on to the next stage; false at the last one.
+    bool nextStage();
+};

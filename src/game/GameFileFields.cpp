@@ -1,0 +1,243 @@
+#include "game/GameFileFields.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+using GameFileFields::Directives;
+using GameFileFields::single;
+
+constexpr int MostEntries = 1000;
+constexpr int LongestEntry = 60;
+const QString UnknownTime = QStringLiteral("-");
+
+bool readTime(const QString &text, QDateTime *time)
+{
+    *time = text == UnknownTime ? QDateTime() : QDateTime::fromString(text, Qt::ISODate);
+    return text == UnknownTime || time->isValid();
+}
+
+QStringList every(const Directives &directives, const QString &key)
+{
+    QStringList values = directives.values(key);
+    std::reverse(values.begin(), values.end());
+    return values;
+}
+
+QString quoted(const QString &text)
+{
+    return u'"' + text + u'"';
+}
+
+// Calls kept as their numbers: "3 17 5".
+bool readCallNumbers(const QString &text, int callCount, QList<int> *calls, QString *error)
+{
+    QList<int> read;
+    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
+        bool isNumber = false;
+        const int call = word.toInt(&isNumber);
+        if (!isNumber || call < 1 || call > callCount) {
+            *error = QStringLiteral("%1 is not a call from 1 to %2.").arg(quoted(word)).arg(callCount);
+            return false;
+        }
+        if (read.contains(call)) {
+            *error = QStringLiteral("%1 is called twice.").arg(call);
+            return false;
+        }
+        read << call;
+    }
+    *calls = read;
+    return true;
+}
+
+bool readCallTimes(const QString &text, qsizetype calls, QList<QDateTime> *times, QString *error)
+{
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() != calls) {
+        *error = QStringLiteral("it has %1 call times for %2 calls.").arg(words.size()).arg(calls);
+        return false;
+    }
+    times->clear();
+    for (const QString &word : words) {
+        QDateTime time;
+        if (!readTime(word, &time)) {
+            *error = QStringLiteral("its call time %1 is not a time.").arg(quoted(word));
+            return false;
+        }
+        *times << time;
+    }
+    return true;
+}
+
+bool readWinner(const Game &game, const QString &line, Winner *winner)
+{
+    const QStringList parts = line.split(u' ');
+    QString ignored;
+    if (parts.size() != 4)
+        return false;
+    winner->card = game.kind().readCardNumber(game.setup, parts[0], &ignored);
+    bool isNumber = false;
+    winner->atCall = parts[1].toInt(&isNumber);
+    const Pattern *pattern = patternNamed(game.patterns(), parts[3]);
+    if (pattern)
+        winner->pattern = pattern->cliName;
+    return winner->card.sheet != 0 && isNumber && winner->atCall >= 1
+        && winner->atCall <= game.kind().callCount(game.setup) && readTime(parts[2], &winner->confirmed)
+        && winner->confirmed.isValid() && pattern;
+}
+
+} // namespace
+
+namespace GameFileFields {
+
+std::optional<QString> single(const Directives &directives, const QString &key)
+{
+    const auto found = directives.constFind(key); // QMultiHash finds the latest insert first
+    return found == directives.cend() ? std::nullopt : std::optional(*found);
+}
+
+QString timeText(const QDateTime &time)
+{
+    return time.isValid() ? time.toUTC().toString(Qt::ISODate) : UnknownTime;
+}
+
+bool readSetup(const Directives &directives, GameSetup *setup, QString *error)
+{
+    if (const auto kind = single(directives, QStringLiteral("kind")); kind && !gameKindNamed(*kind, &setup->kind)) {
+        QStringList ids;
+        for (const GameKindId each : gameKinds())
+            ids << gameKind(each).id();
+        *error = QStringLiteral("its kind %1 is none of %2.").arg(quoted(*kind), ids.join(QStringLiteral(", ")));
+        return false;
+    }
+    const struct {
+        const char *key;
+        const char *what;
+        int *value;
+        QList<int> allowed;
+    } numbers[]{{"grid", "grid size", &setup->gridSize, {3, 4, 5}},
+                {"per-page", "cards per page", &setup->perPage, {1, 2, 4}}};
+    for (const auto &number : numbers) {
+        const auto text = single(directives, QString::fromLatin1(number.key));
+        if (!text)
+            continue;
+        bool isNumber = false;
+        *number.value = text->toInt(&isNumber);
+        if (!isNumber || !number.allowed.contains(*number.value)) {
+            QStringList allowed;
+            for (const int value : number.allowed)
+                allowed << QString::number(value);
+            *error = QStringLiteral("its %1 %2 is none of %3.")
+                         .arg(QLatin1String(number.what), quoted(*text), allowed.join(QStringLiteral(", ")));
+            return false;
+        }
+    }
+    if (const auto free = single(directives, QStringLiteral("free-centre"))) {
+        if (*free != u"yes" && *free != u"no") {
+            *error = QStringLiteral("its free centre %1 is neither yes nor no.").arg(quoted(*free));
+            return false;
+        }
+        setup->freeCentre = *free == u"yes";
+    }
+    setup->entries = every(directives, QStringLiteral("entry"));
+    if (setup->entries.size() > MostEntries) {
+        *error = QStringLiteral("it has more than %1 entries.").arg(MostEntries);
+        return false;
+    }
+    for (const QString &entry : setup->entries) {
+        if (entry.toUcs4().size() > LongestEntry) {
+            *error = QStringLiteral("its entry %1 is longer than %2 letters.").arg(quoted(entry)).arg(LongestEntry);
+            return false;
+        }
+    }
+    setup->pictureFolder = single(directives, QStringLiteral("picture-folder")).value_or(QString());
+    static const QRegularExpression pictureForm(QStringLiteral("^([0-9a-f]{64}) (.+)$"));
+    for (const QString &line : every(directives, QStringLiteral("picture"))) {
+        const QRegularExpressionMatch match = pictureForm.match(line);
+        if (!match.hasMatch()) {
+            *error = QStringLiteral("its picture %1 is not a sha256 and a file name.").arg(quoted(line));
+            return false;
+        }
+        setup->pictures << PictureFile{match.captured(2), match.captured(1).toLatin1()};
+    }
+    return true;
+}
+
+bool readHistory(const Directives &directives, Game *game, QString *error)
+{
+    const QString made = single(directives, QStringLiteral("made")).value_or(QString());
+    if (!made.isEmpty() && !readSheetRanges(made, &game->made)) {
+        *error = QStringLiteral("its sheets made %1 are not sheet numbers as in 1-40,45-50.").arg(quoted(made));
+        return false;
+    }
+    const std::pair<const char *, QDateTime *> times[]{
+        {"made-first", &game->firstMade}, {"made-last", &game->lastMade}, {"changed", &game->changed}};
+    for (const auto &[key, time] : times) {
+        const QString text = single(directives, QString::fromLatin1(key)).value_or(UnknownTime);
+        if (!readTime(text, time)) {
+            *error = QStringLiteral("its %1 time %2 is not a time.").arg(QLatin1String(key), quoted(text));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool readPlay(const Directives &directives, Game *game, QString *error)
+{
+    const QString pattern = single(directives, QStringLiteral("pattern")).value_or(QString());
+    const Pattern *named = patternNamed(game->patterns(), pattern);
+    if (!named) {
+        *error = QStringLiteral("its pattern %1 is none of %2.")
+                     .arg(quoted(pattern), patternCliNames(game->patterns()).join(QStringLiteral(", ")));
+        return false;
+    }
+    game->pattern = named->cliName;
+    if (const auto stagePlay = single(directives, QStringLiteral("stage-play"))) {
+        if (*stagePlay != u"on" && *stagePlay != u"off") {
+            *error = QStringLiteral("its stage play %1 is neither on nor off.").arg(quoted(*stagePlay));
+            return false;
+        }
+        game->stagePlay = *stagePlay == u"on";
+    }
+    if (const auto stage = single(directives, QStringLiteral("stage"))) {
+        const QStringList stages = game->kind().stages(game->setup);
+        game->stage = int(stages.indexOf(*stage));
+        if (game->stage < 0) {
+            *error =
+                QStringLiteral("its stage %1 is none of %2.").arg(quoted(*stage), stages.join(QStringLiteral(", ")));
+            return false;
+        }
+    }
+
+    const auto calls = single(directives, QStringLiteral("calls"));
+    QString why;
+    if (!calls) {
+        *error = QStringLiteral("it has no calls line.");
+        return false;
+    }
+    const GameKind &kind = game->kind();
+    if (kind.callsKeptAsText() ? !kind.readCalls(game->setup, *calls, &game->calls, &why)
+                               : !readCallNumbers(*calls, kind.callCount(game->setup), &game->calls, &why)) {
+        *error = QStringLiteral("its calls: ") + why;
+        return false;
+    }
+    game->callTimes = QList<QDateTime>(game->calls.size());
+    if (const auto times = single(directives, QStringLiteral("call-times"));
+        times && !readCallTimes(*times, game->calls.size(), &game->callTimes, error))
+        return false;
+
+    for (const QString &line : every(directives, QStringLiteral("winner"))) {
+        Winner winner;
+        if (!readWinner(*game, line, &winner)) {
+            *error = QStringLiteral("its winner %1 is not a card number, a call count, a time and a pattern.")
+                         .arg(quoted(line));
+            return false;
+        }
+        game->winners << winner;
+    }
+    return true;
+}
+
+} // namespace GameFileFields

@@ -1,0 +1,78 @@
+#include "game/GameTexts.h"
+
+#include <QLocale>
+
+namespace {
+
+QString capitalised(const QString &word)
+{
+    return word.left(1).toUpper() + word.mid(1);
+}
+
+} // namespace
+
+QString gameSummary(const Game &game)
+{
+    const qsizetype count = game.calls.size();
+    const QString list = game.kind().callList(game.setup, game.calls);
+    const QString calls = count == 0 ? QStringLiteral("No calls yet.")
+        : count == 1                 ? QStringLiteral("1 call: ") + list
+                                     : QStringLiteral("%1 calls: %2").arg(count).arg(list);
+    const Pattern pattern = game.currentPattern();
+    return QStringLiteral("Game %1\nPattern %2 (%3)\n%4\n").arg(game.code, pattern.name, pattern.cliName, calls);
+}
+
+QString gameHeadline(const Game &game, const QDateTime &now)
+{
+    const QString noun = game.kind().sheetNoun() + (game.made.sheetCount() == 1 ? "" : "s");
+    const QString sheets = game.made.isEmpty()
+        ? QStringLiteral("no %1s recorded").arg(game.kind().sheetNoun())
+        : QStringLiteral("%1 %2 printed %3").arg(noun, game.made.text(), dayText(game.lastMade, now));
+    return QStringLiteral("Game %1 \u00b7 %2 \u00b7 %3").arg(game.code, sheets, callCountText(game.calls.size()));
+}
+
+QString dayText(const QDateTime &time, const QDateTime &now)
+{
+    if (!time.isValid())
+        return QStringLiteral("on a day not known");
+    const QDate day = time.toLocalTime().date();
+    const QDate today = now.toLocalTime().date();
+    if (day == today)
+        return QStringLiteral("today");
+    if (day == today.addDays(-1))
+        return QStringLiteral("yesterday");
+    return QStringLiteral("on ") + QLocale::c().toString(day, QStringLiteral("d MMM yyyy"));
+}
+
+QString dateTimeText(const QDateTime &time)
+{
+    return QLocale::c().toString(time.toLocalTime(), QStringLiteral("d MMM yyyy HH:mm"));
+}
+
+QString sheetsMadeText(const Game &game)
+{
+    return game.made.isEmpty() ? QStringLiteral("none recorded") : game.made.text();
+}
+
+QString callCountText(qsizetype count)
+{
+    return count == 0 ? QStringLiteral("no calls yet")
+        : count == 1  ? QStringLiteral("1 call")
+                      : QStringLiteral("%1 calls").arg(count);
+}
+
+QString unmadeSheetNote(const Game &game, CardNumber number)
+{
+    if (game.made.isEmpty() || game.made.contains(number.sheet))
+        return {};
+    const QString noun = game.kind().sheetNoun();
+    return QStringLiteral("%1 %2 was not made for game %3: its %4s are %5.")
+        .arg(capitalised(noun))
+        .arg(number.sheet)
+        .arg(game.code, noun, game.made.text());
+}
+
+QString unrecordedGameNote(const QString &code, const QString &why)
+{
+    return QStringLiteral("Game %1 could not be saved, so the Caller will not offer it: %2").arg(code, why);
+}

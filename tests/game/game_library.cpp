@@ -1,0 +1,307 @@
+// The saved games on real files in a temporary data folder: the game printed or played last is the current
+// one, the list newest first, sheets made recorded and merged, a Caller's save keeping what an export added,
+// the files of older versions taken over once, damaged files moved aside, and folders that cannot be read.
+
+#include "game/GameLibrary.h"
+
+#include "support/Files.h"
+#include "support/PermissionsEnforced.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QDateTime monday = QDateTime::fromString(QStringLiteral("2026-11-16T19:00:00Z"), Qt::ISODate);
+
+bool record(const QString &code, int first, int count, const QDateTime &when, QString *error = nullptr)
+{
+    QString ignored;
+    return recordPrintedSheets({code, GameSetup(), first, count}, when, error ? error : &ignored);
+}
+
+// The game as the Caller plays it: `calls` made from `when` on, one a minute, and kept.
+bool play(const QString &code, int calls, const QDateTime &when)
+{
+    SavedGame saved = savedGame(code);
+    if (saved.state == GameLoad::NoGame)
+        saved.game.code = code;
+    for (int call = 0; call < calls; ++call)
+        saved.game.callNext(when.addSecs(60 * call));
+    return keepGame(&saved.game, when.addSecs(60 * calls));
+}
+
+QStringList codes(const QList<SavedGame> &games)
+{
+    QStringList list;
+    for (const SavedGame &saved : games)
+        list << saved.game.code;
+    return list;
+}
+
+QString oldFile(const char *name)
+{
+    return QFileInfo(gamesFolder()).path() + u'/' + QLatin1String(name);
+}
+
+} // namespace
+
+class GameLibraryTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { environment = std::make_unique<TestEnvironment>(); }
+    void cleanup() { environment.reset(); }
+
+    void theGamePrintedOrPlayedLastIsCurrent();
+    void listTellsEachGame();
+    void sheetsMadeAreMerged();
+    void printingDuringPlayLosesNothing();
+    void printedGameWithOtherSettingsIsRefused();
+    void unplayedGameOffered();
+    void olderVersionsFilesTakenOverOnce();
+    void damagedOlderGameFileStaysListed();
+    void damagedFilesInTheList_data();
+    void damagedFilesInTheList();
+    void damagedFileMovedAside();
+    void unreadableFolderIsSaidSo();
+    void unwritableFolderIsSaidSo();
+
+private:
+    std::unique_ptr<TestEnvironment> environment;
+};
+
+void GameLibraryTest::theGamePrintedOrPlayedLastIsCurrent()
+{
+    QString error;
+    QCOMPARE(currentGame(&error).state, GameLoad::NoGame);
+    QVERIFY(record(QStringLiteral("AAA222"), 1, 40, monday));
+    QVERIFY(play(QStringLiteral("AAA222"), 17, monday.addSecs(3600)));
+    // A week later the sheets of the next game are printed: it is the one to call, not last week's.
+    QVERIFY(record(QStringLiteral("BBB333"), 1, 5, monday.addDays(7)));
+    SavedGame current = currentGame(&error);
+    QCOMPARE(current.state, GameLoad::Loaded);
+    QCOMPARE(current.game.code, QStringLiteral("BBB333"));
+    QVERIFY(current.game.calls.isEmpty());
+    QCOMPARE(current.path, savedGamePath(QStringLiteral("BBB333")));
+
+    // Last week's game resumed and called: it is the current one again.
+    QVERIFY(play(QStringLiteral("AAA222"), 1, monday.addDays(8)));
+    current = currentGame(&error);
+    QCOMPARE(current.game.code, QStringLiteral("AAA222"));
+    QCOMPARE(current.game.calls.size(), 18);
+    QVERIFY(error.isEmpty());
+}
+
+void GameLibraryTest::listTellsEachGame()
+{
+    QVERIFY(record(QStringLiteral("AAA222"), 1, 40, monday));
+    QVERIFY(play(QStringLiteral("AAA222"), 17, monday.addSecs(600)));
+    QVERIFY(record(QStringLiteral("CCC444"), 7, 1, monday.addDays(2)));
+    QVERIFY(record(QStringLiteral("BBB333"), 1, 5, monday.addDays(1)));
+    // Only files named as games are games.
+    QVERIFY(writeFile(gamesFolder() + QStringLiteral("/notes.txt"), "#code DDD555\n#pattern line\n#calls \n"));
+    QVERIFY(writeFile(gamesFolder() + QStringLiteral("/AAA222-damaged-2026-12-01.txt"), "#code AAA222\n"));
+
+    QString error;
+    const QList<SavedGame> games = savedGames(&error);
+    QVERIFY(error.isEmpty());
+    QCOMPARE(codes(games), (QStringList{"CCC444", "BBB333", "AAA222"}));
+    QCOMPARE(games[0].game.changed, monday.addDays(2));
+    QCOMPARE(games[0].game.made.text(), QStringLiteral("7"));
+    QCOMPARE(games[2].game.made.text(), QStringLiteral("1-40"));
+    QCOMPARE(games[2].game.calls.size(), 17);
+    QCOMPARE(games[2].game.changed, monday.addSecs(600 + 17 * 60));
+    QCOMPARE(savedGame(QStringLiteral("BBB333")).game, games[1].game);
+    QCOMPARE(savedGame(QStringLiteral("ZZZ999")).state, GameLoad::NoGame);
+}
+
+void GameLibraryTest::sheetsMadeAreMerged()
+{
+    const QString code = QStringLiteral("AAA222");
+    QVERIFY(record(code, 45, 6, monday));
+    QVERIFY(record(code, 1, 40, monday.addSecs(60)));
+    QVERIFY(record(code, 30, 5, monday.addSecs(120)));
+    const Game game = savedGame(code).game;
+    QCOMPARE(game.made.text(), QStringLiteral("1-40,45-50"));
+    QCOMPARE(game.firstMade, monday);
+    QCOMPARE(game.lastMade, monday.addSecs(120));
+    QCOMPARE(game.setup, GameSetup());
+}
+
+void GameLibraryTest::printingDuringPlayLosesNothing()
+{
+    const QString code = QStringLiteral("AAA222");
+    QVERIFY(record(code, 1, 40, monday));
+    SavedGame playing = savedGame(code);
+    playing.game.callNext(monday.addSecs(60));
+    QVERIFY(keepGame(&playing.game, monday.addSecs(60)));
+    // Sheets for latecomers, printed while the Caller holds the game.
+    QVERIFY(record(code, 41, 5, monday.addSecs(90)));
+    playing.game.callNext(monday.addSecs(120));
+    QVERIFY(keepGame(&playing.game, monday.addSecs(120)));
+    QCOMPARE(playing.game.made.text(), QStringLiteral("1-45"));
+    const Game saved = savedGame(code).game;
+    QCOMPARE(saved.made.text(), QStringLiteral("1-45"));
+    QCOMPARE(saved.calls, playing.game.calls);
+    QCOMPARE(saved.calls.size(), 2);
+}
+
+void GameLibraryTest::printedGameWithOtherSettingsIsRefused()
+{
+    QVERIFY(record(QStringLiteral("AAA222"), 1, 10, monday));
+    GameSetup twoAPage;
+    twoAPage.perPage = 2;
+    QString error;
+    QVERIFY(!recordPrintedSheets({QStringLiteral("AAA222"), twoAPage, 11, 5}, monday, &error));
+    QVERIFY2(error.contains(QLatin1String("other settings")), qPrintable(error));
+    QCOMPARE(savedGame(QStringLiteral("AAA222")).game.made.text(), QStringLiteral("1-10"));
+
+    QVERIFY(writeFile(savedGamePath(QStringLiteral("BBB333")), "#code BBB333\n#pattern line\n#calls B12 B22\n"));
+    QVERIFY(!record(QStringLiteral("BBB333"), 1, 5, monday, &error));
+    QVERIFY2(error.contains(QLatin1String("cannot be read: its calls: \"B22\"")), qPrintable(error));
+}
+
+void GameLibraryTest::unplayedGameOffered()
+{
+    QCOMPARE(newestUnplayedCode(QString()), QString());
+    QVERIFY(record(QStringLiteral("AAA222"), 1, 10, monday));
+    QVERIFY(record(QStringLiteral("BBB333"), 1, 10, monday.addDays(1)));
+    QVERIFY(record(QStringLiteral("CCC444"), 1, 10, monday.addDays(2)));
+    QVERIFY(play(QStringLiteral("CCC444"), 3, monday.addDays(3))); // played
+    QVERIFY(play(QStringLiteral("DDD555"), 0, monday.addDays(4))); // never printed
+    QCOMPARE(newestUnplayedCode(QString()), QStringLiteral("BBB333"));
+    QCOMPARE(newestUnplayedCode(QStringLiteral("BBB333")), QStringLiteral("AAA222"));
+}
+
+void GameLibraryTest::olderVersionsFilesTakenOverOnce()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(oldFile("game.txt")).path()));
+    QVERIFY(writeFile(oldFile("game.txt"), "#code AAA222\n#pattern corners\n#calls B5 O62 B4\n"));
+    QVERIFY(writeFile(oldFile("last-export.txt"), "#code BBB333\n"));
+    // The game called last week, then the sheets of the next one exported.
+    const QDateTime called = QDateTime::currentDateTimeUtc().addDays(-7);
+    const QDateTime exported = called.addDays(5);
+    for (const auto &[name, time] : {std::pair("game.txt", called), std::pair("last-export.txt", exported)}) {
+        QFile file(oldFile(name));
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime));
+    }
+
+    QString error;
+    QList<SavedGame> games = savedGames(&error);
+    QCOMPARE(codes(games), (QStringList{"BBB333", "AAA222"}));
+    QVERIFY(games[0].game.calls.isEmpty() && games[0].game.made.isEmpty()); // nothing known of its sheets
+    QCOMPARE(games[0].game.changed.toSecsSinceEpoch(), exported.toSecsSinceEpoch());
+    QCOMPARE(games[1].game.calls, (QList<int>{5, 62, 4}));
+    QCOMPARE(games[1].game.pattern, QStringLiteral("corners"));
+    QCOMPARE(games[1].game.changed.toSecsSinceEpoch(), called.toSecsSinceEpoch());
+    QVERIFY(!QFile::exists(oldFile("game.txt")));
+    QVERIFY(!QFile::exists(oldFile("last-export.txt")));
+
+    // Taken over once: the games go on in their own files.
+    QVERIFY(play(QStringLiteral("AAA222"), 1, QDateTime::currentDateTimeUtc()));
+    games = savedGames(&error);
+    QCOMPARE(codes(games), (QStringList{"AAA222", "BBB333"}));
+    QCOMPARE(games[0].game.calls.size(), 4);
+}
+
+void GameLibraryTest::damagedOlderGameFileStaysListed()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(oldFile("game.txt")).path()));
+    QVERIFY(writeFile(oldFile("game.txt"), "#code AAA222\n#pattern line\n#calls B12 I22 B22\n"));
+    QString error;
+    const SavedGame current = currentGame(&error);
+    QCOMPARE(current.state, GameLoad::Damaged);
+    QCOMPARE(current.path, oldFile("game.txt"));
+    QVERIFY2(current.error.contains(QLatin1String("\"B22\"")), qPrintable(current.error));
+    QCOMPARE(codeInFile(current.path), QStringLiteral("AAA222"));
+}
+
+void GameLibraryTest::damagedFilesInTheList_data()
+{
+    // clang-format off
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("one bad call") << QByteArray("#code AAA222\n#pattern line\n#calls B12 B22\n") << "\"B22\"";
+    QTest::newRow("another game's code") << QByteArray("#code BBB333\n#pattern line\n#calls \n")
+                                         << "its code BBB333 is not the one its name gives.";
+    // clang-format on
+}
+
+void GameLibraryTest::damagedFilesInTheList()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, error);
+    QVERIFY(record(QStringLiteral("CCC444"), 1, 10, monday));
+    QVERIFY(writeFile(savedGamePath(QStringLiteral("AAA222")), content));
+    QString folderError;
+    const QList<SavedGame> games = savedGames(&folderError);
+    QCOMPARE(codes(games), (QStringList{"AAA222", "CCC444"})); // by the file's time: written just now
+    QCOMPARE(games[0].state, GameLoad::Damaged);
+    QVERIFY2(games[0].error.contains(error), qPrintable(games[0].error));
+    QVERIFY(games[0].game.calls.isEmpty());
+}
+
+void GameLibraryTest::damagedFileMovedAside()
+{
+    const QString path = savedGamePath(QStringLiteral("AAA222"));
+    QVERIFY(QDir().mkpath(gamesFolder()));
+    for (const char *content : {"#code AAA222\n#calls B22\n", "#code AAA222\n#calls B23\n"}) {
+        QVERIFY(writeFile(path, content));
+        QString error;
+        const QString moved = moveDamagedAside(path, monday);
+        QCOMPARE(fileBytes(moved), QByteArray(content));
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(codes(savedGames(&error)), QStringList()); // no longer a game of the list
+    }
+    QCOMPARE(QDir(gamesFolder()).entryList(QDir::Files),
+             (QStringList{"AAA222-damaged-2026-11-16-2.txt", "AAA222-damaged-2026-11-16.txt"}));
+    QCOMPARE(moveDamagedAside(path, monday), QString()); // nothing there
+}
+
+void GameLibraryTest::unreadableFolderIsSaidSo()
+{
+    QVERIFY(record(QStringLiteral("AAA222"), 1, 10, monday));
+    QVERIFY(record(QStringLiteral("BBB333"), 1, 10, monday.addDays(1)));
+    QVERIFY(QFile::setPermissions(savedGamePath(QStringLiteral("BBB333")), QFile::WriteOwner));
+    {
+        const PermissionsEnforced enforced;
+        QString error;
+        const SavedGame current = currentGame(&error);
+        QCOMPARE(current.state, GameLoad::Unreadable); // not "no game", and not an older one instead
+        QCOMPARE(current.game.code, QStringLiteral("BBB333"));
+        QVERIFY2(current.error.contains(QLatin1String("ermission")), qPrintable(current.error));
+    }
+    for (const QFile::Permissions permissions : {QFile::Permissions(QFile::WriteOwner | QFile::ExeOwner),
+                                                 QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner)}) {
+        QVERIFY(QFile::setPermissions(gamesFolder(), permissions));
+        const PermissionsEnforced enforced;
+        QString error;
+        QCOMPARE(currentGame(&error).state, GameLoad::NoGame);
+        QVERIFY2(error.contains(QLatin1String("ermission")), qPrintable(error));
+    }
+    QVERIFY(QFile::setPermissions(gamesFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+void GameLibraryTest::unwritableFolderIsSaidSo()
+{
+    QVERIFY(QDir().mkpath(gamesFolder()));
+    QVERIFY(QFile::setPermissions(gamesFolder(), QFile::ReadOwner | QFile::ExeOwner));
+    QString error;
+    bool recorded = true;
+    {
+        const PermissionsEnforced enforced;
+        recorded = record(QStringLiteral("AAA222"), 1, 2, monday, &error);
+    }
+    QVERIFY(QFile::setPermissions(gamesFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(!recorded);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(savedGame(QStringLiteral("AAA222")).state, GameLoad::NoGame);
+}
+
+QTEST_GUILESS_MAIN(GameLibraryTest)
+#include "game_library.moc"
