@@ -5,6 +5,8 @@
 
 // Each kind's table lives in a file of its own.
 const GameKind &numbers75Kind();
+const GameKind &ownWordsKind();
+const GameKind &ownPicturesKind();
 
 QString GameKind::callList(const GameSetup &setup, const QList<int> &calls) const
 {
@@ -43,13 +45,13 @@ CardNumber GameKind::readCardNumber(const GameSetup &setup, const QString &typed
 const GameKind &gameKind(GameKindId id)
 {
     // In the order of GameKindId.
-    static const GameKind *const kinds[] = {&numbers75Kind()};
+    static const GameKind *const kinds[] = {&numbers75Kind(), &ownWordsKind(), &ownPicturesKind()};
     return *kinds[int(id)];
 }
 
 QList<GameKindId> gameKinds()
 {
-    return {GameKindId::Numbers75};
+    return {GameKindId::Numbers75, GameKindId::Words, GameKindId::Pictures};
 }
 
 bool gameKindNamed(const QString &id, GameKindId *kind)
