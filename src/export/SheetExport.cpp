@@ -69,6 +69,14 @@ bool exportSheets(const QString &file, const SheetRange &sheets, const SheetLook
         return false;
     };
 
+    // A page that cannot be made stops the export before anything is written.
+    const std::unique_ptr<PageLayout> layout = pageLayoutFor(sheets.setup, look);
+    if (const QString problem = layout->problem(); !problem.isEmpty()) {
+        if (error)
+            *error = problem;
+        return false;
+    }
+
     // Written beside the target under a temporary name and renamed over it only once complete.
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
@@ -78,7 +86,6 @@ bool exportSheets(const QString &file, const SheetRange &sheets, const SheetLook
     QPdfWriter writer(&checked);
     writer.setTitle(QStringLiteral("Quillbrook bingo sheets, game %1").arg(sheets.code));
     writer.setCreator(QStringLiteral("Quillbrook %1").arg(QLatin1String(ShortVersion)));
-    const std::unique_ptr<PageLayout> layout = pageLayoutFor(sheets.setup, look);
     writer.setPageLayout(QPageLayout(localePaper(), layout->orientation(), QMarginsF()));
     QPainter painter;
     if (!painter.begin(&writer))

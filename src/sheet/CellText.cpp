@@ -99,17 +99,16 @@ struct CellText::Fitted {
 
 namespace {
 
-// `text` laid out at `pixelSize` fine units in a box of `box` fine units, lines centred; null when it does not
-// fit.
-std::unique_ptr<QTextLayout> laidOut(const QString &text, int pixelSize, const QSizeF &box, bool breakWords,
-                                     qreal *height)
+// `text` laid out at `pixelSize` fine units in a box of `box` fine units; null when it does not fit.
+std::unique_ptr<QTextLayout> laidOut(const QString &text, int pixelSize, const QSizeF &box, Qt::Alignment alignment,
+                                     bool breakWords, qreal *height)
 {
     const QFont font = fontOfSize(pixelSize);
     const QStringList lines = brokenLines(text, QFontMetricsF(font), box.width(), breakWords);
     if (lines.isEmpty())
         return nullptr;
     auto layout = std::make_unique<QTextLayout>(lines.join(QChar::LineSeparator), font);
-    QTextOption option(Qt::AlignHCenter);
+    QTextOption option(alignment);
     option.setUseDesignMetrics(true);
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(Qt::LayoutDirectionAuto);
@@ -135,7 +134,9 @@ std::unique_ptr<QTextLayout> laidOut(const QString &text, int pixelSize, const Q
 
 } // namespace
 
-CellText::CellText(const QSizeF &box, qreal largest) : box(box), largest(std::max(largest, ReadableTextSize))
+CellText::CellText(const QSizeF &box, qreal largest, Lines lines)
+    : box(box), largest(std::max(largest, ReadableTextSize)),
+      alignment(lines == Lines::Centred ? Qt::AlignHCenter : Qt::AlignLeft)
 {}
 
 CellText::~CellText() = default;
@@ -159,14 +160,14 @@ const CellText::Fitted &CellText::fitted(const QString &text)
     // is searched by halves: a text that fits at a size fits at any smaller one.
     for (const bool breakWords : {false, true}) {
         qreal height = 0;
-        std::unique_ptr<QTextLayout> best = laidOut(text, smallest, fineBox, breakWords, &height);
+        std::unique_ptr<QTextLayout> best = laidOut(text, smallest, fineBox, alignment, breakWords, &height);
         if (!best)
             continue;
         int fits = smallest, tooLarge = biggest + 1;
         qreal bestHeight = height;
         while (tooLarge - fits > 1) {
             const int middle = (fits + tooLarge) / 2;
-            if (std::unique_ptr<QTextLayout> layout = laidOut(text, middle, fineBox, breakWords, &height)) {
+            if (std::unique_ptr<QTextLayout> layout = laidOut(text, middle, fineBox, alignment, breakWords, &height)) {
                 best = std::move(layout);
                 bestHeight = height;
                 fits = middle;

@@ -23,8 +23,10 @@ inline constexpr qreal ReadableTextSize = 6;
 class CellText
 {
 public:
-    // Texts in boxes of `box`, no larger than `largest` (in the page's units, each at least a point on paper).
-    CellText(const QSizeF &box, qreal largest);
+    // Texts in boxes of `box`, no larger than `largest` (in the page's units, each at least a point on paper),
+    // their lines centred, or at the side a line starts (left, or right for a right-to-left text).
+    enum class Lines { Centred, Leading };
+    CellText(const QSizeF &box, qreal largest, Lines lines = Lines::Centred);
     ~CellText();
 
     // The size `text` is drawn at; 0 when it does not fit its box at ReadableTextSize.
@@ -46,5 +48,6 @@ private:
 
     QSizeF box;
     qreal largest;
+    Qt::Alignment alignment;
     QHash<QString, std::shared_ptr<const Fitted>> texts;
 };
