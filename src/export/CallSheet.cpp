@@ -78,15 +78,16 @@ void CallSheet::paintPage(QPainter &painter, const QString &code, int pageNumber
 
     const qreal columnWidth = page.width() / columns;
     const qsizetype first = qsizetype(pageNumber) * columns * rowsPerColumn;
+    QList<CellText::Placed> texts;
+    QList<QRectF> boxes;
+    QList<QLineF> rules;
     for (qsizetype at = first; at < calls.size() && at < first + columns * rowsPerColumn; ++at) {
         const int call = calls[at];
         const int column = int((at - first) / rowsPerColumn);
         const int row = int((at - first) % rowsPerColumn);
         const QRectF line(column * columnWidth, HeadingHeight + row * rowHeight, columnWidth, rowHeight);
         qreal x = line.left() + Gap;
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(Qt::white);
-        painter.drawRect(QRectF(x, line.center().y() - TickBox / 2, TickBox, TickBox));
+        boxes << QRectF(x, line.center().y() - TickBox / 2, TickBox, TickBox);
         x += TickBox + Gap;
         if (!pictures.isEmpty()) {
             const QImage &picture = pictures.value(call - 1);
@@ -97,9 +98,14 @@ void CallSheet::paintPage(QPainter &painter, const QString &code, int pageNumber
             }
             x += box.width() + Gap;
         }
-        names->draw(painter, QPointF(x, line.top() + 2), kind.callText(setup, call));
-        painter.setPen(QPen(Qt::lightGray, 0.5));
-        painter.drawLine(line.bottomLeft() + QPointF(Gap, 0), line.bottomRight() - QPointF(Gap, 0));
+        texts.append({QPointF(x, line.top() + 2), kind.callText(setup, call)});
+        rules << QLineF(line.bottomLeft() + QPointF(Gap, 0), line.bottomRight() - QPointF(Gap, 0));
     }
+    painter.setPen(Qt::black);
+    names->draw(painter, texts);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRects(boxes);
+    painter.setPen(QPen(Qt::lightGray, 0.5));
+    painter.drawLines(rules);
     painter.restore();
 }

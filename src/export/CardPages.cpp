@@ -109,7 +109,7 @@ void drawPicture(QPainter &painter, const QRectF &box, const QImage &picture)
 
 void drawSmallPrint(QPainter &painter, const QRectF &box, Qt::Alignment side, const QString &text)
 {
-    painter.drawText(box, side | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    painter.drawText(box, side | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
 }
 
 } // namespace
@@ -155,7 +155,8 @@ CardPagePlan cardPagePlan(const Grid &grid, bool letters, int perPage)
 CardPages::CardPages(const GameSetup &setup, const SheetLook &look)
     : setup(setup), look(look),
       plan(cardPagePlan(kindOf(setup).grid(setup), !kindOf(setup).columnLetters(setup).isEmpty(), setup.perPage)),
-      pictureCells(kindOf(setup).entrySource() == EntrySource::PictureFolder), cellTexts(cellTextsOf(setup, plan))
+      pictureCells(kindOf(setup).entrySource() == EntrySource::PictureFolder), cellTexts(cellTextsOf(setup, plan)),
+      letterTexts(std::make_unique<CellText>(QSizeF(cellSide(plan), cellSide(plan) * HeaderShare), cellSide(plan)))
 {
     if (pictureCells)
         pictures = loadGamePictures(setup, qCeil(cellSide(plan) * PictureDotsPerUnit), &picturesProblem);
@@ -174,7 +175,6 @@ void CardPages::paintPage(QPainter &painter, const QString &code, const QList<QL
                           int firstNumber) const
 {
     painter.save();
-    painter.setClipRect(QRectF(QPointF(0, 0), plan.size));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const QRectF &backdrop : plan.backdrops)
         if (!look.backdrop.isNull())
@@ -204,44 +204,33 @@ void CardPages::paintCard(QPainter &painter, const Card &card, const CardPlace &
     const QRectF grid = place.cells.first().united(place.cells.last());
     painter.save();
     const QString letters = kindOf(setup).columnLetters(setup);
-    if (!letters.isEmpty()) {
-        QFont bold = SheetPainter::textFont(qRound(side * 0.45));
-        bold.setBold(true);
-        painter.setFont(bold);
-        for (qsizetype column = 0; column < letters.size(); ++column)
-            painter.drawText(
-                QRectF(place.header.left() + column * side, place.header.top(), side, place.header.height()),
-                Qt::AlignCenter, QString(letters[column]));
-    }
+    QList<CellText::Placed> header;
+    for (qsizetype column = 0; column < letters.size(); ++column)
+        header.append({place.header.topLeft() + QPointF(column * side, 0), QString(letters[column])});
+    painter.setPen(Qt::black);
+    letterTexts->draw(painter, header);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
     painter.drawRect(grid);
+    QList<CellText::Placed> texts;
     for (qsizetype cell = 0; cell < card.cells.size() && cell < place.cells.size(); ++cell) {
-        if (card.cells[cell] != 0)
-            paintCell(painter, card.cells[cell], place.cells[cell]);
-        else if (card.grid.free & (CellSet(1) << cell))
-            drawPicture(painter, cellBox(place.cells[cell]), look.freeSpace);
+        const int call = card.cells[cell];
+        const QRectF box = cellBox(place.cells[cell]);
+        if (call == 0 && card.grid.free & (CellSet(1) << cell))
+            drawPicture(painter, box, look.freeSpace);
+        if (call != 0 && pictureCells)
+            drawPicture(painter, pictureBox(box, setup.pictureNames), pictures.value(call - 1));
+        if (call != 0 && cellsHoldTexts(setup))
+            texts.append({pictureCells ? nameBox(box).topLeft() : box.topLeft(), kindOf(setup).cellText(setup, call)});
     }
+    painter.setPen(Qt::black);
+    cellTexts->draw(painter, texts);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::black, 1));
-    for (const QRectF &cell : place.cells)
-        painter.drawRect(cell);
+    painter.drawRects(place.cells);
     painter.setPen(QPen(Qt::black, 2));
     painter.drawRect(grid);
     painter.restore();
-}
-
-void CardPages::paintCell(QPainter &painter, int call, const QRectF &cell) const
-{
-    const QRectF box = cellBox(cell);
-    painter.setPen(Qt::black);
-    if (pictureCells) {
-        drawPicture(painter, pictureBox(box, setup.pictureNames), pictures.value(call - 1));
-        if (setup.pictureNames)
-            cellTexts->draw(painter, nameBox(box).topLeft(), kindOf(setup).cellText(setup, call));
-        return;
-    }
-    cellTexts->draw(painter, box.topLeft(), kindOf(setup).cellText(setup, call));
 }
 
 QString CardPages::problem() const

@@ -52,7 +52,6 @@ public:
 
 private:
     void paintCard(QPainter &painter, const Card &card, const CardPlace &place) const;
-    void paintCell(QPainter &painter, int call, const QRectF &cell) const;
     QString unfitMessage(const QStringList &unfit) const;
 
     GameSetup setup;
@@ -61,6 +60,7 @@ private:
     bool pictureCells;
     QList<QImage> pictures; // own pictures, in call order
     QString picturesProblem;
-    std::unique_ptr<CellText> cellTexts;  // what the cells say: entries, numbers or pictures' names
-    std::unique_ptr<CallSheet> callSheet; // for own lists only
+    std::unique_ptr<CellText> cellTexts;   // what the cells say: entries, numbers or pictures' names
+    std::unique_ptr<CellText> letterTexts; // B-I-N-G-O over the columns
+    std::unique_ptr<CallSheet> callSheet;  // for own lists only
 };

@@ -11,6 +11,8 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include <malloc.h>
+
 namespace {
 
 // What the user's printer paper most likely is.
@@ -51,6 +53,27 @@ private:
     bool fellShort = false;
 };
 
+// The PDF writer fills buffers of a page's size and frees them on every page. The C library would hand that
+// memory back to the system each time (unmapping a large block, trimming the heap's top) and fault it in again
+// on the next page, which costs more than the drawing; while the pages are written it keeps it instead.
+class KeptMemory
+{
+public:
+    static constexpr int Kept = 64 * 1024 * 1024;
+    static constexpr int Default = 128 * 1024; // the C library's thresholds
+    KeptMemory()
+    {
+        mallopt(M_MMAP_THRESHOLD, Kept);
+        mallopt(M_TRIM_THRESHOLD, Kept);
+    }
+    ~KeptMemory()
+    {
+        mallopt(M_MMAP_THRESHOLD, Default);
+        mallopt(M_TRIM_THRESHOLD, Default);
+        malloc_trim(0);
+    }
+};
+
 // A failed write of a file opened fine is nearly always a full disk; the file device rarely knows more.
 QString writeFailure()
 {
@@ -87,6 +110,7 @@ bool exportSheets(const QString &file, const SheetRange &sheets, const SheetLook
     writer.setTitle(QStringLiteral("Quillbrook bingo sheets, game %1").arg(sheets.code));
     writer.setCreator(QStringLiteral("Quillbrook %1").arg(QLatin1String(ShortVersion)));
     writer.setPageLayout(QPageLayout(localePaper(), layout->orientation(), QMarginsF()));
+    const KeptMemory kept;
     QPainter painter;
     if (!painter.begin(&writer))
         return fail(QStringLiteral("the PDF could not be started."));

@@ -195,14 +195,14 @@ QStringList CellText::lines(const QString &text)
     return fit.layout ? fit.layout->text().split(QChar::LineSeparator) : QStringList();
 }
 
-void CellText::draw(QPainter &painter, const QPointF &topLeft, const QString &text)
+void CellText::draw(QPainter &painter, const QList<Placed> &texts)
 {
-    const Fitted &fit = fitted(text);
-    if (!fit.layout)
-        return;
     painter.save();
-    painter.translate(topLeft);
     painter.scale(1.0 / Fine, 1.0 / Fine);
-    fit.layout->draw(&painter, QPointF(0, fit.top));
+    for (const Placed &placed : texts) {
+        const Fitted &fit = fitted(placed.text);
+        if (fit.layout)
+            fit.layout->draw(&painter, placed.topLeft * Fine + QPointF(0, fit.top));
+    }
     painter.restore();
 }

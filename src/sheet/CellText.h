@@ -7,6 +7,8 @@
 // measured with design metrics, the glyph widths a PDF carries.
 
 #include <QHash>
+#include <QList>
+#include <QPointF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -14,7 +16,6 @@
 #include <memory>
 
 class QPainter;
-class QPointF;
 class QTextLayout;
 
 // Points: the smallest text still read with ease at arm's length.
@@ -34,9 +35,13 @@ public:
     bool fits(const QString &text) { return size(text) > 0; }
     // The lines `text` is drawn in, a broken word's hyphens included; none when it does not fit.
     QStringList lines(const QString &text);
-    // `text` centred in the box whose top left corner is `topLeft`, in the painter's pen; nothing when it does
-    // not fit.
-    void draw(QPainter &painter, const QPointF &topLeft, const QString &text);
+    // Each text in the box whose top left corner is given, in the painter's pen; nothing of a text that does not
+    // fit. All of them with one change of the painter's state: a PDF page stays small.
+    struct Placed {
+        QPointF topLeft;
+        QString text;
+    };
+    void draw(QPainter &painter, const QList<Placed> &texts);
 
     // How many texts have been laid out in this run, by every CellText: each once for each box, however often
     // it is drawn.

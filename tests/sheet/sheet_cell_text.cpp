@@ -113,7 +113,7 @@ void CellTextTest::drawsNothingOutsideItsCell()
         QPainter painter(&picture);
         painter.scale(scale, scale);
         painter.setPen(Qt::black);
-        cell.draw(painter, topLeft, text);
+        cell.draw(painter, {{topLeft, text}});
     }
     const QRect inside = QRectF(topLeft * scale, box * scale).toAlignedRect();
     int inked = 0;
@@ -142,12 +142,12 @@ void CellTextTest::laysOutEachTextOnce()
     QImage picture(100, 100, QImage::Format_RGB32);
     QPainter painter(&picture);
     for (int card = 0; card < 100; ++card) {
-        cell.draw(painter, QPointF(0, 0), QStringLiteral("giraffe"));
-        cell.draw(painter, QPointF(50, 50), QStringLiteral("zebra crossing"));
+        cell.draw(painter,
+                  {{QPointF(0, 0), QStringLiteral("giraffe")}, {QPointF(50, 50), QStringLiteral("zebra crossing")}});
     }
     QCOMPARE(CellText::textsLaidOut() - before, 2);
     CellText other(QSizeF(30, 30), 14);
-    other.draw(painter, QPointF(0, 0), QStringLiteral("giraffe"));
+    other.draw(painter, {{QPointF(0, 0), QStringLiteral("giraffe")}});
     QCOMPARE(CellText::textsLaidOut() - before, 3);
 
     const QString tooLong = QString(60, QChar(0x6f22));
