@@ -238,6 +238,9 @@ QString CardPages::problem() const
     if (!picturesProblem.isEmpty())
         return picturesProblem;
     const GameKind &kind = kindOf(setup);
+    const QString tooFew = tooFewEntries(kind.callCount(setup), kind.grid(setup));
+    if (kind.entrySource() != EntrySource::Numbers && !tooFew.isEmpty())
+        return tooFew;
     QStringList unfit;
     if (cellsHoldTexts(setup))
         for (int call = 1; call <= kind.callCount(setup); ++call)

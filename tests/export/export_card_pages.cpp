@@ -333,6 +333,10 @@ void CardPagesTest::unreadableEntriesStopTheExport()
     GameSetup fits = setup;
     fits.perPage = 1;
     QVERIFY2(exportSheets(file, {Code, 1, 1, fits}, SheetLook(), {}, &error), qPrintable(error));
+
+    GameSetup tooFew = gameOf(GameKindId::Words, 4, 4, filled({}, 15));
+    QVERIFY(!exportSheets(file, {Code, 1, 1, tooFew}, SheetLook(), {}, &error));
+    QCOMPARE(error, "The list has 15 entries, but a 4x4 card needs at least 16.");
 }
 
 void CardPagesTest::changedPicturesStopTheExport()
