@@ -1,14 +1,12 @@
 #include "export/CallSheet.h"
 
 #include "cards/GameKind.h"
-#include "export/GamePages.h"
 #include "sheet/SheetPainter.h"
 
 #include <QCollator>
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -24,10 +22,11 @@ constexpr qreal LargestName = 10;
 
 CallSheet::CallSheet(const GameSetup &setup, const QList<QImage> &pictures, const QSizeF &page)
     : setup(setup), pictures(pictures), page(page), columns(page.width() > page.height() ? 3 : 2),
-      rowHeight(kindOf(setup).entrySource() == EntrySource::PictureFolder ? PictureRow : WordRow)
+      withPictures(kindOf(setup).entrySource() == EntrySource::PictureFolder),
+      rowHeight(withPictures ? PictureRow : WordRow)
 {
     rowsPerColumn = int((page.height() - HeadingHeight - FooterHeight) / rowHeight);
-    const qreal picture = pictures.isEmpty() ? 0 : rowHeight - 4 + Gap;
+    const qreal picture = withPictures ? rowHeight - 4 + Gap : 0;
     const qreal columnWidth = page.width() / columns;
     names = std::make_unique<CellText>(QSizeF(columnWidth - TickBox - picture - 3 * Gap, rowHeight - 4), LargestName,
                                        CellText::Lines::Leading);
@@ -89,13 +88,9 @@ void CallSheet::paintPage(QPainter &painter, const QString &code, int pageNumber
         qreal x = line.left() + Gap;
         boxes << QRectF(x, line.center().y() - TickBox / 2, TickBox, TickBox);
         x += TickBox + Gap;
-        if (!pictures.isEmpty()) {
-            const QImage &picture = pictures.value(call - 1);
+        if (withPictures) {
             const QRectF box(x, line.top() + 2, rowHeight - 4, rowHeight - 4);
-            if (!picture.isNull()) {
-                const QSizeF size = QSizeF(picture.size()).scaled(box.size(), Qt::KeepAspectRatio);
-                painter.drawImage(QRectF(box.center() - QPointF(size.width(), size.height()) / 2, size), picture);
-            }
+            SheetPainter::paintPictureIn(painter, box, pictures.value(call - 1));
             x += box.width() + Gap;
         }
         texts.append({QPointF(x, line.top() + 2), kind.callText(setup, call)});

@@ -15,7 +15,7 @@ class QPainter;
 class CallSheet
 {
 public:
-    // On pages of content `page` (the units of the cards' pages); `pictures` in call order, or none for words.
+    // On pages of content `page` (the units of the cards' pages); `pictures` in call order for own pictures.
     CallSheet(const GameSetup &setup, const QList<QImage> &pictures, const QSizeF &page);
 
     int pageCount() const;
@@ -29,7 +29,8 @@ private:
     QSizeF page;
     QList<int> calls; // in alphabetical order of their entries
     int columns;
-    int rowsPerColumn;
+    bool withPictures;
     qreal rowHeight;
+    int rowsPerColumn;
     std::unique_ptr<CellText> names;
 };

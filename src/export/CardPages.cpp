@@ -98,15 +98,6 @@ QString cardsName(int size, int perPage)
     return QStringLiteral("%1x%1 cards %2 a page").arg(size).arg(perPage);
 }
 
-// `picture` as large as fits `box`, proportions kept, centred.
-void drawPicture(QPainter &painter, const QRectF &box, const QImage &picture)
-{
-    if (picture.isNull())
-        return;
-    const QSizeF size = QSizeF(picture.size()).scaled(box.size(), Qt::KeepAspectRatio);
-    painter.drawImage(QRectF(box.center() - QPointF(size.width(), size.height()) / 2, size), picture);
-}
-
 void drawSmallPrint(QPainter &painter, const QRectF &box, Qt::Alignment side, const QString &text)
 {
     painter.drawText(box, side | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
@@ -217,9 +208,9 @@ void CardPages::paintCard(QPainter &painter, const Card &card, const CardPlace &
         const int call = card.cells[cell];
         const QRectF box = cellBox(place.cells[cell]);
         if (call == 0 && card.grid.free & (CellSet(1) << cell))
-            drawPicture(painter, box, look.freeSpace);
+            SheetPainter::paintPictureIn(painter, box, look.freeSpace);
         if (call != 0 && pictureCells)
-            drawPicture(painter, pictureBox(box, setup.pictureNames), pictures.value(call - 1));
+            SheetPainter::paintPictureIn(painter, pictureBox(box, setup.pictureNames), pictures.value(call - 1));
         if (call != 0 && cellsHoldTexts(setup))
             texts.append({pictureCells ? nameBox(box).topLeft() : box.topLeft(), kindOf(setup).cellText(setup, call)});
     }
