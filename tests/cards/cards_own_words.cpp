@@ -254,7 +254,8 @@ void OwnWordsTest::freeCentreCountsAsMarked()
 {
     const GameSetup setup = wordGame(8, 3, true);
     const Card card = dealtCards("ABC234", setup, 1).first();
-    const Pattern *line = patternNamed(kindOf(setup).patterns(setup), "line");
+    const QList<Pattern> patterns = kindOf(setup).patterns(setup);
+    const Pattern *line = patternNamed(patterns, "line");
     const QList<int> middleRow{card.at(0, 1), card.at(2, 1)};
     const CardCheck check = checkCard(card, middleRow, *line);
     QVERIFY(check.wins);
