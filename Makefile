@@ -54,6 +54,7 @@ bench: deps build
 	scripts/bench-startup $(BUILD)/quillbrook
 	scripts/bench-export $(BUILD)/quillbrook
 	scripts/bench-game $(BUILD)/quillbrook
+	scripts/bench-strips $(BUILD)
 	scripts/bench-words $(BUILD)/bench/bench_words
 
 # The house style, written down in .clang-format.

@@ -90,11 +90,18 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
 
 App::~App()
 {
-    // Windows closed after the event loop ended wait for a deferred delete no loop will run; open ones (a
-    // quit on a signal leaves them so) are deleted here.
+    // The preferences and the game are on disk by now (aboutToQuit, every call). Windows closed after the
+    // event loop ended wait for a deferred delete no loop will run; open ones (a quit leaves the Caller so,
+    // and a quit on a signal every window) are deleted here, while the application stands: the Caller's
+    // speech engine runs a thread of its own, which must end before the program's statics go.
     sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete Window1::existing();
     delete Window2::existing();
+    const QWidgetList windows = topLevelWidgets();
+    const QList<QPointer<QWidget>> left(windows.cbegin(), windows.cend());
+    for (const QPointer<QWidget> &window : left)
+        if (window && !window->parentWidget()) // a window with a parent goes with it
+            delete window;
     delete menuBar;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -14,16 +15,20 @@ int signalPipe[2] = {-1, -1};
 
 void onSignal(int)
 {
+    // Only async-signal-safe work here: wake the event loop and let it quit. The interrupted code's errno is
+    // left as it was; a full pipe already holds a wake-up, so the write never blocks.
+    const int savedErrno = errno;
     const char byte = 1;
-    // Only async-signal-safe work here: wake the event loop and let it quit.
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
+    errno = savedErrno;
 }
 
 } // namespace
 
 void quitOnSignals()
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+    // Not inherited by the programs this one starts (a browser, say).
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, signalPipe) != 0)
         return;
     auto *notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [notifier] {

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "cli/CommandLine.h"
+#include "cli/Options.h"
 
 #include <cstdio>
 
@@ -16,10 +17,12 @@ bool empty(const char *variable)
 
 int main(int argc, char **argv)
 {
-    if (const auto code = runCommandLine(argc, argv))
-        return *code;
+    const Request request = readRequest(argc, argv);
+    if (request.job != Request::Job::Windows)
+        return runJob(request, argv[0]);
 
-    if (empty("QT_QPA_PLATFORM")) {
+    // Qt's -platform chooses the platform itself, whatever the environment says.
+    if (empty("QT_QPA_PLATFORM") && !request.qtArguments.contains(QLatin1String("-platform"))) {
         if (empty("DISPLAY") && empty("WAYLAND_DISPLAY")) {
             std::fprintf(stderr,
                          "quillbrook: no display to open its windows on (DISPLAY is not set); "
@@ -32,6 +35,7 @@ int main(int argc, char **argv)
             qputenv("QT_QPA_PLATFORM", "xcb");
     }
 
-    App app(argc, argv);
+    ApplicationArguments qtArguments(argv[0], request.qtArguments);
+    App app(qtArguments.argc, qtArguments.argv());
     return app.run();
 }

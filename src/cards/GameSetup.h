@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-enum class GameKindId { Numbers75, Words, Pictures };
+enum class GameKindId { Numbers75, Numbers90, Words, Pictures };
 
 // A picture of an own-pictures game: its file in the game's folder and a hash of its contents, so that a
 // picture changed since the sheets were printed is noticed.

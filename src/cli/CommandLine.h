@@ -1,9 +1,7 @@
 #pragma once
 
-#include <optional>
+struct Request;
 
-// Handles the options --help lists (--export, --check, --calls, ...) without opening a window, given in any
-// order. Returns the exit code when the arguments asked for one of those or were wrong (an unknown option, a stray or
-// repeated one: a usage error), nothing when the program should start as usual: without arguments, or
-// with Qt's own options (-platform, -style, ...) first, which Qt reads as the windows open.
-std::optional<int> runCommandLine(int argc, char **argv);
+// Runs the job the request asks for without opening a window (--export, --check, --calls, --help, --version,
+// or telling a usage error) and returns the program's exit code. Not for Request::Job::Windows.
+int runJob(const Request &request, const char *program);

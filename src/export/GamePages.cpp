@@ -2,6 +2,7 @@
 
 #include "cards/Dealing.h"
 #include "export/CardPages.h"
+#include "export/TicketPages.h"
 #include "sheet/SheetGeometry.h"
 
 #include <QPagedPaintDevice>
@@ -93,6 +94,8 @@ private:
 
 std::unique_ptr<PageLayout> pageLayoutFor(const GameSetup &setup, const SheetLook &look)
 {
+    if (setup.kind == GameKindId::Numbers90)
+        return ticketPages(setup, look);
     if (setup.kind == GameKindId::Words || setup.kind == GameKindId::Pictures
         || (setup.kind == GameKindId::Numbers75 && setup.perPage < 4))
         return std::make_unique<CardPages>(setup, look);

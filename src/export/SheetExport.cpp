@@ -3,6 +3,7 @@
 #include "BuildInfo.h"
 #include "prefs/SaveFile.h"
 #include "settings/Module1.h"
+#include "settings/QuotedText.h"
 #include "sheet/SheetStyle.h"
 
 #include <QDir>
@@ -74,12 +75,6 @@ public:
     }
 };
 
-// A failed write of a file opened fine is nearly always a full disk; the file device rarely knows more.
-QString writeFailure()
-{
-    return QStringLiteral("it could not be written completely. Is the disk full?");
-}
-
 } // namespace
 
 bool exportSheets(const QString &file, const SheetRange &sheets, const SheetLook &look,
@@ -88,7 +83,7 @@ bool exportSheets(const QString &file, const SheetRange &sheets, const SheetLook
     const auto fail = [&](const QString &why) {
         if (error)
             *error = QStringLiteral("The sheets could not be written to \"%1\": %2")
-                         .arg(QDir::toNativeSeparators(file), why);
+                         .arg(quotable(QDir::toNativeSeparators(file)), why);
         return false;
     };
 
@@ -100,10 +95,12 @@ bool exportSheets(const QString &file, const SheetRange &sheets, const SheetLook
         return false;
     }
 
+    if (const QString refusal = replaceRefusal(file); !refusal.isEmpty())
+        return fail(refusal);
     // Written beside the target under a temporary name and renamed over it only once complete.
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
-        return fail(out.errorString());
+        return fail(out.errorString() + u'.');
 
     CheckedOutput checked(out);
     QPdfWriter writer(&checked);
@@ -123,13 +120,15 @@ bool exportSheets(const QString &file, const SheetRange &sheets, const SheetLook
         return !cancelled;
     });
     if (!painted)
-        return fail(cancelled ? QStringLiteral("the export was cancelled, so no file was written.") : writeFailure());
+        return fail(cancelled ? QStringLiteral("the export was cancelled, so no file was written.")
+                              : incompleteWriteReason());
     painter.end();
     if (checked.failed())
-        return fail(writeFailure());
+        return fail(incompleteWriteReason());
     // The end of the PDF may still sit in the file's buffer: it must reach the disk too.
-    if (!commitWhole(out))
-        return fail(out.errorString());
+    QString why;
+    if (!commitWhole(out, &why))
+        return fail(why);
     return true;
 }
 

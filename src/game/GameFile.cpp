@@ -107,7 +107,7 @@ bool saveGame(const QString &path, const Game &game)
 {
     const QString text = QStringLiteral("#code %1\n#pattern %2\n#calls %3\n")
                              .arg(game.code, game.pattern, game.kind().callList(game.setup, game.calls));
-    return saveWhole(path, text.toUtf8());
+    return saveWhole(path, text.toUtf8()).saved();
 }
 
 QString gameSummary(const Game &game)

@@ -41,5 +41,5 @@ QString lastExportedCode()
 
 bool rememberExportedCode(const QString &code)
 {
-    return saveWhole(lastExportPath(), QStringLiteral("#code %1\n").arg(code).toUtf8());
+    return saveWhole(lastExportPath(), QStringLiteral("#code %1\n").arg(code).toUtf8()).saved();
 }

@@ -1,7 +1,7 @@
 #include "prefs/Directives.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "prefs/SaveFile.h"
+
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -39,14 +39,14 @@ QList<directiveClass> directivesIn(const QString &text)
     return directives;
 }
 
-bool PrefModule::extractDirectives(const QString &file)
+bool PrefModule::extractDirectives(const QString &file, QString *unreadable)
 {
-    // Only a regular file: opening a FIFO would block, and a device could be read forever.
-    if (!QFileInfo(file).isFile())
+    const SavedContent content = readSaved(file, MaxPreferenceBytes);
+    if (content.outcome != ReadOutcome::Read) {
+        if (unreadable)
+            *unreadable = content.reason;
         return false;
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly))
-        return false;
-    gDirectives.append(directivesIn(decodeText(input.read(MaxPreferenceBytes))));
+    }
+    gDirectives.append(directivesIn(decodeText(content.bytes)));
     return true;
 }

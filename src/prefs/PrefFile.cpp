@@ -1,10 +1,13 @@
 #include "prefs/Prefs.h"
 
 #include "prefs/PrefModule.h"
-#include "prefs/SaveFile.h"
+#include "settings/QuotedText.h"
 #include "settings/SettingText.h"
 
+#include <QDir>
 #include <QStandardPaths>
+
+#include <cstdio>
 
 PrefModule prefModule;
 
@@ -106,6 +109,18 @@ QByteArray preferenceText()
     return text.toUtf8();
 }
 
+// The file's name as a message quotes it.
+QString shownName(const QString &path)
+{
+    return quotable(QDir::toNativeSeparators(path));
+}
+
+void tellOnStandardError(const QString &note)
+{
+    if (!note.isEmpty())
+        std::fprintf(stderr, "quillbrook: %s\n", qPrintable(note));
+}
+
 } // namespace
 
 QString preferenceFilePath()
@@ -114,12 +129,16 @@ QString preferenceFilePath()
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/quillbrook.txt");
 }
 
-void loadPrefsFrom(const QString &path)
+QString loadPrefsFrom(const QString &path)
 {
-    if (path.isEmpty() || !prefModule.extractDirectives(path)) {
+    QString unreadable;
+    if (!prefModule.extractDirectives(path, &unreadable)) {
         for (const PrefKey &key : prefKeys)
             key.apply(QLatin1String(key.defaultValue));
-        return;
+        if (unreadable.isEmpty())
+            return {};
+        return QStringLiteral("The settings could not be read from \"%1\": %2 The defaults are used.")
+            .arg(shownName(path), unreadable);
     }
     // In file order, so a key given twice keeps its last value; a key not in the file keeps its value.
     QStringList keyNames;
@@ -134,19 +153,32 @@ void loadPrefsFrom(const QString &path)
             }
         }
     }
+    return {};
 }
 
-bool savePrefsTo(const QString &path)
+SaveResult savePrefsTo(const QString &path)
 {
     return saveWhole(path, preferenceText());
 }
 
+QString prefsSaveNote(const QString &path, const SaveResult &result)
+{
+    if (result.outcome == SaveOutcome::Saved)
+        return {};
+    if (result.outcome == SaveOutcome::SavedInPlace)
+        return QStringLiteral("The settings were saved to \"%1\", but %2").arg(shownName(path), result.reason);
+    return QStringLiteral("The settings could not be saved to \"%1\": %2").arg(shownName(path), result.reason);
+}
+
 void PrefModule::loadPrefs()
 {
-    loadPrefsFrom(preferenceFilePath());
+    tellOnStandardError(loadPrefsFrom(preferenceFilePath()));
 }
 
 void PrefModule::savePrefs()
 {
-    savePrefsTo(preferenceFilePath());
+    // Without a config folder at all there is nowhere to save, and nothing the user could do about it.
+    const QString path = preferenceFilePath();
+    if (!path.isEmpty())
+        tellOnStandardError(prefsSaveNote(path, savePrefsTo(path)));
 }

@@ -18,9 +18,11 @@ struct PrefModule {
     bool RetinaDisplay = false;
     QList<directiveClass> gDirectives;
 
-    bool extractDirectives(const QString &file); // appends the file's directives; false when it cannot be opened
-    void loadPrefs();                            // once, before the control panel opens
-    void savePrefs();                            // once, at quit
+    // Appends the file's directives; false when it cannot be read, with *unreadable saying why when the file is
+    // there all the same.
+    bool extractDirectives(const QString &file, QString *unreadable = nullptr);
+    void loadPrefs(); // once, before the control panel opens; a file that cannot be read is told on standard error
+    void savePrefs(); // once, at quit; a save that failed or was made in place is told on standard error
 };
 
 extern PrefModule prefModule;

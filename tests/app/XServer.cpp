@@ -1,30 +1,62 @@
 #include "XServer.h"
 
+#include "support/Patience.h"
+
 #include <QDeadlineTimer>
 #include <QRegularExpression>
-#include <QThread>
+#include <QTest>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace {
+
+bool reachable(const QString &display)
+{
+    xcb_connection_t *connection = xcb_connect(qPrintable(display), nullptr);
+    const bool connected = !xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    return connected;
+}
+
+} // namespace
 
 XServer::XServer()
+{
+    // Another X server ending just then (one of a test running beside this one) may free its display number
+    // before its sockets are gone: a display that no client reaches is given up for a new one.
+    for (int attempt = 0; attempt < 5 && display.isEmpty(); ++attempt) {
+        if (attempt > 0) {
+            server.terminate();
+            server.waitForFinished(ProcessBound);
+        }
+        const QString started = start();
+        if (!started.isEmpty() && reachable(started))
+            display = started;
+    }
+}
+
+QString XServer::start()
 {
     // -displayfd: the server picks a free display and writes its number once it is ready.
     server.start(QStringLiteral("Xvfb"),
                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                   QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!server.waitForStarted(5000))
-        return;
+    if (!server.waitForStarted(ProcessBound))
+        return QString();
     QByteArray output;
-    const QDeadlineTimer deadline(30000); // generous: a loaded machine starts the program slowly
+    const QDeadlineTimer deadline(ProcessBound);
     while (!output.contains('\n') && !deadline.hasExpired() && server.waitForReadyRead(int(deadline.remainingTime())))
         output += server.readAllStandardOutput();
     const QString number = QString::fromLatin1(output).trimmed();
-    if (!number.isEmpty())
-        display = QLatin1Char(':') + number;
+    return number.isEmpty() ? QString() : QLatin1Char(':') + number;
 }
 
 XServer::~XServer()
 {
     server.terminate();
-    server.waitForFinished(5000);
+    server.waitForFinished(ProcessBound);
 }
 
 QProcessEnvironment XServer::environment() const
@@ -41,24 +73,38 @@ QString XServer::xdotool(const QStringList &arguments) const
     QProcess tool;
     tool.setProcessEnvironment(environment());
     tool.start(QStringLiteral("xdotool"), arguments);
-    tool.waitForFinished(10000);
+    tool.waitForFinished(ProcessBound);
     return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+}
+
+QStringList XServer::search(const QStringList &criteria) const
+{
+    return xdotool(QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} + criteria)
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QStringList XServer::waitForWindows(const QString &className, int count) const
 {
-    const QDeadlineTimer deadline(30000); // generous: a loaded machine starts the program slowly
     QStringList windows;
-    while (!deadline.hasExpired()) {
-        windows =
-            xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), className})
-                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        if (windows.size() >= count)
-            break;
-        // Polling another process: there is no signal to wait on.
-        QThread::msleep(50);
-    }
+    // Another process's windows: there is no signal to wait on, only asking again. Fewer than `count` once
+    // the time is up are the answer all the same.
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            windows = search({QStringLiteral("--class"), className});
+            return windows.size() >= count;
+        },
+        ProcessBound));
     return windows;
+}
+
+QString XServer::waitForWindowTitled(const QString &title) const
+{
+    QStringList windows;
+    const auto shown = [&] {
+        windows = search({QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')});
+        return !windows.isEmpty();
+    };
+    return QTest::qWaitFor(shown, ProcessBound) ? windows.first() : QString();
 }
 
 QRect XServer::geometry(const QString &window) const
@@ -75,4 +121,22 @@ QRect XServer::geometry(const QString &window) const
 QString XServer::title(const QString &window) const
 {
     return xdotool({QStringLiteral("getwindowname"), window});
+}
+
+QImage XServer::grab(const QString &window) const
+{
+    xcb_connection_t *connection = xcb_connect(qPrintable(display), nullptr);
+    QImage image;
+    const QSize size = geometry(window).size();
+    if (!xcb_connection_has_error(connection) && !size.isEmpty()) {
+        const xcb_get_image_cookie_t cookie = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window.toUInt(), 0,
+                                                            0, uint16_t(size.width()), uint16_t(size.height()), ~0u);
+        xcb_get_image_reply_t *reply = xcb_get_image_reply(connection, cookie, nullptr);
+        // The screen is 24 bits deep, held in 32-bit pixels: Qt's RGB32 on this little-endian machine.
+        if (reply && xcb_get_image_data_length(reply) == size.width() * size.height() * 4)
+            image = QImage(xcb_get_image_data(reply), size.width(), size.height(), QImage::Format_RGB32).copy();
+        std::free(reply);
+    }
+    xcb_disconnect(connection);
+    return image;
 }

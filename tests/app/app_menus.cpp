@@ -13,6 +13,7 @@
 #include "sheet/Window2.h"
 #include "support/FakeOutside.h"
 #include "support/FeedServer.h"
+#include "support/Patience.h"
 #include "support/TestEnvironment.h"
 #include "update/updateWindow.h"
 
@@ -29,11 +30,11 @@
 #include <QTest>
 #include <QTextEdit>
 
-class MenuTest : public QObject
+class AppMenusTest : public QObject
 {
     Q_OBJECT
 public:
-    explicit MenuTest(App &app) : app(app) {}
+    explicit AppMenusTest(App &app) : app(app) {}
 
 private slots:
     void init();
@@ -62,7 +63,7 @@ private:
     std::unique_ptr<FakeOutside> world;
 };
 
-void MenuTest::init()
+void AppMenusTest::init()
 {
     environment = std::make_unique<TestEnvironment>();
     world = std::make_unique<FakeOutside>();
@@ -71,7 +72,7 @@ void MenuTest::init()
     Window1::instance(app.MenuBar1());
 }
 
-void MenuTest::cleanup()
+void AppMenusTest::cleanup()
 {
     for (QWidget *window : QApplication::topLevelWidgets())
         if (qobject_cast<Help *>(window) || qobject_cast<AboutBox *>(window) || qobject_cast<selfTest *>(window)
@@ -88,7 +89,7 @@ void MenuTest::cleanup()
     environment.reset();
 }
 
-void MenuTest::menusStandInOrder()
+void AppMenusTest::menusStandInOrder()
 {
     QStringList captions;
     for (QAction *menu : app.MenuBar1()->actions())
@@ -104,7 +105,7 @@ void MenuTest::menusStandInOrder()
 
     // Every menu stands in the narrow panel's bar itself, none folded away behind the extension arrow.
     Window1::existing()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Window1::existing()));
+    QVERIFY(QTest::qWaitForWindowExposed(Window1::existing(), EventBound));
     QMenuBar *bar = app.MenuBar1();
     for (QAction *menu : bar->actions())
         QVERIFY2(bar->actionGeometry(menu).right() < bar->width() - 1,
@@ -114,7 +115,7 @@ void MenuTest::menusStandInOrder()
                                 .arg(bar->width())));
 }
 
-void MenuTest::itemsHaveTheirCaptionsAndShortcuts_data()
+void AppMenusTest::itemsHaveTheirCaptionsAndShortcuts_data()
 {
     // clang-format off
     QTest::addColumn<QString>("name");
@@ -138,7 +139,7 @@ void MenuTest::itemsHaveTheirCaptionsAndShortcuts_data()
     // clang-format on
 }
 
-void MenuTest::itemsHaveTheirCaptionsAndShortcuts()
+void AppMenusTest::itemsHaveTheirCaptionsAndShortcuts()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
@@ -149,7 +150,7 @@ void MenuTest::itemsHaveTheirCaptionsAndShortcuts()
     QCOMPARE(action->shortcut(), QKeySequence(shortcut));
 }
 
-void MenuTest::windowsOpenOnceAndComeForward_data()
+void AppMenusTest::windowsOpenOnceAndComeForward_data()
 {
     // clang-format off
     QTest::addColumn<QString>("name");
@@ -160,7 +161,7 @@ void MenuTest::windowsOpenOnceAndComeForward_data()
     // clang-format on
 }
 
-void MenuTest::windowsOpenOnceAndComeForward()
+void AppMenusTest::windowsOpenOnceAndComeForward()
 {
     QFETCH(QString, name);
     QFETCH(QString, title);
@@ -179,7 +180,7 @@ void MenuTest::windowsOpenOnceAndComeForward()
     QVERIFY(world->calls.isEmpty()); // "Check Now" does not itself contact the server
 }
 
-void MenuTest::versionWindowGoesAsTheUpdateCheckRuns_data()
+void AppMenusTest::versionWindowGoesAsTheUpdateCheckRuns_data()
 {
     // clang-format off
     QTest::addColumn<bool>("reachable");
@@ -188,7 +189,7 @@ void MenuTest::versionWindowGoesAsTheUpdateCheckRuns_data()
     // clang-format on
 }
 
-void MenuTest::versionWindowGoesAsTheUpdateCheckRuns()
+void AppMenusTest::versionWindowGoesAsTheUpdateCheckRuns()
 {
     QFETCH(bool, reachable);
     FeedServer server;
@@ -203,12 +204,12 @@ void MenuTest::versionWindowGoesAsTheUpdateCheckRuns()
     QVERIFY(!selfTest::existing());
     server.release();
     server.hold = false;
-    QVERIFY(QTest::qWaitFor([this] { return !world->messages.isEmpty(); }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return !world->messages.isEmpty(); }, EventBound));
     QVERIFY(!updateWindow::existing());
     QVERIFY(!selfTest::existing());
 }
 
-void MenuTest::printingCommandsReachTheirDialogs()
+void AppMenusTest::printingCommandsReachTheirDialogs()
 {
     item(QStringLiteral("FilePageSetup"))->trigger();
     QCOMPARE(world->pageSetupDialogs, 1);
@@ -217,7 +218,7 @@ void MenuTest::printingCommandsReachTheirDialogs()
     QCOMPARE(Window1::existing()->isVisible(), true);
 }
 
-void MenuTest::sheetCommandsAskForTheNumberOfSheets()
+void AppMenusTest::sheetCommandsAskForTheNumberOfSheets()
 {
     world->integerConfirmed = false;
     item(QStringLiteral("FileExport"))->trigger();
@@ -226,7 +227,7 @@ void MenuTest::sheetCommandsAskForTheNumberOfSheets()
     QCOMPARE(world->calls, (QStringList{"integer", "integer"}));
 }
 
-void MenuTest::callNumbersOpensOneCallerProposingTheLastExport()
+void AppMenusTest::callNumbersOpensOneCallerProposingTheLastExport()
 {
     QVERIFY(rememberExportedCode(QStringLiteral("WXYZ99")));
     world->textAnswers = {QStringLiteral("WXYZ99")};
@@ -246,13 +247,13 @@ void MenuTest::callNumbersOpensOneCallerProposingTheLastExport()
     QCOMPARE(world->calls, QStringList{"text"}); // the open game goes on, nothing is asked again
 }
 
-void MenuTest::selectAllThenDeleteEmptiesATitle()
+void AppMenusTest::selectAllThenDeleteEmptiesATitle()
 {
     Window1 &panel = *Window1::existing();
     panel.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    QVERIFY(QTest::qWaitForWindowActive(&panel, EventBound));
     panel.BCTitle1->setFocus();
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), panel.BCTitle1, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), panel.BCTitle1, EventBound);
 
     QMenu *edit = app.MenuBar1()->findChild<QMenu *>(QStringLiteral("EditMenu"));
     emit edit->aboutToShow();
@@ -269,7 +270,7 @@ void MenuTest::selectAllThenDeleteEmptiesATitle()
 // Where the keyboard focus is when a command key is pressed.
 enum class Focus { TitleField, SizeBox, Sheet, HelpText };
 
-void MenuTest::commandKeysWorkFromEveryWindow_data()
+void AppMenusTest::commandKeysWorkFromEveryWindow_data()
 {
     QTest::addColumn<Focus>("focus");
     QTest::addColumn<QKeySequence>("keys");
@@ -286,7 +287,7 @@ void MenuTest::commandKeysWorkFromEveryWindow_data()
                 << focus << QKeySequence(QLatin1String(keys)) << QString::fromLatin1(call);
 }
 
-void MenuTest::commandKeysWorkFromEveryWindow()
+void AppMenusTest::commandKeysWorkFromEveryWindow()
 {
     QFETCH(Focus, focus);
     QFETCH(QKeySequence, keys);
@@ -309,9 +310,9 @@ void MenuTest::commandKeysWorkFromEveryWindow()
     }
     target->window()->show();
     target->window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(target->window()));
+    QVERIFY(QTest::qWaitForWindowActive(target->window(), EventBound));
     target->setFocus();
-    QTRY_VERIFY_WITH_TIMEOUT(target->hasFocus() || focus == Focus::Sheet, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(target->hasFocus() || focus == Focus::Sheet, EventBound);
 
     world->integerConfirmed = false;
     world->onPrintDialog = [](QPrinter &) { return false; };
@@ -320,13 +321,13 @@ void MenuTest::commandKeysWorkFromEveryWindow()
     QCOMPARE(world->calls, QStringList{call});
 }
 
-void MenuTest::editKeysActOnTheFocusedText()
+void AppMenusTest::editKeysActOnTheFocusedText()
 {
     QTextEdit *text = Help::showWindow().EditField1;
     text->window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(text->window()));
+    QVERIFY(QTest::qWaitForWindowActive(text->window(), EventBound));
     text->setFocus();
-    QTRY_VERIFY_WITH_TIMEOUT(text->hasFocus(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(text->hasFocus(), EventBound);
     QApplication::clipboard()->clear();
     QTest::keySequence(text->window()->windowHandle(), QKeySequence(QStringLiteral("Ctrl+A")));
     QTest::keySequence(text->window()->windowHandle(), QKeySequence(QStringLiteral("Ctrl+C")));
@@ -334,7 +335,7 @@ void MenuTest::editKeysActOnTheFocusedText()
     QVERIFY(!text->toPlainText().isEmpty());
 }
 
-void MenuTest::quitClosesThePanel()
+void AppMenusTest::quitClosesThePanel()
 {
     item(QStringLiteral("FileQuit"))->trigger();
     QVERIFY(!Window1::existing());
@@ -344,7 +345,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     App app(argc, argv);
-    MenuTest test(app);
+    AppMenusTest test(app);
     return QTest::qExec(&test, argc, argv);
 }
 

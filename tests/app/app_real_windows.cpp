@@ -3,6 +3,7 @@
 #include "XServer.h"
 
 #include "support/Files.h"
+#include "support/Patience.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,7 +29,7 @@ QStringList linesOf(const QString &path)
 
 } // namespace
 
-class RealWindowsTest : public QObject
+class AppRealWindowsTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -49,14 +50,14 @@ private:
     std::unique_ptr<QProcess> program;
 };
 
-void RealWindowsTest::init()
+void AppRealWindowsTest::init()
 {
     screen = std::make_unique<XServer>();
     if (!screen->isRunning())
         QSKIP("Xvfb is not available");
 }
 
-bool RealWindowsTest::start(const QString &configHome)
+bool AppRealWindowsTest::start(const QString &configHome)
 {
     program = std::make_unique<QProcess>();
     QProcessEnvironment env = screen->environment();
@@ -64,10 +65,10 @@ bool RealWindowsTest::start(const QString &configHome)
     program->setProcessEnvironment(env);
     program->setProcessChannelMode(QProcess::ForwardedChannels);
     program->start(qEnvironmentVariable("QUILLBROOK_BINARY"), {});
-    return program->waitForStarted(10000);
+    return program->waitForStarted(ProcessBound);
 }
 
-bool RealWindowsTest::findWindows(QString *panel, QString *sheet)
+bool AppRealWindowsTest::findWindows(QString *panel, QString *sheet)
 {
     const QStringList windows = screen->waitForWindows(QStringLiteral("quillbrook"), 2);
     if (windows.size() != 2)
@@ -77,7 +78,7 @@ bool RealWindowsTest::findWindows(QString *panel, QString *sheet)
     return !panel->isEmpty() && !sheet->isEmpty();
 }
 
-void RealWindowsTest::firstRunOpensBothWindowsAndSavesDefaults()
+void AppRealWindowsTest::firstRunOpensBothWindowsAndSavesDefaults()
 {
     QTemporaryDir config;
     QVERIFY(start(config.path()));
@@ -94,13 +95,13 @@ void RealWindowsTest::firstRunOpensBothWindowsAndSavesDefaults()
 
     // Logging out sends SIGTERM: the program quits as if the panel were closed, and saves.
     program->terminate();
-    QVERIFY(program->waitForFinished(10000));
+    QVERIFY(program->waitForFinished(ProcessBound));
     QCOMPARE(program->exitStatus(), QProcess::NormalExit);
     QCOMPARE(program->exitCode(), 0);
     QCOMPARE(linesOf(config.filePath(QStringLiteral("quillbrook.txt"))), defaultLines);
 }
 
-void RealWindowsTest::storedPlaceIsRestoredAndQuitKeySaves()
+void AppRealWindowsTest::storedPlaceIsRestoredAndQuitKeySaves()
 {
     QTemporaryDir config;
     QStringList stored = defaultLines;
@@ -116,12 +117,12 @@ void RealWindowsTest::storedPlaceIsRestoredAndQuitKeySaves()
 
     screen->xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), panel});
     screen->xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+q")});
-    QVERIFY(program->waitForFinished(10000));
+    QVERIFY(program->waitForFinished(ProcessBound));
     QCOMPARE(program->exitCode(), 0);
     QCOMPARE(linesOf(config.filePath(QStringLiteral("quillbrook.txt"))), stored);
 }
 
-void RealWindowsTest::panelDestroyedFromOutsideQuitsAndSaves()
+void AppRealWindowsTest::panelDestroyedFromOutsideQuitsAndSaves()
 {
     QTemporaryDir config;
     QVERIFY(start(config.path()));
@@ -130,23 +131,23 @@ void RealWindowsTest::panelDestroyedFromOutsideQuitsAndSaves()
     // The sheet window gone first must neither end nor upset the program: it still quits cleanly.
     screen->xdotool({QStringLiteral("windowclose"), sheet});
     screen->xdotool({QStringLiteral("windowclose"), panel});
-    QVERIFY(program->waitForFinished(10000));
+    QVERIFY(program->waitForFinished(ProcessBound));
     QCOMPARE(program->exitCode(), 0);
     QCOMPARE(linesOf(config.filePath(QStringLiteral("quillbrook.txt"))), defaultLines);
 }
 
-void RealWindowsTest::settingsSurviveTheDisplayGoingAway()
+void AppRealWindowsTest::settingsSurviveTheDisplayGoingAway()
 {
     QTemporaryDir config;
     QVERIFY(start(config.path()));
     QString panel, sheet;
     QVERIFY(findWindows(&panel, &sheet));
     screen.reset(); // the X server ends, as at the end of a session
-    QVERIFY(program->waitForFinished(10000));
+    QVERIFY(program->waitForFinished(ProcessBound));
     QCOMPARE(linesOf(config.filePath(QStringLiteral("quillbrook.txt"))), defaultLines);
 }
 
-void RealWindowsTest::exportKeyWinsOverTheFocusedField_data()
+void AppRealWindowsTest::exportKeyWinsOverTheFocusedField_data()
 {
     // clang-format off
     QTest::addColumn<QStringList>("keysBefore");
@@ -155,7 +156,7 @@ void RealWindowsTest::exportKeyWinsOverTheFocusedField_data()
     // clang-format on
 }
 
-void RealWindowsTest::exportKeyWinsOverTheFocusedField()
+void AppRealWindowsTest::exportKeyWinsOverTheFocusedField()
 {
     QFETCH(QStringList, keysBefore);
     QTemporaryDir config;
@@ -172,8 +173,8 @@ void RealWindowsTest::exportKeyWinsOverTheFocusedField()
         titles << screen->title(window);
     QVERIFY2(titles.contains(QStringLiteral("Export Sheets")), qPrintable(titles.join(u'|')));
     program->kill();
-    program->waitForFinished(10000);
+    program->waitForFinished(ProcessBound);
 }
 
-QTEST_GUILESS_MAIN(RealWindowsTest)
+QTEST_GUILESS_MAIN(AppRealWindowsTest)
 #include "app_real_windows.moc"

@@ -10,6 +10,7 @@
 
 #include "support/FakeOutside.h"
 #include "support/Files.h"
+#include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -79,7 +79,7 @@ QPoint discPoint(CallBoard *board, int number)
 
 } // namespace
 
-class GameCallerTest : public QObject
+class CallerWindowTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -106,38 +106,37 @@ private:
     CallerWindow *open(const QString &proposed = QStringLiteral("ABC234"));
     void restart();
 
-    std::unique_ptr<QTemporaryDir> dataHome;
+    std::unique_ptr<TestEnvironment> environment;
     std::unique_ptr<FakeOutside> fake;
 };
 
-void GameCallerTest::init()
+void CallerWindowTest::init()
 {
-    dataHome = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_DATA_HOME", dataHome->path().toLocal8Bit());
+    environment = std::make_unique<TestEnvironment>();
     fake = std::make_unique<FakeOutside>();
 }
 
-void GameCallerTest::cleanup()
+void CallerWindowTest::cleanup()
 {
     restart();
     fake.reset();
-    dataHome.reset();
+    environment.reset();
 }
 
-CallerWindow *GameCallerTest::open(const QString &proposed)
+CallerWindow *CallerWindowTest::open(const QString &proposed)
 {
     fake->textAnswers << proposed;
     return showCaller(proposed);
 }
 
-void GameCallerTest::restart()
+void CallerWindowTest::restart()
 {
     for (QWidget *window : QApplication::topLevelWidgets())
         window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void GameCallerTest::newGameAsksForItsCode_data()
+void CallerWindowTest::newGameAsksForItsCode_data()
 {
     // clang-format off
     QTest::addColumn<QString>("exported");
@@ -148,7 +147,7 @@ void GameCallerTest::newGameAsksForItsCode_data()
     // clang-format on
 }
 
-void GameCallerTest::newGameAsksForItsCode()
+void CallerWindowTest::newGameAsksForItsCode()
 {
     QFETCH(QString, exported);
     QFETCH(QString, proposed);
@@ -169,14 +168,14 @@ void GameCallerTest::newGameAsksForItsCode()
     QCOMPARE(fake->textProposals.size(), 1);
 }
 
-void GameCallerTest::cancelledNewGameOpensNothing()
+void CallerWindowTest::cancelledNewGameOpensNothing()
 {
     QVERIFY(!showCaller(QStringLiteral("ABC234")));
     QCOMPARE(fake->calls, QStringList{"text"});
     QVERIFY(!QFile::exists(gameFilePath()));
 }
 
-void GameCallerTest::mistypedCodeIsAskedAgain()
+void CallerWindowTest::mistypedCodeIsAskedAgain()
 {
     fake->textAnswers << QStringLiteral("ABC1") << QStringLiteral("ABC2 34");
     CallerWindow *window = showCaller(QString());
@@ -187,7 +186,7 @@ void GameCallerTest::mistypedCodeIsAskedAgain()
     QCOMPARE(window->currentGame().code, QStringLiteral("ABC234"));
 }
 
-void GameCallerTest::callsAndUndoAreSavedAtOnce()
+void CallerWindowTest::callsAndUndoAreSavedAtOnce()
 {
     CallerWindow *window = open();
     QVERIFY(window);
@@ -237,7 +236,7 @@ void GameCallerTest::callsAndUndoAreSavedAtOnce()
     QVERIFY(child<QLabel>(window, QStringLiteral("Card 1-1: ")));
 }
 
-void GameCallerTest::restartGoesOnWithTheSavedGame()
+void CallerWindowTest::restartGoesOnWithTheSavedGame()
 {
     CallerWindow *window = open();
     for (int i = 0; i < 3; ++i)
@@ -256,7 +255,7 @@ void GameCallerTest::restartGoesOnWithTheSavedGame()
     QCOMPARE(savedGame().calls.first(3), calls);
 }
 
-void GameCallerTest::damagedFileGivesANewGame_data()
+void CallerWindowTest::damagedFileGivesANewGame_data()
 {
     // clang-format off
     QTest::addColumn<QByteArray>("file");
@@ -269,7 +268,7 @@ void GameCallerTest::damagedFileGivesANewGame_data()
     // clang-format on
 }
 
-void GameCallerTest::damagedFileGivesANewGame()
+void CallerWindowTest::damagedFileGivesANewGame()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, reason);
@@ -286,7 +285,7 @@ void GameCallerTest::damagedFileGivesANewGame()
     QCOMPARE(savedGame().code, QStringLiteral("ZZZ222"));
 }
 
-void GameCallerTest::unsavedGameIsSaidSo()
+void CallerWindowTest::unsavedGameIsSaidSo()
 {
     QVERIFY(QDir().mkpath(gameFilePath())); // a folder where the file belongs
     CallerWindow *window = open();
@@ -300,7 +299,7 @@ void GameCallerTest::unsavedGameIsSaidSo()
     QVERIFY(child<QLabel>(window, warning));
 }
 
-void GameCallerTest::newGameAsksFirstWhenCallsWouldBeLost()
+void CallerWindowTest::newGameAsksFirstWhenCallsWouldBeLost()
 {
     CallerWindow *window = open();
     auto *newButton = child<QPushButton>(window, QStringLiteral("New Game"));
@@ -330,7 +329,7 @@ void GameCallerTest::newGameAsksFirstWhenCallsWouldBeLost()
     QCOMPARE(savedGame().code, QStringLiteral("ABC234"));
 }
 
-void GameCallerTest::allNumbersCalled()
+void CallerWindowTest::allNumbersCalled()
 {
     CallerWindow *window = open();
     for (int i = 0; i < 75; ++i)
@@ -342,7 +341,7 @@ void GameCallerTest::allNumbersCalled()
     QCOMPARE(QSet<int>(calls.begin(), calls.end()).size(), 75);
 }
 
-void GameCallerTest::automaticCalling()
+void CallerWindowTest::automaticCalling()
 {
     CallerWindow *window = open();
     auto *automatic = window->findChild<QCheckBox *>();
@@ -357,7 +356,7 @@ void GameCallerTest::automaticCalling()
     automatic->setChecked(false);
 }
 
-void GameCallerTest::checksACard_data()
+void CallerWindowTest::checksACard_data()
 {
     // clang-format off
     QTest::addColumn<QString>("pattern");
@@ -379,7 +378,7 @@ void GameCallerTest::checksACard_data()
     // clang-format on
 }
 
-void GameCallerTest::checksACard()
+void CallerWindowTest::checksACard()
 {
     QFETCH(QString, pattern);
     QFETCH(QString, card);
@@ -400,7 +399,7 @@ void GameCallerTest::checksACard()
     }
 }
 
-void GameCallerTest::checkedCardFollowsTheCalls()
+void CallerWindowTest::checkedCardFollowsTheCalls()
 {
     QVERIFY(writeGameFile("#code ABC234\n#pattern line\n#calls 5 27 43 53 62\n"));
     CallerWindow *window = showCaller(QString());
@@ -418,7 +417,7 @@ void GameCallerTest::checkedCardFollowsTheCalls()
     QVERIFY(child<QLabel>(window, QStringLiteral("Card 1-1: ") + checkVerdict(GameSetup(), check, line)));
 }
 
-void GameCallerTest::speechNeverBlocksCalling()
+void CallerWindowTest::speechNeverBlocksCalling()
 {
     QTest::ignoreMessage(QtCriticalMsg, "Text-to-speech plug-in \"no-such-engine\" is not supported.");
     const Speaker missing(QStringLiteral("no-such-engine"));
@@ -441,5 +440,5 @@ void GameCallerTest::speechNeverBlocksCalling()
     QTRY_VERIFY(speaker->available() == speak->isChecked());
 }
 
-QTEST_MAIN(GameCallerTest)
+QTEST_MAIN(CallerWindowTest)
 #include "caller_window.moc"

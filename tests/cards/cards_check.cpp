@@ -15,7 +15,7 @@ Pattern pattern(const QString &cliName)
 
 } // namespace
 
-class GameCheckTest : public QObject
+class CardsCheckTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -26,7 +26,7 @@ private slots:
     void reportShowsGridAndVerdict();
 };
 
-void GameCheckTest::readsCalls_data()
+void CardsCheckTest::readsCalls_data()
 {
     // clang-format off
     QTest::addColumn<QString>("text");
@@ -53,7 +53,7 @@ void GameCheckTest::readsCalls_data()
     // clang-format on
 }
 
-void GameCheckTest::readsCalls()
+void CardsCheckTest::readsCalls()
 {
     QFETCH(QString, text);
     QFETCH(QString, words);
@@ -66,7 +66,7 @@ void GameCheckTest::readsCalls()
         QCOMPARE(kindOf(numbers).callList(numbers, calls), words);
 }
 
-void GameCheckTest::verdicts_data()
+void CardsCheckTest::verdicts_data()
 {
     // clang-format off
     QTest::addColumn<QString>("pattern");
@@ -85,7 +85,7 @@ void GameCheckTest::verdicts_data()
     // clang-format on
 }
 
-void GameCheckTest::verdicts()
+void CardsCheckTest::verdicts()
 {
     QFETCH(QString, pattern);
     QFETCH(QString, called);
@@ -99,7 +99,7 @@ void GameCheckTest::verdicts()
         verdict);
 }
 
-void GameCheckTest::reportShowsGridAndVerdict()
+void CardsCheckTest::reportShowsGridAndVerdict()
 {
     const QList<int> calls{5, 27, 43, 53, 62, 7, 20};
     bool wins = false;
@@ -118,5 +118,5 @@ void GameCheckTest::reportShowsGridAndVerdict()
     QVERIFY(!wins);
 }
 
-QTEST_GUILESS_MAIN(GameCheckTest)
+QTEST_GUILESS_MAIN(CardsCheckTest)
 #include "cards_check.moc"

@@ -5,7 +5,7 @@
 #include <QSet>
 #include <QTest>
 
-class GameCodeTest : public QObject
+class CardsCodeTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -14,7 +14,7 @@ private slots:
     void typedCodes();
 };
 
-void GameCodeTest::newCodesUseTheWholeAlphabet()
+void CardsCodeTest::newCodesUseTheWholeAlphabet()
 {
     QSet<QString> codes;
     QSet<QChar> used;
@@ -30,7 +30,7 @@ void GameCodeTest::newCodesUseTheWholeAlphabet()
     QCOMPARE(used.size(), 31);   // 3000 characters miss none of 31 but once in 10^40
 }
 
-void GameCodeTest::typedCodes_data()
+void CardsCodeTest::typedCodes_data()
 {
     // clang-format off
     QTest::addColumn<QString>("typed");
@@ -56,7 +56,7 @@ void GameCodeTest::typedCodes_data()
     // clang-format on
 }
 
-void GameCodeTest::typedCodes()
+void CardsCodeTest::typedCodes()
 {
     QFETCH(QString, typed);
     QFETCH(QString, code);
@@ -66,5 +66,5 @@ void GameCodeTest::typedCodes()
     QVERIFY2(error.isEmpty() ? why.isEmpty() : why.contains(error), qPrintable(why));
 }
 
-QTEST_GUILESS_MAIN(GameCodeTest)
+QTEST_GUILESS_MAIN(CardsCodeTest)
 #include "cards_code.moc"

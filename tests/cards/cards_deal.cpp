@@ -26,7 +26,7 @@ QString cardText(const BingoCard &card)
 
 } // namespace
 
-class GameDealTest : public QObject
+class CardsDealTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -44,7 +44,7 @@ private slots:
     void cardNumbers();
 };
 
-void GameDealTest::generatorIsPinned_data()
+void CardsDealTest::generatorIsPinned_data()
 {
     // clang-format off
     QTest::addColumn<QString>("code");
@@ -56,7 +56,7 @@ void GameDealTest::generatorIsPinned_data()
     // clang-format on
 }
 
-void GameDealTest::generatorIsPinned()
+void CardsDealTest::generatorIsPinned()
 {
     QFETCH(QString, code);
     QFETCH(QList<quint64>, outputs);
@@ -67,7 +67,7 @@ void GameDealTest::generatorIsPinned()
     QCOMPARE(drawn, outputs);
 }
 
-void GameDealTest::cardsArePinned_data()
+void CardsDealTest::cardsArePinned_data()
 {
     // clang-format off
     QTest::addColumn<QString>("code");
@@ -93,7 +93,7 @@ void GameDealTest::cardsArePinned_data()
     // clang-format on
 }
 
-void GameDealTest::cardsArePinned()
+void CardsDealTest::cardsArePinned()
 {
     QFETCH(QString, code);
     QFETCH(int, sheet);
@@ -102,7 +102,7 @@ void GameDealTest::cardsArePinned()
     QCOMPARE(cardText(bingoCard(gameCard(code, GameSetup(), {sheet, card}))), numbers);
 }
 
-void GameDealTest::fewerCardsOnAPageDealTheSameCards_data()
+void CardsDealTest::fewerCardsOnAPageDealTheSameCards_data()
 {
     // clang-format off
     QTest::addColumn<int>("perPage");
@@ -111,7 +111,7 @@ void GameDealTest::fewerCardsOnAPageDealTheSameCards_data()
     // clang-format on
 }
 
-void GameDealTest::fewerCardsOnAPageDealTheSameCards()
+void CardsDealTest::fewerCardsOnAPageDealTheSameCards()
 {
     QFETCH(int, perPage);
     GameSetup fewer;
@@ -125,7 +125,7 @@ void GameDealTest::fewerCardsOnAPageDealTheSameCards()
     }
 }
 
-void GameDealTest::sheetDealtDirectlyEqualsSheetDealtInTurn_data()
+void CardsDealTest::sheetDealtDirectlyEqualsSheetDealtInTurn_data()
 {
     // clang-format off
     QTest::addColumn<int>("sheet");
@@ -135,7 +135,7 @@ void GameDealTest::sheetDealtDirectlyEqualsSheetDealtInTurn_data()
     // clang-format on
 }
 
-void GameDealTest::sheetDealtDirectlyEqualsSheetDealtInTurn()
+void CardsDealTest::sheetDealtDirectlyEqualsSheetDealtInTurn()
 {
     QFETCH(int, sheet);
     GameDealer dealer(QStringLiteral("K7MP2Q"));
@@ -146,7 +146,7 @@ void GameDealTest::sheetDealtDirectlyEqualsSheetDealtInTurn()
     QVERIFY(gameSheet(QStringLiteral("K7MP2R"), sheet) != inTurn); // another game, other cards
 }
 
-void GameDealTest::noCardRepeatsInTenThousandSheets()
+void CardsDealTest::noCardRepeatsInTenThousandSheets()
 {
     GameDealer dealer(QStringLiteral("ABC234"));
     QSet<QString> cards;
@@ -156,7 +156,7 @@ void GameDealTest::noCardRepeatsInTenThousandSheets()
     QCOMPARE(cards.size(), 4 * LastGameSheet);
 }
 
-void GameDealTest::dealtCardsRefuseExactRepeatsOnly()
+void CardsDealTest::dealtCardsRefuseExactRepeatsOnly()
 {
     // More cards than a whole game, so the table grows while it is filled.
     SeededRandom random(12);
@@ -183,7 +183,7 @@ void GameDealTest::dealtCardsRefuseExactRepeatsOnly()
         }
 }
 
-void GameDealTest::cardNumbers_data()
+void CardsDealTest::cardNumbers_data()
 {
     // clang-format off
     QTest::addColumn<QString>("typed");
@@ -211,7 +211,7 @@ void GameDealTest::cardNumbers_data()
     // clang-format on
 }
 
-void GameDealTest::cardNumbers()
+void CardsDealTest::cardNumbers()
 {
     QFETCH(QString, typed);
     QFETCH(int, perPage);
@@ -228,5 +228,5 @@ void GameDealTest::cardNumbers()
         QCOMPARE(cardNumberText(read), typed.remove(u' '));
 }
 
-QTEST_GUILESS_MAIN(GameDealTest)
+QTEST_GUILESS_MAIN(CardsDealTest)
 #include "cards_deal.moc"

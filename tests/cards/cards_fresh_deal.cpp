@@ -3,7 +3,7 @@
 #include <QSet>
 #include <QTest>
 
-class DealingTest : public QObject
+class CardsFreshDealTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -14,7 +14,7 @@ private slots:
     void cardsMayRepeatNumbers();
 };
 
-void DealingTest::everyCardKeepsItsRules()
+void CardsFreshDealTest::everyCardKeepsItsRules()
 {
     SeededRandom random(1);
     for (int deal = 0; deal < 2000; ++deal) {
@@ -39,7 +39,7 @@ void DealingTest::everyCardKeepsItsRules()
     }
 }
 
-void DealingTest::cellsAreUniform_data()
+void CardsFreshDealTest::cellsAreUniform_data()
 {
     // clang-format off
     QTest::addColumn<int>("column");
@@ -55,7 +55,7 @@ void DealingTest::cellsAreUniform_data()
 
 // Each number of a column's range turns up in each cell about 1/15 of the time: a chi-square test with
 // 14 degrees of freedom, against a bound that a fair dealer passes all but once in a million seeds.
-void DealingTest::cellsAreUniform()
+void CardsFreshDealTest::cellsAreUniform()
 {
     QFETCH(int, column);
     QFETCH(int, row);
@@ -71,7 +71,7 @@ void DealingTest::cellsAreUniform()
     QVERIFY2(chiSquare < 46.0, qPrintable(QString("chi-square %1").arg(chiSquare)));
 }
 
-void DealingTest::dealsAreIndependent()
+void CardsFreshDealTest::dealsAreIndependent()
 {
     SeededRandom random(7);
     const BingoSheet first = DealSheet(random);
@@ -81,7 +81,7 @@ void DealingTest::dealsAreIndependent()
     QCOMPARE(DealSheet(again), first); // the source alone decides the deal
 }
 
-void DealingTest::cardsMayRepeatNumbers()
+void CardsFreshDealTest::cardsMayRepeatNumbers()
 {
     // Between the four cards of one sheet there is no rule: shared numbers do occur.
     SeededRandom random(3);
@@ -93,5 +93,5 @@ void DealingTest::cardsMayRepeatNumbers()
     QVERIFY(shared);
 }
 
-QTEST_APPLESS_MAIN(DealingTest)
+QTEST_APPLESS_MAIN(CardsFreshDealTest)
 #include "cards_fresh_deal.moc"

@@ -39,7 +39,7 @@ QList<int> calls(const QString &words)
 
 } // namespace
 
-class GamePatternTest : public QObject
+class CardsPatternTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -51,7 +51,7 @@ private slots:
     void everyCardSizeHasItsPatterns();
 };
 
-void GamePatternTest::namesFromOneTable_data()
+void CardsPatternTest::namesFromOneTable_data()
 {
     // clang-format off
     QTest::addColumn<QString>("cliName");
@@ -69,7 +69,7 @@ void GamePatternTest::namesFromOneTable_data()
     // clang-format on
 }
 
-void GamePatternTest::namesFromOneTable()
+void CardsPatternTest::namesFromOneTable()
 {
     QFETCH(QString, cliName);
     QFETCH(QString, name);
@@ -77,7 +77,7 @@ void GamePatternTest::namesFromOneTable()
     QCOMPARE(pattern ? pattern->name : QString(), name);
 }
 
-void GamePatternTest::check_data()
+void CardsPatternTest::check_data()
 {
     // clang-format off
     QTest::addColumn<QString>("pattern");
@@ -127,7 +127,7 @@ void GamePatternTest::check_data()
     // clang-format on
 }
 
-void GamePatternTest::check()
+void CardsPatternTest::check()
 {
     QFETCH(QString, pattern);
     QFETCH(QString, called);
@@ -143,7 +143,7 @@ void GamePatternTest::check()
     QCOMPARE(check.callsMade, int(calls(called).size()));
 }
 
-void GamePatternTest::everyCardSizeHasItsPatterns_data()
+void CardsPatternTest::everyCardSizeHasItsPatterns_data()
 {
     // clang-format off
     QTest::addColumn<int>("size");
@@ -160,7 +160,7 @@ void GamePatternTest::everyCardSizeHasItsPatterns_data()
     // clang-format on
 }
 
-void GamePatternTest::everyCardSizeHasItsPatterns()
+void CardsPatternTest::everyCardSizeHasItsPatterns()
 {
     QFETCH(int, size);
     QFETCH(bool, freeCentre);
@@ -187,5 +187,5 @@ void GamePatternTest::everyCardSizeHasItsPatterns()
     }
 }
 
-QTEST_GUILESS_MAIN(GamePatternTest)
+QTEST_GUILESS_MAIN(CardsPatternTest)
 #include "cards_pattern.moc"

@@ -1,5 +1,6 @@
 // `quillbrook --check` and `--calls` through the real program: verdicts with the options given and with the
-// saved game filling in, every usage error as exit 2 and one line, and the saved game printed.
+// saved game filling in, the check's usage errors as exit 2 and one line, and the saved game printed. How the
+// options are read is cli_options's.
 
 #include "support/Files.h"
 #include "support/ProgramRun.h"
@@ -16,7 +17,7 @@ const QByteArray cornersGame = "#code ABC234\n#pattern corners\n#calls B5 O62 B4
 
 } // namespace
 
-class GameCommandLineTest : public QObject
+class CliCheckRunTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -40,13 +41,13 @@ private:
     QString dataHome;
 };
 
-void GameCommandLineTest::initTestCase()
+void CliCheckRunTest::initTestCase()
 {
     QVERIFY(dir.isValid());
     QVERIFY(QFileInfo(qEnvironmentVariable("QUILLBROOK_BINARY")).isExecutable());
 }
 
-void GameCommandLineTest::init()
+void CliCheckRunTest::init()
 {
     const QString name =
         QString::fromLatin1(QTest::currentTestFunction()) + QString::fromLatin1(QTest::currentDataTag());
@@ -54,7 +55,7 @@ void GameCommandLineTest::init()
     QVERIFY(QDir().mkpath(dataHome));
 }
 
-void GameCommandLineTest::saveGameFile(const QByteArray &content)
+void CliCheckRunTest::saveGameFile(const QByteArray &content)
 {
     if (content.isEmpty())
         return;
@@ -62,7 +63,7 @@ void GameCommandLineTest::saveGameFile(const QByteArray &content)
     QVERIFY(writeFile(gameFile(), content));
 }
 
-ProgramRun GameCommandLineTest::run(const QStringList &arguments) const
+ProgramRun CliCheckRunTest::run(const QStringList &arguments) const
 {
     QProcessEnvironment set;
     set.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
@@ -70,7 +71,7 @@ ProgramRun GameCommandLineTest::run(const QStringList &arguments) const
     return runProgram(arguments, set);
 }
 
-void GameCommandLineTest::checkPrintsCardAndVerdict_data()
+void CliCheckRunTest::checkPrintsCardAndVerdict_data()
 {
     // clang-format off
     QTest::addColumn<QByteArray>("saved");
@@ -96,6 +97,9 @@ void GameCommandLineTest::checkPrintsCardAndVerdict_data()
         << "Game ABC234, card 10000-4, pattern Any line" << "Wins with Any line (row 1): complete at call 5";
     QTest::newRow("all from the saved game") << cornersGame << QStringList{"--check", "1-1"} << 0 << corners
                                              << "Wins with Four corners: complete at call 4; 4 calls made.";
+    // Qt's option goes to Qt, and the check runs without a window all the same.
+    QTest::newRow("Qt's option first") << cornersGame << QStringList{"-platform", "offscreen", "--check", "1-1"} << 0
+                                       << corners << "Wins with Four corners: complete at call 4; 4 calls made.";
     QTest::newRow("saved game, its code given")
         << cornersGame << QStringList{"--game", "abc234", "--check", " 1 - 1 "} << 0 << corners
         << "Wins with Four corners: complete at call 4; 4 calls made.";
@@ -111,7 +115,7 @@ void GameCommandLineTest::checkPrintsCardAndVerdict_data()
     // clang-format on
 }
 
-void GameCommandLineTest::checkPrintsCardAndVerdict()
+void CliCheckRunTest::checkPrintsCardAndVerdict()
 {
     QFETCH(QByteArray, saved);
     QFETCH(QStringList, arguments);
@@ -132,7 +136,7 @@ void GameCommandLineTest::checkPrintsCardAndVerdict()
         QCOMPARE(fileBytes(gameFile()), saved); // read, never written
 }
 
-void GameCommandLineTest::checkUsageErrorsExitWithTwo_data()
+void CliCheckRunTest::checkUsageErrorsExitWithTwo_data()
 {
     // clang-format off
     QTest::addColumn<QByteArray>("saved");
@@ -144,9 +148,6 @@ void GameCommandLineTest::checkUsageErrorsExitWithTwo_data()
                             << "\"12-5\" is not a card number";
     QTest::newRow("sheet 0") << QByteArray() << QStringList{"--check", "0-1"} + given << "\"0-1\" is not a card number";
     QTest::newRow("beyond the last sheet") << QByteArray() << QStringList{"--check", "10001-1"} + given << "1 to 10000";
-    QTest::newRow("no card") << QByteArray() << QStringList{"--check"} << "--check";
-    QTest::newRow("card twice") << cornersGame << QStringList{"--check", "1-1", "--check", "1-2"}
-                                << "--check is given more than once";
     QTest::newRow("bad code") << QByteArray()
                               << QStringList{"--check", "1-1", "--game", "ABI234", "--called", "5", "--pattern", "x"}
                               << "\"ABI234\" is not a game code";
@@ -175,19 +176,10 @@ void GameCommandLineTest::checkUsageErrorsExitWithTwo_data()
     QTest::newRow("saved game damaged") << QByteArray("#code ABC234\n#pattern corners\n#calls B5 B5\n")
                                         << QStringList{"--check", "1-1"}
                                         << "cannot be read: its calls: B5 is called twice";
-    QTest::newRow("calls without --check")
-        << QByteArray() << QStringList{"--called", "5"} << "--called needs --check CARD";
-    QTest::newRow("pattern without --check")
-        << cornersGame << QStringList{"--calls", "--pattern", "x"} << "--pattern needs --check CARD";
-    QTest::newRow("--check and --calls") << cornersGame << QStringList{"--calls", "--check", "1-1"}
-                                         << "give one of them";
-    QTest::newRow("--check and --export")
-        << cornersGame << QStringList{"--check", "1-1", "--export", "s.pdf"} << "give one of them";
-    QTest::newRow("stray argument") << cornersGame << QStringList{"--check", "1-1", "1-2"} << "'1-2'";
     // clang-format on
 }
 
-void GameCommandLineTest::checkUsageErrorsExitWithTwo()
+void CliCheckRunTest::checkUsageErrorsExitWithTwo()
 {
     QFETCH(QByteArray, saved);
     QFETCH(QStringList, arguments);
@@ -202,7 +194,7 @@ void GameCommandLineTest::checkUsageErrorsExitWithTwo()
     QVERIFY2(lines[0].startsWith(QLatin1String("quillbrook: ")) && lines[0].contains(mentions), qPrintable(lines[0]));
 }
 
-void GameCommandLineTest::callsPrintsSavedGame_data()
+void CliCheckRunTest::callsPrintsSavedGame_data()
 {
     // clang-format off
     QTest::addColumn<QByteArray>("saved");
@@ -223,7 +215,7 @@ void GameCommandLineTest::callsPrintsSavedGame_data()
     // clang-format on
 }
 
-void GameCommandLineTest::callsPrintsSavedGame()
+void CliCheckRunTest::callsPrintsSavedGame()
 {
     QFETCH(QByteArray, saved);
     QFETCH(bool, folderInItsPlace);
@@ -247,5 +239,5 @@ void GameCommandLineTest::callsPrintsSavedGame()
     }
 }
 
-QTEST_GUILESS_MAIN(GameCommandLineTest)
+QTEST_GUILESS_MAIN(CliCheckRunTest)
 #include "cli_check_run.moc"

@@ -1,7 +1,6 @@
 #include "support/Pdf.h"
 
 #include "BuildInfo.h"
-#include "cli/CommandLine.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProgramRun.h"
 
@@ -11,6 +10,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -52,9 +54,19 @@ ProgramRun runProgram(const QStringList &arguments, const QString &configHome, r
     return ::runProgram(arguments, set, [room] { FileSizeLimit::applyToThisProcess(room); });
 }
 
+// What stands in place of the file to write.
+enum class Standing { Nothing, Fifo, Device, LinkToFile };
+
+// The kind of thing at `path`, links not followed; 0 when there is nothing.
+mode_t kindAt(const QString &path)
+{
+    struct stat status;
+    return lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
 } // namespace
 
-class CommandLineTest : public QObject
+class CliPdfRunTest : public QObject
 {
     Q_OBJECT
 
@@ -62,31 +74,30 @@ private slots:
     void initTestCase();
     void init();
 
-    void otherArgumentsStartTheWindows_data();
-    void otherArgumentsStartTheWindows();
     void helpAndVersion_data();
     void helpAndVersion();
-    void usageErrorsExitWithTwo_data();
-    void usageErrorsExitWithTwo();
+    void firstSheetWithoutGameExitsWithTwo();
     void unwritableFileExitsWithOne_data();
     void unwritableFileExitsWithOne();
     void exportUsesTheSavedSettingsAndLeavesThemAlone();
     void exportWithoutPreferenceFileCreatesNone();
     void exportWithoutGameMakesANewOne();
+    void exportLeavesALinkedLastExportAlone();
     void gameAndFirstWriteTheSameSheetsEveryRun();
+    void qtOptionFirstStillExports();
 
 private:
     QTemporaryDir dir;
     QString configHome;
 };
 
-void CommandLineTest::initTestCase()
+void CliPdfRunTest::initTestCase()
 {
     QVERIFY(dir.isValid());
     QVERIFY(QFileInfo(qEnvironmentVariable("QUILLBROOK_BINARY")).isExecutable());
 }
 
-void CommandLineTest::init()
+void CliPdfRunTest::init()
 {
     const QString name =
         QString::fromLatin1(QTest::currentTestFunction()) + QString::fromLatin1(QTest::currentDataTag());
@@ -95,50 +106,18 @@ void CommandLineTest::init()
     QDir::setCurrent(configHome); // where a relative file name would land
 }
 
-void CommandLineTest::otherArgumentsStartTheWindows_data()
-{
-    // clang-format off
-    QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("none") << QStringList{};
-    QTest::newRow("Qt's own options") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")};
-    QTest::newRow("ours after Qt's") << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"),
-                                                    QStringLiteral("--help")};
-    QTest::newRow("Qt's with two dashes and a value") << QStringList{QStringLiteral("--style=fusion")};
-    QTest::newRow("end of options alone") << QStringList{QStringLiteral("--")};
-    // clang-format on
-}
-
-void CommandLineTest::otherArgumentsStartTheWindows()
-{
-    QFETCH(QStringList, arguments);
-    QList<QByteArray> storage{QByteArrayLiteral("quillbrook")};
-    for (const QString &argument : arguments)
-        storage << argument.toLocal8Bit();
-    std::vector<char *> argv;
-    for (QByteArray &argument : storage)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    QCOMPARE(runCommandLine(int(storage.size()), argv.data()), std::nullopt);
-}
-
-void CommandLineTest::helpAndVersion_data()
+void CliPdfRunTest::helpAndVersion_data()
 {
     // clang-format off
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << QStringLiteral("--export FILE.pdf");
-    QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << QStringLiteral("--sheets N");
-    QTest::newRow("game options") << QStringList{QStringLiteral("--help")}
-                                  << QStringLiteral("[--export FILE.pdf [--sheets N] [--game CODE] [--first K]]");
-    QTest::newRow("help wins") << QStringList{QStringLiteral("--export"), QStringLiteral("x.pdf"),
-                                              QStringLiteral("--help")}
-                               << QStringLiteral("Usage: quillbrook");
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << QStringLiteral("  --export FILE.pdf ");
     QTest::newRow("--version") << QStringList{QStringLiteral("--version")}
                                << QStringLiteral("quillbrook %1\n").arg(QLatin1String(ShortVersion));
     // clang-format on
 }
 
-void CommandLineTest::helpAndVersion()
+void CliPdfRunTest::helpAndVersion()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, expected);
@@ -149,95 +128,58 @@ void CommandLineTest::helpAndVersion()
     QVERIFY(QDir(configHome).isEmpty());
 }
 
-void CommandLineTest::usageErrorsExitWithTwo_data()
+void CliPdfRunTest::firstSheetWithoutGameExitsWithTwo()
 {
-    // clang-format off
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("mentions");
-    QTest::newRow("file missing") << QStringList{QStringLiteral("--export")} << QStringLiteral("--export");
-    QTest::newRow("unknown option") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"),
-                                                   QStringLiteral("--colour")}
-                                    << QStringLiteral("--colour");
-    QTest::newRow("stray argument") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"),
-                                                   QStringLiteral("more.pdf")}
-                                    << QStringLiteral("more.pdf");
-    QTest::newRow("no sheets") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"),
-                                              QStringLiteral("--sheets"), QStringLiteral("0")}
-                               << QStringLiteral("'0'");
-    QTest::newRow("too many sheets") << QStringList{QStringLiteral("--export=s.pdf"), QStringLiteral("--sheets=10001")}
-                                     << QStringLiteral("'10001'");
-    QTest::newRow("not a number") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"),
-                                                 QStringLiteral("--sheets"), QStringLiteral("four")}
-                                  << QStringLiteral("'four'");
-    QTest::newRow("count without a file")
-        << QStringList{QStringLiteral("--sheets"), QStringLiteral("4")} << QStringLiteral("--export");
-    QTest::newRow("stray argument first")
-        << QStringList{QStringLiteral("bogus"), QStringLiteral("--export"), QStringLiteral("s.pdf")}
-        << QStringLiteral("'bogus'");
-    QTest::newRow("unknown option first")
-        << QStringList{QStringLiteral("--colour=red"), QStringLiteral("--export"), QStringLiteral("s.pdf")}
-        << QStringLiteral("'--colour'");
-    QTest::newRow("unknown short option")
-        << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"), QStringLiteral("-x")}
-        << QStringLiteral("'-x'");
-    QTest::newRow("Qt's option after ours") << QStringList{QStringLiteral("--export"), QStringLiteral("s.pdf"),
-                                                           QStringLiteral("-platform"), QStringLiteral("xcb")}
-                                            << QStringLiteral("'-platform'");
-    QTest::newRow("file twice") << QStringList{QStringLiteral("--export"), QStringLiteral("a.pdf"),
-                                               QStringLiteral("--export=b.pdf")}
-                                << QStringLiteral("--export is given more than once");
-    QTest::newRow("count twice") << QStringList{
-        QStringLiteral("--sheets=2"), QStringLiteral("--export"), QStringLiteral("s.pdf"), QStringLiteral("--sheets"),
-        QStringLiteral("3")} << QStringLiteral("--sheets is given more than once");
-    QTest::newRow("empty file name") << QStringList{QStringLiteral("--export=")}
-                                     << QStringLiteral("--export needs a file name");
-    QTest::newRow("game without a file") << QStringList{"--game", "ABC234"} << "--game needs --export FILE.pdf";
-    QTest::newRow("first without a file") << QStringList{"--first=3"} << "--first needs --export FILE.pdf";
-    QTest::newRow("bad code") << QStringList{"--export", "s.pdf", "--game", "ABO234"}
-                              << "--game: \"ABO234\" is not a game code";
-    QTest::newRow("short code") << QStringList{"--export", "s.pdf", "--game=ab-23"} << "\"ab-23\" is not a game code";
-    QTest::newRow("code missing") << QStringList{"--export", "s.pdf", "--game"} << "--game";
-    QTest::newRow("first sheet 0") << QStringList{"--export", "s.pdf", "--first", "0"}
-                                   << "--first takes a whole number from 1 to 10000, not '0'";
-    QTest::newRow("first not a number") << QStringList{"--export", "s.pdf", "--first", "one"} << "not 'one'";
-    QTest::newRow("past the last sheet") << QStringList{"--export", "s.pdf", "--sheets", "3", "--first", "9999"}
-                                         << "--first 9999 with 3 sheets goes past sheet 10000";
-    QTest::newRow("default count past the last sheet")
-        << QStringList{"--first=9992", "--export", "s.pdf"} << "--first 9992 with 10 sheets goes past sheet 10000";
-    QTest::newRow("game twice") << QStringList{"--export", "s.pdf", "--game", "ABC234", "--game", "ABC235"}
-                                << "--game is given more than once";
-    // clang-format on
-}
-
-void CommandLineTest::usageErrorsExitWithTwo()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, mentions);
-    const ProgramRun run = runProgram(arguments, configHome);
+    // More sheets are of a game already made: without its code the export would start a new one.
+    const QString file = dir.filePath(QStringLiteral("more.pdf"));
+    const ProgramRun run = runProgram({"--export", file, "--first", "41"}, configHome);
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QString());
-    const QStringList lines = programLines(run.err);
-    QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines[0].startsWith(QLatin1String("quillbrook: ")) && lines[0].contains(mentions), qPrintable(lines[0]));
+    QCOMPARE(programLines(run.err),
+             QStringList{QStringLiteral("quillbrook: --first needs --game CODE: more sheets "
+                                        "belong to a game already made (see quillbrook --help)")});
+    QVERIFY(!QFileInfo::exists(file));
     QVERIFY(QDir(configHome).isEmpty());
     QVERIFY(!QFileInfo::exists(dataHomeBeside(configHome)));
 }
 
-void CommandLineTest::unwritableFileExitsWithOne_data()
+void CliPdfRunTest::unwritableFileExitsWithOne_data()
 {
     // clang-format off
     QTest::addColumn<QString>("name");
+    QTest::addColumn<Standing>("standing");
     QTest::addColumn<bool>("fullDisk"); // full as the end of the file is written
-    QTest::newRow("folder missing") << QStringLiteral("no such folder/sheets.pdf") << false;
-    QTest::newRow("disk full") << QStringLiteral("sheets.pdf") << true;
+    QTest::addColumn<QString>("told");  // how the message ends
+    QTest::newRow("folder missing") << "no such folder/sheets.pdf" << Standing::Nothing << false
+                                    << "No such file or directory.";
+    QTest::newRow("disk full") << "sheets.pdf" << Standing::Nothing << true
+                               << "it could not be written completely. Is the disk full?";
+    QTest::newRow("FIFO") << "fifo.pdf" << Standing::Fifo << false << "it is not a regular file.";
+    QTest::newRow("device node") << "device.pdf" << Standing::Device << false << "it is not a regular file.";
+    QTest::newRow("link to a file") << "link.pdf" << Standing::LinkToFile << false << "it is a link.";
     // clang-format on
 }
 
-void CommandLineTest::unwritableFileExitsWithOne()
+void CliPdfRunTest::unwritableFileExitsWithOne()
 {
     QFETCH(QString, name);
+    QFETCH(Standing, standing);
     QFETCH(bool, fullDisk);
-    const QString file = dir.filePath(name);
+    QFETCH(QString, told);
+    const QString file = QDir(configHome).filePath(name);
+    const QString linked = QDir(configHome).filePath(QStringLiteral("linked.pdf"));
+    const QByteArray encoded = QFile::encodeName(file);
+    if (standing == Standing::Fifo)
+        QCOMPARE(mkfifo(encoded.constData(), 0600), 0);
+    if (standing == Standing::Device && mknod(encoded.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        QSKIP("a device node needs root");
+    if (standing == Standing::LinkToFile) {
+        QFile target(linked);
+        QVERIFY(target.open(QIODevice::WriteOnly) && target.write("kept") == 4);
+        target.close();
+        QVERIFY(QFile::link(linked, file));
+    }
+    const mode_t kind = kindAt(file);
     rlim_t room = 0;
     if (fullDisk) {
         QCOMPARE(runProgram({QStringLiteral("--export"), file}, configHome).exitCode, 0);
@@ -249,11 +191,18 @@ void CommandLineTest::unwritableFileExitsWithOne()
     QCOMPARE(run.out, QString());
     const QStringList lines = programLines(run.err);
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines[0].contains(QDir::toNativeSeparators(file)), qPrintable(lines[0]));
-    QVERIFY(!QFileInfo::exists(file));
+    QCOMPARE(lines[0],
+             QStringLiteral("quillbrook: The sheets could not be written to \"%1\": %2")
+                 .arg(QDir::toNativeSeparators(file), told));
+    QCOMPARE(kindAt(file), kind);
+    if (standing == Standing::LinkToFile) {
+        QFile target(linked);
+        QVERIFY(target.open(QIODevice::ReadOnly));
+        QCOMPARE(target.readAll(), QByteArray("kept"));
+    }
 }
 
-void CommandLineTest::exportUsesTheSavedSettingsAndLeavesThemAlone()
+void CliPdfRunTest::exportUsesTheSavedSettingsAndLeavesThemAlone()
 {
     const QString preferences = QDir(configHome).filePath(QStringLiteral("quillbrook.txt"));
     QFile saved(preferences);
@@ -290,7 +239,7 @@ void CommandLineTest::exportUsesTheSavedSettingsAndLeavesThemAlone()
              QStringList{QStringLiteral("quillbrook.txt")});
 }
 
-void CommandLineTest::exportWithoutPreferenceFileCreatesNone()
+void CliPdfRunTest::exportWithoutPreferenceFileCreatesNone()
 {
     const QString file = dir.filePath(QStringLiteral("default.pdf"));
     const ProgramRun run = runProgram({QStringLiteral("--export"), file}, configHome);
@@ -299,7 +248,7 @@ void CommandLineTest::exportWithoutPreferenceFileCreatesNone()
     QVERIFY(QDir(configHome).isEmpty());
 }
 
-void CommandLineTest::exportWithoutGameMakesANewOne()
+void CliPdfRunTest::exportWithoutGameMakesANewOne()
 {
     const QString file = dir.filePath(QStringLiteral("new game.pdf"));
     const ProgramRun run = runProgram({QStringLiteral("--export"), file, QStringLiteral("--sheets=1")}, configHome);
@@ -320,7 +269,26 @@ void CommandLineTest::exportWithoutGameMakesANewOne()
     QVERIFY2(!again.out.startsWith(QStringLiteral("Game %1:").arg(code)), qPrintable(again.out));
 }
 
-void CommandLineTest::gameAndFirstWriteTheSameSheetsEveryRun()
+void CliPdfRunTest::exportLeavesALinkedLastExportAlone()
+{
+    // A save through the link would put a file in its place.
+    const QString folder = dataHomeBeside(configHome) + QStringLiteral("/quillbrook");
+    QVERIFY(QDir().mkpath(folder));
+    const QString elsewhere = QDir(configHome).filePath(QStringLiteral("elsewhere.txt"));
+    QFile target(elsewhere);
+    QVERIFY(target.open(QIODevice::WriteOnly) && target.write("#code ABC234\n") == 13);
+    target.close();
+    QVERIFY(QFile::link(elsewhere, folder + QStringLiteral("/last-export.txt")));
+
+    const QString file = dir.filePath(QStringLiteral("linked last export.pdf"));
+    const ProgramRun run = runProgram({"--export", file, "--sheets=1", "--game", "WXYZ99"}, configHome);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(QFileInfo(folder + QStringLiteral("/last-export.txt")).isSymLink());
+    QVERIFY(target.open(QIODevice::ReadOnly));
+    QCOMPARE(target.readAll(), QByteArray("#code ABC234\n"));
+}
+
+void CliPdfRunTest::gameAndFirstWriteTheSameSheetsEveryRun()
 {
     const QString first = dir.filePath(QStringLiteral("week one.pdf"));
     const QString second = dir.filePath(QStringLiteral("week two.pdf"));
@@ -348,5 +316,16 @@ void CommandLineTest::gameAndFirstWriteTheSameSheetsEveryRun()
     QVERIFY(late[2] != early[2]);
 }
 
-QTEST_MAIN(CommandLineTest)
+void CliPdfRunTest::qtOptionFirstStillExports()
+{
+    // Qt's option goes to Qt: the export runs as without it, and no window opens (the run would not end).
+    const QString file = dir.filePath(QStringLiteral("styled.pdf"));
+    const ProgramRun run = runProgram({"-style", "Fusion", "--export", file, "--sheets", "1"}, configHome);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.endsWith(QStringLiteral("wrote 1 sheet to %1\n").arg(QDir::toNativeSeparators(file))),
+             qPrintable(run.out));
+    QCOMPARE(Pdf::pages(file).size(), 1);
+}
+
+QTEST_MAIN(CliPdfRunTest)
 #include "cli_pdf_run.moc"

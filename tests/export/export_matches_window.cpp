@@ -11,6 +11,7 @@
 #include "sheet/Window2.h"
 #include "support/FakeOutside.h"
 #include "support/Images.h"
+#include "support/Patience.h"
 #include "support/Pdf.h"
 #include "support/TestEnvironment.h"
 
@@ -87,9 +88,9 @@ void ExportMatchesWindowTest::pageLooksLikeTheSheetWindow()
     window.Title2->setItalic(true);
     window.Title2->setTextSize(32);
     window.Title2->setTextColor(QColor(255, 0, 0));
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, EventBound));
     window.Timer1_Action();
-    QTRY_VERIFY_WITH_TIMEOUT(Module1.o && Module1.o->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(Module1.o && Module1.o->isVisible(), EventBound);
 
     // The window deals from the game's source, so it shows the game's first sheet.
     const QString code = QStringLiteral("ABC234");

@@ -39,7 +39,7 @@ QList<QStringList> pageWords(const QString &file)
 
 } // namespace
 
-class TestSheetsPrint : public QObject
+class ExportOnPaperTest : public QObject
 {
     Q_OBJECT
 
@@ -147,5 +147,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSheetsPrint)
+QTEST_MAIN(ExportOnPaperTest)
 #include "export_on_paper.moc"

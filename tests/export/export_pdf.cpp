@@ -11,6 +11,7 @@
 #include "sheet/SheetGeometry.h"
 #include "support/FakeOutside.h"
 #include "support/FileSizeLimit.h"
+#include "support/Patience.h"
 #include "support/Pdf.h"
 #include "support/TestEnvironment.h"
 
@@ -22,6 +23,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -108,9 +112,22 @@ QStringList filesIn(const QString &folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+// Everything in `folder` with its kind, links not followed: "name: link", "name: folder", "name: file" or
+// "name: other" (a FIFO, a device).
+QStringList entriesIn(const QString &folder)
+{
+    QStringList entries;
+    for (const QFileInfo &entry :
+         QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const char *kind = entry.isSymLink() ? "link" : entry.isDir() ? "folder" : entry.isFile() ? "file" : "other";
+        entries << entry.fileName() + QStringLiteral(": ") + QLatin1String(kind);
+    }
+    return entries;
+}
+
 } // namespace
 
-class SheetExportTest : public QObject
+class ExportPdfTest : public QObject
 {
     Q_OBJECT
 
@@ -129,6 +146,8 @@ private slots:
     void fullDiskLeavesNoFile();
     void unwritablePlaceLeavesNoFile_data();
     void unwritablePlaceLeavesNoFile();
+    void messageShowsTheNameAsPlainText_data();
+    void messageShowsTheNameAsPlainText();
 
     void longTitleIsCutToTheFieldsLimitAndFitsItsLabel();
     void lookFromSettings_data();
@@ -146,27 +165,27 @@ private:
     std::unique_ptr<TestEnvironment> environment;
 };
 
-void SheetExportTest::initTestCase()
+void ExportPdfTest::initTestCase()
 {
     QVERIFY(dir.isValid());
     Pictures::setResourceFolder(qEnvironmentVariable("QUILLBROOK_TEST_RESOURCES"));
     QVERIFY(!Pictures::background(QStringLiteral("Water")).isNull());
 }
 
-void SheetExportTest::init()
+void ExportPdfTest::init()
 {
     environment = std::make_unique<TestEnvironment>();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
 
-void SheetExportTest::cleanup()
+void ExportPdfTest::cleanup()
 {
     environment.reset();
     for (const QString &name : filesIn(dir.path()))
         QFile::remove(dir.filePath(name));
 }
 
-void SheetExportTest::pagesCarryTitlesFooterAndTheGamesCards()
+void ExportPdfTest::pagesCarryTitlesFooterAndTheGamesCards()
 {
     const QString file = dir.filePath(QStringLiteral("three.pdf"));
     QList<int> progress;
@@ -215,7 +234,7 @@ void SheetExportTest::pagesCarryTitlesFooterAndTheGamesCards()
     QCOMPARE(seen.size(), 12);
 }
 
-void SheetExportTest::pagesCarryTheGameAndCardNumbersCoveringNothing()
+void ExportPdfTest::pagesCarryTheGameAndCardNumbersCoveringNothing()
 {
     const QString file = dir.filePath(QStringLiteral("last.pdf"));
     QString error;
@@ -267,7 +286,7 @@ void SheetExportTest::pagesCarryTheGameAndCardNumbersCoveringNothing()
     }
 }
 
-void SheetExportTest::paperFollowsTheLocale_data()
+void ExportPdfTest::paperFollowsTheLocale_data()
 {
     // clang-format off
     QTest::addColumn<QLocale>("locale");
@@ -278,7 +297,7 @@ void SheetExportTest::paperFollowsTheLocale_data()
     // clang-format on
 }
 
-void SheetExportTest::paperFollowsTheLocale()
+void ExportPdfTest::paperFollowsTheLocale()
 {
     QFETCH(QLocale, locale);
     QFETCH(QSizeF, paper);
@@ -300,13 +319,13 @@ void SheetExportTest::paperFollowsTheLocale()
     QVERIFY(qAbs(area.center().x() - paper.width() / 2) < 0.5 && qAbs(area.center().y() - paper.height() / 2) < 0.5);
 }
 
-void SheetExportTest::picturesAreStoredOnce()
+void ExportPdfTest::picturesAreStoredOnce()
 {
     const QString file = dir.filePath(QStringLiteral("pictures.pdf"));
     QVERIFY(exportSheets(file, {Code, 1, 5}, sampleLook(), {}, nullptr));
     QProcess images;
     images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
-    QVERIFY(images.waitForFinished(60000));
+    QVERIFY(images.waitForFinished(ProcessBound));
     // page num type width height ... object id: every page shows the same two picture objects.
     QSet<QString> objects;
     int shown = 0;
@@ -322,7 +341,7 @@ void SheetExportTest::picturesAreStoredOnce()
     QCOMPARE(objects.size(), 2);
 }
 
-void SheetExportTest::cancelLeavesNoFileAndKeepsTheOldOne()
+void ExportPdfTest::cancelLeavesNoFileAndKeepsTheOldOne()
 {
     const QString file = dir.filePath(QStringLiteral("earlier.pdf"));
     {
@@ -341,7 +360,7 @@ void SheetExportTest::cancelLeavesNoFileAndKeepsTheOldOne()
     QCOMPARE(earlier.readAll(), QByteArray("earlier export"));
 }
 
-void SheetExportTest::fullDiskLeavesNoFile_data()
+void ExportPdfTest::fullDiskLeavesNoFile_data()
 {
     // clang-format off
     // Where the disk fills up: bytes into the file, or (below 0) short of its whole size.
@@ -352,7 +371,7 @@ void SheetExportTest::fullDiskLeavesNoFile_data()
     // clang-format on
 }
 
-void SheetExportTest::fullDiskLeavesNoFile()
+void ExportPdfTest::fullDiskLeavesNoFile()
 {
     QFETCH(qint64, room);
     const QString file = dir.filePath(QStringLiteral("full.pdf"));
@@ -372,37 +391,85 @@ void SheetExportTest::fullDiskLeavesNoFile()
 
     QVERIFY(!written);
     QVERIFY2(error.contains(QDir::toNativeSeparators(file)), qPrintable(error));
+    QVERIFY2(error.endsWith(QLatin1String("Is the disk full?")), qPrintable(error));
     QVERIFY(filesIn(dir.path()).isEmpty());
 }
 
-void SheetExportTest::unwritablePlaceLeavesNoFile_data()
+void ExportPdfTest::unwritablePlaceLeavesNoFile_data()
 {
     // clang-format off
     QTest::addColumn<QString>("relativePath");
-    QTest::newRow("folder missing") << QStringLiteral("missing/sheets.pdf");
-    QTest::newRow("folder is a file") << QStringLiteral("plain.txt/sheets.pdf");
-    QTest::newRow("target is a folder") << QStringLiteral("folder");
+    QTest::addColumn<QString>("told"); // how the message ends; empty: in the system's words
+    QTest::newRow("folder missing") << "missing/sheets.pdf"
+                                    << "No such file or directory.";
+    QTest::newRow("folder is a file") << "plain.txt/sheets.pdf" << QString();
+    QTest::newRow("target is a folder") << "folder"
+                                        << "it is not a regular file.";
+    QTest::newRow("target is a FIFO") << "fifo.pdf"
+                                      << "it is not a regular file.";
+    QTest::newRow("target is a device") << "device.pdf"
+                                        << "it is not a regular file.";
+    QTest::newRow("target is a link to a file") << "link.pdf"
+                                                << "it is a link.";
     // clang-format on
 }
 
-void SheetExportTest::unwritablePlaceLeavesNoFile()
+void ExportPdfTest::unwritablePlaceLeavesNoFile()
 {
     QFETCH(QString, relativePath);
+    QFETCH(QString, told);
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("folder")));
     QFile plain(dir.filePath(QStringLiteral("plain.txt")));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
-
     const QString file = dir.filePath(relativePath);
+    const QByteArray name = QFile::encodeName(file);
+    if (relativePath == QLatin1String("fifo.pdf"))
+        QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    if (relativePath == QLatin1String("device.pdf") && mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        QSKIP("a device node needs root");
+    if (relativePath == QLatin1String("link.pdf"))
+        QVERIFY(QFile::link(plain.fileName(), file));
+    const QStringList before = entriesIn(dir.path());
+
     QString error;
     QVERIFY(!exportSheets(file, {Code, 1, 2}, sampleLook(), {}, &error));
-    QVERIFY2(error.contains(QDir::toNativeSeparators(file)), qPrintable(error));
-    QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("plain.txt")});
+    QVERIFY2(error.startsWith(
+                 QStringLiteral("The sheets could not be written to \"%1\": ").arg(QDir::toNativeSeparators(file))),
+             qPrintable(error));
+    QVERIFY2(error.endsWith(told), qPrintable(error));
+    QCOMPARE(entriesIn(dir.path()), before);
+    QCOMPARE(plain.size(), 0);
     QVERIFY(QDir(dir.filePath(QStringLiteral("folder"))).isEmpty());
     QDir(dir.filePath(QStringLiteral("folder"))).removeRecursively();
+    QFile::remove(file);
 }
 
-void SheetExportTest::longTitleIsCutToTheFieldsLimitAndFitsItsLabel()
+void ExportPdfTest::messageShowsTheNameAsPlainText_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("relativePath");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("clear-screen escape") << "missing\x1b[2J/sheets.pdf"
+                                         << "missing\\x1b[2J/sheets.pdf";
+    QTest::newRow("line break") << "missing\n/sheets.pdf"
+                                << "missing\\n/sheets.pdf";
+    // clang-format on
+}
+
+void ExportPdfTest::messageShowsTheNameAsPlainText()
+{
+    QFETCH(QString, relativePath);
+    QFETCH(QString, shown);
+    QString error;
+    QVERIFY(!exportSheets(dir.filePath(relativePath), {Code, 1, 1}, sampleLook(), {}, &error));
+    QVERIFY2(error.contains(QStringLiteral("\"%1/%2\"").arg(QDir::toNativeSeparators(dir.path()), shown)),
+             qPrintable(error));
+    for (const QChar c : std::as_const(error))
+        QVERIFY2(c.category() != QChar::Other_Control, qPrintable(error));
+}
+
+void ExportPdfTest::longTitleIsCutToTheFieldsLimitAndFitsItsLabel()
 {
     Module1.MyTitle1 = QStringLiteral("ST MARY'S CHURCH BINGO! NIGHT");
     Module1.Title1FSize = 40;
@@ -436,7 +503,7 @@ void SheetExportTest::longTitleIsCutToTheFieldsLimitAndFitsItsLabel()
                             .arg(label.right())));
 }
 
-void SheetExportTest::lookFromSettings_data()
+void ExportPdfTest::lookFromSettings_data()
 {
     // clang-format off
     QTest::addColumn<QString>("background");
@@ -449,19 +516,30 @@ void SheetExportTest::lookFromSettings_data()
     QTest::addColumn<int>("expectedSize");
     QTest::addColumn<QColor>("expectedColour");
 
-    QTest::newRow("defaults") << "Artistic" << "Cross" << 40 << "True" << "False"
+    QTest::newRow("defaults") << "Artistic"
+                              << "Cross" << 40 << "True"
+                              << "False"
                               << "Black" << true << 40 << QColor(0, 0, 0);
-    QTest::newRow("names in any case") << "water" << "toy" << 28 << "true" << "TRUE"
+    QTest::newRow("names in any case") << "water"
+                                       << "toy" << 28 << "true"
+                                       << "TRUE"
                                        << "gray" << true << 28 << QColor(125, 125, 125);
-    QTest::newRow("white title") << "Blue" << "Baby" << 36 << "False" << "False"
+    QTest::newRow("white title") << "Blue"
+                                 << "Baby" << 36 << "False"
+                                 << "False"
                                  << "White" << true << 36 << QColor(255, 255, 255);
-    QTest::newRow("unknown names and size") << "Marble" << "Custom" << 30 << "yes" << ""
+    QTest::newRow("unknown names and size") << "Marble"
+                                            << "Custom" << 30 << "yes"
+                                            << ""
                                             << "Purple" << false << 40 << QColor(0, 0, 0);
-    QTest::newRow("incomplete file") << "" << "" << 0 << "" << "" << "" << false << 40 << QColor(0, 0, 0);
+    QTest::newRow("incomplete file") << ""
+                                     << "" << 0 << ""
+                                     << ""
+                                     << "" << false << 40 << QColor(0, 0, 0);
     // clang-format on
 }
 
-void SheetExportTest::lookFromSettings()
+void ExportPdfTest::lookFromSettings()
 {
     QFETCH(QString, background);
     QFETCH(QString, freeSpace);
@@ -512,7 +590,7 @@ void SheetExportTest::lookFromSettings()
     }
 }
 
-void SheetExportTest::menuExportWritesTheChosenFile()
+void ExportPdfTest::menuExportWritesTheChosenFile()
 {
     Module1.MyTitle1 = QStringLiteral("Church Hall");
     Module1.MyTitle2 = QStringLiteral("Evening");
@@ -540,7 +618,7 @@ void SheetExportTest::menuExportWritesTheChosenFile()
     QCOMPARE(lastExportedCode(), Code);
 }
 
-void SheetExportTest::menuExportStopsWhenCancelled_data()
+void ExportPdfTest::menuExportStopsWhenCancelled_data()
 {
     // clang-format off
     QTest::addColumn<QList<int>>("numbers");
@@ -555,7 +633,7 @@ void SheetExportTest::menuExportStopsWhenCancelled_data()
     // clang-format on
 }
 
-void SheetExportTest::menuExportStopsWhenCancelled()
+void ExportPdfTest::menuExportStopsWhenCancelled()
 {
     QFETCH(QList<int>, numbers);
     QFETCH(QStringList, codes);
@@ -570,7 +648,7 @@ void SheetExportTest::menuExportStopsWhenCancelled()
     QCOMPARE(lastExportedCode(), QString());
 }
 
-void SheetExportTest::menuExportAsksAgainAfterABadCode()
+void ExportPdfTest::menuExportAsksAgainAfterABadCode()
 {
     FakeOutside answers;
     answers.integerAnswers = {1, 1};
@@ -585,7 +663,7 @@ void SheetExportTest::menuExportAsksAgainAfterABadCode()
              qPrintable(answers.messages[1]));
 }
 
-void SheetExportTest::menuExportDoesNotReplaceAFileItWasNotAskedAbout()
+void ExportPdfTest::menuExportDoesNotReplaceAFileItWasNotAskedAbout()
 {
     const QString existing = dir.filePath(QStringLiteral("kept.pdf"));
     QFile file(existing);
@@ -604,7 +682,7 @@ void SheetExportTest::menuExportDoesNotReplaceAFileItWasNotAskedAbout()
     QCOMPARE(file.readAll(), QByteArray("kept"));
 }
 
-void SheetExportTest::menuExportOnAFullDiskLeavesNoFile()
+void ExportPdfTest::menuExportOnAFullDiskLeavesNoFile()
 {
     // A first export tells the size, so that the disk fills up as the end of the file is written.
     FakeOutside answers;
@@ -629,5 +707,5 @@ void SheetExportTest::menuExportOnAFullDiskLeavesNoFile()
     QVERIFY(filesIn(dir.path()).isEmpty());
 }
 
-QTEST_MAIN(SheetExportTest)
+QTEST_MAIN(ExportPdfTest)
 #include "export_pdf.moc"

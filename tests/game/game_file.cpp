@@ -5,6 +5,7 @@
 #include "game/LastExport.h"
 
 #include "support/Files.h"
+#include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,10 +37,8 @@ private:
 
 void GameFileTest::pathIsInTheDataFolder()
 {
-    const QByteArray previous = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", dir.path().toLocal8Bit());
-    QCOMPARE(gameFilePath(), dir.path() + QStringLiteral("/quillbrook/game.txt"));
-    qputenv("XDG_DATA_HOME", previous);
+    const TestEnvironment environment;
+    QCOMPARE(gameFilePath(), environment.dataHome() + QStringLiteral("/quillbrook/game.txt"));
 }
 
 void GameFileTest::savedGameReadsBack()
@@ -181,18 +180,13 @@ void GameFileTest::callsNeverRepeatAndEndAtSeventyFive()
 
 void GameFileTest::lastExportedCodeReadsBack()
 {
-    QTemporaryDir data;
-    const QByteArray previous = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    const TestEnvironment environment;
     QCOMPARE(lastExportedCode(), QString());
     QVERIFY(rememberExportedCode(QStringLiteral("ABC234")));
     QVERIFY(rememberExportedCode(QStringLiteral("WXYZ99")));
-    const QString lastCode = lastExportedCode();
-    QFile file(data.filePath(QStringLiteral("quillbrook/last-export.txt")));
-    const bool opened = file.open(QIODevice::ReadOnly);
-    qputenv("XDG_DATA_HOME", previous);
-    QCOMPARE(lastCode, QStringLiteral("WXYZ99"));
-    QVERIFY(opened);
+    QCOMPARE(lastExportedCode(), QStringLiteral("WXYZ99"));
+    QFile file(environment.dataHome() + QStringLiteral("/quillbrook/last-export.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("#code WXYZ99\n"));
 }
 
@@ -217,8 +211,9 @@ void GameFileTest::lastExportedCodeFromFiles()
     QFETCH(QByteArray, content);
     QFETCH(QString, kind);
     QFETCH(QString, code);
-    QTemporaryDir data;
-    QVERIFY(QDir(data.path()).mkpath(QStringLiteral("quillbrook")));
+    const TestEnvironment environment;
+    const QDir data(environment.dataHome());
+    QVERIFY(data.mkpath(QStringLiteral("quillbrook")));
     const QString path = data.filePath(QStringLiteral("quillbrook/last-export.txt"));
     if (kind == u"file")
         QVERIFY(writeFile(path, content));
@@ -226,11 +221,7 @@ void GameFileTest::lastExportedCodeFromFiles()
         QVERIFY(QDir().mkpath(path));
     else
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    const QByteArray previous = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-    const QString read = lastExportedCode();
-    qputenv("XDG_DATA_HOME", previous);
-    QCOMPARE(read, code);
+    QCOMPARE(lastExportedCode(), code);
 }
 
 QTEST_GUILESS_MAIN(GameFileTest)

@@ -1,6 +1,7 @@
 // The help window, the about box and the version window: their texts, layout, buttons and single instances.
 
 #include "support/FakeOutside.h"
+#include "support/Patience.h"
 
 #include "BuildInfo.h"
 #include "info/AboutBox.h"
@@ -252,7 +253,7 @@ void InfoWindowsTest::singleInstance()
 
     first->close();
     QVERIFY(!existingByTitle(title));
-    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 5000); // discarded
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), EventBound); // discarded
     QWidget *second = showByTitle(title);
     QVERIFY(second->isVisible());
     QCOMPARE(existingByTitle(title), second);

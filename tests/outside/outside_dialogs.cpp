@@ -43,7 +43,7 @@ QList<ShownLabel> labelsWhileShown(const std::function<void()> &show)
 
 } // namespace
 
-class QtOutsideTest : public QObject
+class OutsideDialogsTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -51,7 +51,7 @@ private slots:
     void outsideTextShownAsTyped();
 };
 
-void QtOutsideTest::outsideTextShownAsTyped_data()
+void OutsideDialogsTest::outsideTextShownAsTyped_data()
 {
     // clang-format off
     QTest::addColumn<int>("box");
@@ -61,7 +61,7 @@ void QtOutsideTest::outsideTextShownAsTyped_data()
     // clang-format on
 }
 
-void QtOutsideTest::outsideTextShownAsTyped()
+void OutsideDialogsTest::outsideTextShownAsTyped()
 {
     QFETCH(int, box);
     QtOutside real;
@@ -86,5 +86,5 @@ void QtOutsideTest::outsideTextShownAsTyped()
     QVERIFY(shown);
 }
 
-QTEST_MAIN(QtOutsideTest)
+QTEST_MAIN(OutsideDialogsTest)
 #include "outside_dialogs.moc"

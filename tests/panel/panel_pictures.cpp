@@ -93,7 +93,7 @@ bool listed(const QString &filter, const QString &name)
 
 } // namespace
 
-class PictureChoiceTest : public QObject
+class PanelPicturesTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -135,7 +135,7 @@ private:
     QTemporaryDir files;
 };
 
-void PictureChoiceTest::openingShowsLoadedPictures()
+void PanelPicturesTest::openingShowsLoadedPictures()
 {
     f->openPanel();
     Window2 &sheet = f->sheet();
@@ -148,7 +148,7 @@ void PictureChoiceTest::openingShowsLoadedPictures()
     QCOMPARE(Module1.FreeSPicture, QStringLiteral("Cross"));
 }
 
-void PictureChoiceTest::backgroundChoice_data()
+void PanelPicturesTest::backgroundChoice_data()
 {
     // clang-format off
     QTest::addColumn<QString>("stored");
@@ -161,7 +161,7 @@ void PictureChoiceTest::backgroundChoice_data()
     // clang-format on
 }
 
-void PictureChoiceTest::backgroundChoice()
+void PanelPicturesTest::backgroundChoice()
 {
     QFETCH(QString, stored);
     QFETCH(QString, choice);
@@ -182,7 +182,7 @@ void PictureChoiceTest::backgroundChoice()
     QCOMPARE(sheet.backdrop(), expected);
 }
 
-void PictureChoiceTest::freeSpaceNames_data()
+void PanelPicturesTest::freeSpaceNames_data()
 {
     // clang-format off
     QTest::addColumn<QString>("text");
@@ -196,7 +196,7 @@ void PictureChoiceTest::freeSpaceNames_data()
     // clang-format on
 }
 
-void PictureChoiceTest::freeSpaceNames()
+void PanelPicturesTest::freeSpaceNames()
 {
     QFETCH(QString, text);
     QFETCH(bool, pasted);
@@ -222,7 +222,7 @@ void PictureChoiceTest::freeSpaceNames()
     QCOMPARE(Module1.MyPicture == cross, stored == QLatin1String("Cross"));
 }
 
-void PictureChoiceTest::storedFreeSpaceNameInSmallLetters()
+void PanelPicturesTest::storedFreeSpaceNameInSmallLetters()
 {
     Module1.FreeSPicture = QStringLiteral("toy");
     Window1 &panel = f->openPanel();
@@ -231,7 +231,7 @@ void PictureChoiceTest::storedFreeSpaceNameInSmallLetters()
     QVERIFY(!allWhite(f->sheet().C1->backdrop()));
 }
 
-void PictureChoiceTest::userPictureFillsSheet()
+void PanelPicturesTest::userPictureFillsSheet()
 {
     Window1 &panel = f->openPanel();
     const QString path = writeQuarters();
@@ -267,7 +267,7 @@ void PictureChoiceTest::userPictureFillsSheet()
                                 .arg(backdrop.pixelColor(sample.at).name())));
 }
 
-void PictureChoiceTest::builtInBackgroundAfterUserPicture()
+void PanelPicturesTest::builtInBackgroundAfterUserPicture()
 {
     Window1 &panel = f->openPanel();
     useJpg(panel, writeQuarters());
@@ -281,7 +281,7 @@ void PictureChoiceTest::builtInBackgroundAfterUserPicture()
     QCOMPARE(f->sheet().backdrop(), own);
 }
 
-void PictureChoiceTest::cancelledUseJpgChangesNothing()
+void PanelPicturesTest::cancelledUseJpgChangesNothing()
 {
     Window1 &panel = f->openPanel();
     const QImage before = f->sheet().backdrop();
@@ -295,7 +295,7 @@ void PictureChoiceTest::cancelledUseJpgChangesNothing()
     QCOMPARE(f->fake.waits.size(), refreshes); // not refreshed
 }
 
-void PictureChoiceTest::useJpgDialogListsJpgInAnyCase_data()
+void PanelPicturesTest::useJpgDialogListsJpgInAnyCase_data()
 {
     // clang-format off
     QTest::addColumn<QString>("name");
@@ -307,7 +307,7 @@ void PictureChoiceTest::useJpgDialogListsJpgInAnyCase_data()
     // clang-format on
 }
 
-void PictureChoiceTest::useJpgDialogListsJpgInAnyCase()
+void PanelPicturesTest::useJpgDialogListsJpgInAnyCase()
 {
     QFETCH(QString, name);
     QFETCH(bool, shown);
@@ -316,7 +316,7 @@ void PictureChoiceTest::useJpgDialogListsJpgInAnyCase()
     QVERIFY2(listed(filter, name) == shown, qPrintable(filter));
 }
 
-void PictureChoiceTest::undecodableFiles_data()
+void PanelPicturesTest::undecodableFiles_data()
 {
     // clang-format off
     QTest::addColumn<QString>("name");
@@ -342,7 +342,7 @@ void PictureChoiceTest::undecodableFiles_data()
     // clang-format on
 }
 
-void PictureChoiceTest::undecodableFiles()
+void PanelPicturesTest::undecodableFiles()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
@@ -373,7 +373,7 @@ void PictureChoiceTest::undecodableFiles()
     QCOMPARE(f->sheet().backdrop(), backdrop);
 }
 
-void PictureChoiceTest::retinaSwitch()
+void PanelPicturesTest::retinaSwitch()
 {
     Window1 &panel = f->openPanel();
     QVERIFY(!panel.CheckBox1->isChecked());
@@ -386,5 +386,5 @@ void PictureChoiceTest::retinaSwitch()
     QCOMPARE(f->fake.waits.size(), refreshes); // the sheet is left alone
 }
 
-QTEST_MAIN(PictureChoiceTest)
+QTEST_MAIN(PanelPicturesTest)
 #include "panel_pictures.moc"

@@ -8,6 +8,8 @@
 #include "sheet/TitleStyle.h"
 #include "sheet/Window2.h"
 
+#include "support/Patience.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -21,10 +23,10 @@
 
 namespace {
 // The title timer ticks every 100 ms; the bound leaves room for a busy machine.
-constexpr int TickBound = 1000;
+constexpr int TickBound = EventBound;
 } // namespace
 
-class TitleStylingTest : public QObject
+class PanelTitlesTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -59,7 +61,7 @@ private:
     std::unique_ptr<PanelFixture> f;
 };
 
-void TitleStylingTest::timerRunsEveryTenthOfASecond()
+void PanelTitlesTest::timerRunsEveryTenthOfASecond()
 {
     Window1 &panel = f->openPanel();
     QVERIFY(panel.TitleUpdate->isActive());
@@ -67,7 +69,7 @@ void TitleStylingTest::timerRunsEveryTenthOfASecond()
     QCOMPARE(panel.TitleUpdate->interval(), 100);
 }
 
-void TitleStylingTest::typedTitleReachesSheet_data()
+void PanelTitlesTest::typedTitleReachesSheet_data()
 {
     // clang-format off
     QTest::addColumn<int>("title");
@@ -80,7 +82,7 @@ void TitleStylingTest::typedTitleReachesSheet_data()
     // clang-format on
 }
 
-void TitleStylingTest::typedTitleReachesSheet()
+void PanelTitlesTest::typedTitleReachesSheet()
 {
     QFETCH(int, title);
     QFETCH(QString, typed);
@@ -99,7 +101,7 @@ void TitleStylingTest::typedTitleReachesSheet()
     QTRY_COMPARE_WITH_TIMEOUT(t.label->text(), expected, TickBound);
 }
 
-void TitleStylingTest::pastedLineBreaksAreDropped()
+void PanelTitlesTest::pastedLineBreaksAreDropped()
 {
     Window1 &panel = f->openPanel();
     QApplication::clipboard()->setText(QStringLiteral("Line one\r\nLine two\n"));
@@ -112,7 +114,7 @@ void TitleStylingTest::pastedLineBreaksAreDropped()
     QTRY_COMPARE_WITH_TIMEOUT(Window2::instance().Title1->text(), QStringLiteral("Line oneLine two"), TickBound);
 }
 
-void TitleStylingTest::colourNames_data()
+void PanelTitlesTest::colourNames_data()
 {
     // clang-format off
     QTest::addColumn<int>("title");
@@ -133,7 +135,7 @@ void TitleStylingTest::colourNames_data()
     // clang-format on
 }
 
-void TitleStylingTest::colourNames()
+void PanelTitlesTest::colourNames()
 {
     QFETCH(int, title);
     QFETCH(QString, text);
@@ -164,7 +166,7 @@ void TitleStylingTest::colourNames()
     QCOMPARE(t.label->textColor().rgba(), colour.rgba());
 }
 
-void TitleStylingTest::sizeChoice_data()
+void PanelTitlesTest::sizeChoice_data()
 {
     // clang-format off
     QTest::addColumn<int>("title");
@@ -175,7 +177,7 @@ void TitleStylingTest::sizeChoice_data()
     // clang-format on
 }
 
-void TitleStylingTest::sizeChoice()
+void PanelTitlesTest::sizeChoice()
 {
     QFETCH(int, title);
     QFETCH(QString, choice);
@@ -191,7 +193,7 @@ void TitleStylingTest::sizeChoice()
     QTRY_COMPARE_WITH_TIMEOUT(t.label->textSize(), choice.toInt(), TickBound);
 }
 
-void TitleStylingTest::typedSizeDigitChangesNothing_data()
+void PanelTitlesTest::typedSizeDigitChangesNothing_data()
 {
     // clang-format off
     QTest::addColumn<int>("title");
@@ -200,11 +202,11 @@ void TitleStylingTest::typedSizeDigitChangesNothing_data()
     // clang-format on
 }
 
-void TitleStylingTest::typedSizeDigitChangesNothing()
+void PanelTitlesTest::typedSizeDigitChangesNothing()
 {
     QFETCH(int, title);
     Window1 &panel = f->openPanel();
-    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    QVERIFY(QTest::qWaitForWindowActive(&panel, EventBound));
     TitleParts t = titleParts(panel, title);
 
     t.size->setFocus();
@@ -223,7 +225,7 @@ void TitleStylingTest::typedSizeDigitChangesNothing()
     QCOMPARE(t.fontSize, 40);
 }
 
-void TitleStylingTest::sizeTexts_data()
+void PanelTitlesTest::sizeTexts_data()
 {
     // clang-format off
     QTest::addColumn<QString>("text");
@@ -240,14 +242,14 @@ void TitleStylingTest::sizeTexts_data()
     // clang-format on
 }
 
-void TitleStylingTest::sizeTexts()
+void PanelTitlesTest::sizeTexts()
 {
     QFETCH(QString, text);
     QFETCH(int, size);
     QCOMPARE(TitleStyle::size(text).value_or(0), size);
 }
 
-void TitleStylingTest::boldAndItalicRoundTrip_data()
+void PanelTitlesTest::boldAndItalicRoundTrip_data()
 {
     // clang-format off
     QTest::addColumn<int>("title");
@@ -259,7 +261,7 @@ void TitleStylingTest::boldAndItalicRoundTrip_data()
     // clang-format on
 }
 
-void TitleStylingTest::boldAndItalicRoundTrip()
+void PanelTitlesTest::boldAndItalicRoundTrip()
 {
     QFETCH(int, title);
     QFETCH(bool, italic);
@@ -279,7 +281,7 @@ void TitleStylingTest::boldAndItalicRoundTrip()
     }
 }
 
-void TitleStylingTest::storedFlagTexts_data()
+void PanelTitlesTest::storedFlagTexts_data()
 {
     // clang-format off
     QTest::addColumn<QString>("stored");
@@ -292,7 +294,7 @@ void TitleStylingTest::storedFlagTexts_data()
     // clang-format on
 }
 
-void TitleStylingTest::storedFlagTexts()
+void PanelTitlesTest::storedFlagTexts()
 {
     QFETCH(QString, stored);
     QFETCH(bool, ticked);
@@ -309,7 +311,7 @@ void TitleStylingTest::storedFlagTexts()
     QCOMPARE(Window2::instance().Title2->italic(), ticked);
 }
 
-void TitleStylingTest::storedValuesOutsideTables()
+void PanelTitlesTest::storedValuesOutsideTables()
 {
     Module1.Title1C = QStringLiteral("Purple");
     Module1.Title2C = QStringLiteral("gray");
@@ -332,5 +334,5 @@ void TitleStylingTest::storedValuesOutsideTables()
     QCOMPARE(Module1.Title2FSize, 28);
 }
 
-QTEST_MAIN(TitleStylingTest)
+QTEST_MAIN(PanelTitlesTest)
 #include "panel_titles.moc"

@@ -11,6 +11,8 @@
 #include "sheet/TitleLabel.h"
 #include "sheet/Window2.h"
 
+#include "support/Patience.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,7 +28,7 @@
 #include <climits>
 #include <memory>
 
-class Window1Test : public QObject
+class PanelWindowTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -56,7 +58,7 @@ private:
     std::unique_ptr<PanelFixture> f;
 };
 
-void Window1Test::window()
+void PanelWindowTest::window()
 {
     Window1 &panel = f->openPanel();
     QCOMPARE(panel.windowTitle(), QStringLiteral("Quillbrook"));
@@ -70,7 +72,7 @@ void Window1Test::window()
     QCOMPARE(panel.content->geometry(), QRect(0, 0, 268, 377));
 }
 
-void Window1Test::controls_data()
+void PanelWindowTest::controls_data()
 {
     // clang-format off
     QTest::addColumn<QString>("name");
@@ -109,7 +111,7 @@ void Window1Test::controls_data()
     // clang-format on
 }
 
-void Window1Test::controls()
+void PanelWindowTest::controls()
 {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
@@ -131,7 +133,7 @@ void Window1Test::controls()
     }
 }
 
-void Window1Test::captionsShareOneSizeAndFit_data()
+void PanelWindowTest::captionsShareOneSizeAndFit_data()
 {
     // clang-format off
     QTest::addColumn<qreal>("pointSize"); // of the desktop's font; 0 leaves it as it is
@@ -140,7 +142,7 @@ void Window1Test::captionsShareOneSizeAndFit_data()
     // clang-format on
 }
 
-void Window1Test::captionsShareOneSizeAndFit()
+void PanelWindowTest::captionsShareOneSizeAndFit()
 {
     QFETCH(qreal, pointSize);
     const QFont desktop = QApplication::font();
@@ -164,7 +166,7 @@ void Window1Test::captionsShareOneSizeAndFit()
     }
 }
 
-void Window1Test::lists_data()
+void PanelWindowTest::lists_data()
 {
     // clang-format off
     QTest::addColumn<QString>("name");
@@ -182,7 +184,7 @@ void Window1Test::lists_data()
     // clang-format on
 }
 
-void Window1Test::lists()
+void PanelWindowTest::lists()
 {
     QFETCH(QString, name);
     QFETCH(QStringList, items);
@@ -198,7 +200,7 @@ void Window1Test::lists()
     QVERIFY(!box->completer());
 }
 
-void Window1Test::titleFields()
+void PanelWindowTest::titleFields()
 {
     Window1 &panel = f->openPanel();
     for (QLineEdit *field : {panel.BCTitle1, panel.BCTitle2}) {
@@ -210,7 +212,7 @@ void Window1Test::titleFields()
     QCOMPARE(panel.BCTitle2->text(), QStringLiteral("Title 2"));
 }
 
-void Window1Test::menuBarAboveContent()
+void PanelWindowTest::menuBarAboveContent()
 {
     auto *menuBar = new QMenuBar;
     menuBar->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("Quit"));
@@ -226,7 +228,7 @@ void Window1Test::menuBarAboveContent()
     QCOMPARE(f->sheet().geometry().topLeft(), QPoint(10 + 268 + 10, 45));
 }
 
-void Window1Test::storedPosition_data()
+void PanelWindowTest::storedPosition_data()
 {
     // clang-format off
     QTest::addColumn<QPoint>("stored"); // left, top
@@ -242,7 +244,7 @@ void Window1Test::storedPosition_data()
     // clang-format on
 }
 
-void Window1Test::storedPosition()
+void PanelWindowTest::storedPosition()
 {
     QFETCH(QPoint, stored);
     QFETCH(QPoint, panel);
@@ -257,28 +259,28 @@ void Window1Test::storedPosition()
     QCOMPARE(QPoint(prefModule.Window1Left, prefModule.Window1Top), stored);
 }
 
-void Window1Test::movingRecordsPosition()
+void PanelWindowTest::movingRecordsPosition()
 {
     Window1 &panel = f->openPanel();
     const QRect sheetBefore = f->sheet().geometry();
 
     panel.setGeometry(QRect(QPoint(321, 123), panel.size()));
 
-    QTRY_COMPARE(QPoint(prefModule.Window1Left, prefModule.Window1Top), QPoint(321, 123));
+    QTRY_COMPARE_WITH_TIMEOUT(QPoint(prefModule.Window1Left, prefModule.Window1Top), QPoint(321, 123), EventBound);
     QCOMPARE(f->sheet().geometry(), sheetBefore);
 }
 
-void Window1Test::openingDrawsOverlay()
+void PanelWindowTest::openingDrawsOverlay()
 {
     f->openPanel();
     QVERIFY(Module1.o);
     QVERIFY(Module1.o->drawCount() >= 1);
 }
 
-void Window1Test::tabOrder()
+void PanelWindowTest::tabOrder()
 {
     Window1 &panel = f->openPanel();
-    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    QVERIFY(QTest::qWaitForWindowActive(&panel, EventBound));
     const QList<QWidget *> order{panel.BCPicture,   panel.ComboBox2,      panel.BCTitle1,       panel.BCTitle2,
                                  panel.MyPrint,     panel.Title1FontSize, panel.Title2FontSize, panel.Title1Bold,
                                  panel.Title2Bold,  panel.Title1Italic,   panel.Title2Italic,   panel.Title1Color,
@@ -296,7 +298,7 @@ void Window1Test::tabOrder()
     }
 }
 
-void Window1Test::returnPressesPrintSheet_data()
+void PanelWindowTest::returnPressesPrintSheet_data()
 {
     // clang-format off
     QTest::addColumn<QString>("focus");
@@ -308,11 +310,11 @@ void Window1Test::returnPressesPrintSheet_data()
     // clang-format on
 }
 
-void Window1Test::returnPressesPrintSheet()
+void PanelWindowTest::returnPressesPrintSheet()
 {
     QFETCH(QString, focus);
     Window1 &panel = f->openPanel();
-    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    QVERIFY(QTest::qWaitForWindowActive(&panel, EventBound));
     auto *control = panel.content->findChild<QWidget *>(focus);
     control->setFocus();
     QCOMPARE(QApplication::focusWidget(), control);
@@ -323,7 +325,7 @@ void Window1Test::returnPressesPrintSheet()
     QVERIFY(!f->fake.calls.contains(QStringLiteral("open-file")));
 }
 
-void Window1Test::restartRestoresEveryControl()
+void PanelWindowTest::restartRestoresEveryControl()
 {
     {
         Window1 &panel = f->openPanel();
@@ -340,7 +342,7 @@ void Window1Test::restartRestoresEveryControl()
         panel.FSPicture->setCurrentIndex(6);                   // Baby
         QTest::mouseClick(panel.CheckBox1, Qt::LeftButton);    // on
         panel.setGeometry(QRect(QPoint(321, 123), panel.size()));
-        QTRY_COMPARE(prefModule.Window1Left, 321);
+        QTRY_COMPARE_WITH_TIMEOUT(prefModule.Window1Left, 321, EventBound);
     }
     PanelFixture::closeWindows();
     prefModule.savePrefs();
@@ -378,7 +380,7 @@ void Window1Test::restartRestoresEveryControl()
     QCOMPARE(Module1.FreeSPicture, QStringLiteral("Baby"));
 }
 
-void Window1Test::closingQuits()
+void PanelWindowTest::closingQuits()
 {
     // Only the panel's own close handling may end the loop here.
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -392,7 +394,7 @@ void Window1Test::closingQuits()
     QTimer watchdog;
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    watchdog.start(5000);
+    watchdog.start(EventBound);
 
     const int result = QCoreApplication::exec();
     QGuiApplication::setQuitOnLastWindowClosed(true);
@@ -402,5 +404,5 @@ void Window1Test::closingQuits()
     QVERIFY(!sheetLeft);
 }
 
-QTEST_MAIN(Window1Test)
+QTEST_MAIN(PanelWindowTest)
 #include "panel_window.moc"

@@ -23,7 +23,7 @@ QStringList described(const QList<directiveClass> &directives)
 
 } // namespace
 
-class TestDirectives : public QObject
+class PrefsDirectivesTest : public QObject
 {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ private slots:
     void secondFileAppends();
 };
 
-void TestDirectives::readsFile_data()
+void PrefsDirectivesTest::readsFile_data()
 {
     // clang-format off
     QTest::addColumn<QByteArray>("file");
@@ -77,7 +77,7 @@ void TestDirectives::readsFile_data()
     // clang-format on
 }
 
-void TestDirectives::readsFile()
+void PrefsDirectivesTest::readsFile()
 {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, expected);
@@ -88,7 +88,7 @@ void TestDirectives::readsFile()
     QCOMPARE(described(prefModule.gDirectives), expected);
 }
 
-void TestDirectives::unopenableFileLeavesListAlone_data()
+void PrefsDirectivesTest::unopenableFileLeavesListAlone_data()
 {
     // clang-format off
     QTest::addColumn<QString>("name");
@@ -100,7 +100,7 @@ void TestDirectives::unopenableFileLeavesListAlone_data()
     // clang-format on
 }
 
-void TestDirectives::unopenableFileLeavesListAlone()
+void PrefsDirectivesTest::unopenableFileLeavesListAlone()
 {
     QFETCH(QString, name);
     TestEnvironment env;
@@ -114,7 +114,7 @@ void TestDirectives::unopenableFileLeavesListAlone()
     QCOMPARE(described(prefModule.gDirectives), QStringList{"a=1"});
 }
 
-void TestDirectives::secondFileAppends()
+void PrefsDirectivesTest::secondFileAppends()
 {
     TestEnvironment env;
     const QString first = env.configHome() + QStringLiteral("/first.txt");
@@ -127,5 +127,5 @@ void TestDirectives::secondFileAppends()
     QCOMPARE(described(prefModule.gDirectives), (QStringList{"a=1", "a=2"}));
 }
 
-QTEST_GUILESS_MAIN(TestDirectives)
+QTEST_GUILESS_MAIN(PrefsDirectivesTest)
 #include "prefs_directives.moc"

@@ -102,11 +102,26 @@ const QByteArray defaultFile = "#Window1Position 45,10\n"
                                "#Title2FontSize 40\n"
                                "#RetinaDisplay False\n";
 
-enum class Obstacle { ReadOnlyFolderAndFile, FullDiskAtOnce, FullDisk, FolderInPlace };
+enum class Obstacle {
+    ReadOnlyFolderAndFile,
+    ReadOnlyFolderFullDisk,
+    FullDiskAtOnce,
+    FullDisk,
+    FolderInPlace,
+    LinkInPlace
+};
+
+void setFolderWritable(const QString &folder, bool writable)
+{
+    QFile::Permissions permissions = QFile::ReadOwner | QFile::ExeOwner;
+    if (writable)
+        permissions |= QFile::WriteOwner;
+    QFile::setPermissions(folder, permissions);
+}
 
 } // namespace
 
-class TestPrefFile : public QObject
+class PrefsFileTest : public QObject
 {
     Q_OBJECT
 
@@ -124,9 +139,10 @@ private slots:
     void failedSaveKeepsOldFile();
     void readOnlyFolderSavesInPlace_data();
     void readOnlyFolderSavesInPlace();
+    void saveCutShortInPlaceKeepsTheOldSettings();
 };
 
-void TestPrefFile::loadsFile_data()
+void PrefsFileTest::loadsFile_data()
 {
     // clang-format off
     QTest::addColumn<QByteArray>("file");
@@ -178,13 +194,14 @@ void TestPrefFile::loadsFile_data()
                           << QStringList{"MyTitle1=A", "Title1FSize=28"};
     QTest::newRow("CR") << QByteArray("#MyTitle1 A\r#Title1FontSize 28\r")
                         << QStringList{"MyTitle1=A", "Title1FSize=28"};
-    QTest::newRow("Latin-1 file keeps its letters") << QByteArray("#MyTitle1 Caf\xe9 Night\n#MyTitle2 Gr\xfc\xdf"
+    QTest::newRow("Latin-1 file keeps its letters")
+        << QByteArray("#MyTitle1 Caf\xe9 Night\n#MyTitle2 Gr\xfc\xdf"
                       "e\n")
         << QStringList{QStringLiteral("MyTitle1=Caf\u00e9 Night"), QStringLiteral("MyTitle2=Gr\u00fc\u00dfe")};
     // clang-format on
 }
 
-void TestPrefFile::loadsFile()
+void PrefsFileTest::loadsFile()
 {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, changed);
@@ -195,31 +212,55 @@ void TestPrefFile::loadsFile()
     QCOMPARE(currentSettings(), with(processStart, changed));
 }
 
-void TestPrefFile::noFileGivesDefaults_data()
+void PrefsFileTest::noFileGivesDefaults_data()
 {
     // clang-format off
     QTest::addColumn<QString>("name");
-    QTest::newRow("no file") << QStringLiteral("quillbrook.txt");
-    QTest::newRow("folder in its place") << QStringLiteral("folder");
-    QTest::newRow("FIFO in its place") << QStringLiteral("fifo");
-    QTest::newRow("link to a device in its place") << QStringLiteral("zero");
-    QTest::newRow("no config location") << QString();
+    QTest::addColumn<QString>("told"); // why the file there could not be read; empty when there is none
+    QTest::newRow("no file") << QStringLiteral("quillbrook.txt") << QString();
+    QTest::newRow("folder in its place") << QStringLiteral("folder") << QStringLiteral("it is not a regular file.");
+    QTest::newRow("FIFO in its place") << QStringLiteral("fifo") << QStringLiteral("it is not a regular file.");
+    QTest::newRow("link to a device in its place")
+        << QStringLiteral("zero") << QStringLiteral("it is not a regular file.");
+    QTest::newRow("file that cannot be read") << QStringLiteral("locked.txt") << QStringLiteral("Permission denied.");
+    QTest::newRow("in a folder that cannot be read")
+        << QStringLiteral("locked/quillbrook.txt") << QStringLiteral("Permission denied.");
+    QTest::newRow("no config location") << QString() << QString();
     // clang-format on
 }
 
-void TestPrefFile::noFileGivesDefaults()
+void PrefsFileTest::noFileGivesDefaults()
 {
     QFETCH(QString, name);
+    QFETCH(QString, told);
     TestEnvironment env;
-    QVERIFY(QDir(env.configHome()).mkdir(QStringLiteral("folder")));
-    QCOMPARE(mkfifo(QFile::encodeName(env.configHome() + QStringLiteral("/fifo")).constData(), 0600), 0);
-    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), env.configHome() + QStringLiteral("/zero")));
+    const QDir config(env.configHome());
+    QVERIFY(config.mkdir(QStringLiteral("folder")));
+    QCOMPARE(mkfifo(QFile::encodeName(config.filePath(QStringLiteral("fifo"))).constData(), 0600), 0);
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), config.filePath(QStringLiteral("zero"))));
+    QVERIFY(writeFile(config.filePath(QStringLiteral("locked.txt")), "#MyTitle1 Locked\n"));
+    QFile::setPermissions(config.filePath(QStringLiteral("locked.txt")), QFile::WriteOwner);
+    QVERIFY(config.mkdir(QStringLiteral("locked")));
+    QVERIFY(writeFile(config.filePath(QStringLiteral("locked/quillbrook.txt")), "#MyTitle1 Locked\n"));
+    QFile::setPermissions(config.filePath(QStringLiteral("locked")), QFile::WriteOwner);
 
-    loadPrefsFrom(name.isEmpty() ? name : env.configHome() + u'/' + name);
+    const QString path = name.isEmpty() ? name : config.filePath(name);
+    QString note;
+    {
+        const PermissionsEnforced asAnyUser;
+        note = loadPrefsFrom(path);
+    }
+    QFile::setPermissions(config.filePath(QStringLiteral("locked")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(currentSettings(), defaults);
+    QCOMPARE(
+        note,
+        told.isEmpty()
+            ? QString()
+            : QStringLiteral("The settings could not be read from \"%1\": %2 The defaults are used.").arg(path, told));
 }
 
-void TestPrefFile::savesDefaultLines()
+void PrefsFileTest::savesDefaultLines()
 {
     TestEnvironment env;
     QCOMPARE(preferenceFilePath(), env.preferenceFile());
@@ -230,7 +271,7 @@ void TestPrefFile::savesDefaultLines()
     QCOMPARE(fileBytes(env.preferenceFile()), defaultFile);
 }
 
-void TestPrefFile::roundTrip_data()
+void PrefsFileTest::roundTrip_data()
 {
     // clang-format off
     QTest::addColumn<QStringList>("saved");  // changed from the defaults
@@ -252,7 +293,7 @@ void TestPrefFile::roundTrip_data()
     // clang-format on
 }
 
-void TestPrefFile::roundTrip()
+void PrefsFileTest::roundTrip()
 {
     QFETCH(QStringList, saved);
     QFETCH(QStringList, loaded);
@@ -269,7 +310,7 @@ void TestPrefFile::roundTrip()
     QCOMPARE(currentSettings(), with(settings, loaded));
 }
 
-void TestPrefFile::saveCreatesConfigFolder()
+void PrefsFileTest::saveCreatesConfigFolder()
 {
     TestEnvironment env;
     const QString configHome = env.configHome() + QStringLiteral("/not/yet");
@@ -280,78 +321,110 @@ void TestPrefFile::saveCreatesConfigFolder()
     QCOMPARE(fileBytes(configHome + QStringLiteral("/quillbrook.txt")), defaultFile);
 }
 
-void TestPrefFile::noConfigLocationSavesNothing()
+void PrefsFileTest::noConfigLocationSavesNothing()
 {
     TestEnvironment env;
-    // A config home that cannot become a folder: the save gives up quietly.
+    // A config home that cannot become a folder: the save gives up, leaving nothing behind.
     QVERIFY(writeFile(env.configHome() + QStringLiteral("/file"), "x"));
     const QString configHome = env.configHome() + QStringLiteral("/file/config");
     qputenv("XDG_CONFIG_HOME", configHome.toLocal8Bit());
     prefModule.savePrefs();
     QVERIFY(!QFileInfo::exists(configHome));
 
-    QVERIFY(!savePrefsTo(QString()));
+    QVERIFY(!savePrefsTo(QString()).saved());
     QCOMPARE(QDir(env.configHome()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"file"});
 }
 
-void TestPrefFile::failedSaveKeepsOldFile_data()
+void PrefsFileTest::failedSaveKeepsOldFile_data()
 {
     // clang-format off
     // Failures that hold for every user, root included.
     QTest::addColumn<Obstacle>("obstacle");
-    QTest::newRow("read-only folder and file") << Obstacle::ReadOnlyFolderAndFile;
-    QTest::newRow("disk full at the first byte") << Obstacle::FullDiskAtOnce;
-    QTest::newRow("disk full mid-save") << Obstacle::FullDisk;
-    QTest::newRow("folder where the new file goes") << Obstacle::FolderInPlace;
+    QTest::addColumn<QString>("told"); // why, as the user is told
+    const QString fullDisk = QStringLiteral("it could not be written completely. Is the disk full?");
+    QTest::newRow("read-only folder and file") << Obstacle::ReadOnlyFolderAndFile << "Permission denied.";
+    QTest::newRow("read-only folder, disk full while rewritten in place")
+        << Obstacle::ReadOnlyFolderFullDisk << fullDisk;
+    QTest::newRow("disk full at the first byte") << Obstacle::FullDiskAtOnce << fullDisk;
+    QTest::newRow("disk full mid-save") << Obstacle::FullDisk << fullDisk;
+    QTest::newRow("folder where the new file goes") << Obstacle::FolderInPlace << "it is not a regular file.";
+    QTest::newRow("link where the file goes") << Obstacle::LinkInPlace << "it is a link.";
     // clang-format on
 }
 
-void TestPrefFile::failedSaveKeepsOldFile()
+void PrefsFileTest::failedSaveKeepsOldFile()
 {
     QFETCH(Obstacle, obstacle);
+    QFETCH(QString, told);
     TestEnvironment env;
-    QVERIFY(writeFile(env.preferenceFile(), defaultFile));
+    QString path = env.preferenceFile();
+    if (obstacle == Obstacle::LinkInPlace) {
+        const QString elsewhere = env.dataHome() + QStringLiteral("/settings.txt");
+        QVERIFY(writeFile(elsewhere, defaultFile));
+        QVERIFY(QFile::link(elsewhere, path));
+    } else {
+        QVERIFY(writeFile(path, defaultFile));
+    }
     prefModule.loadPrefs();
-    Module1.MyTitle1 = QStringLiteral("Changed");
+    Module1.MyTitle1 = QStringLiteral("Changed title"); // longer than what it replaces
     QVERIFY(QDir(env.configHome()).mkdir(QStringLiteral("folder")));
 
-    bool saved = true;
-    if (obstacle == Obstacle::ReadOnlyFolderAndFile) {
-        QFile::setPermissions(env.preferenceFile(), QFile::ReadOwner);
-        QFile::setPermissions(env.configHome(), QFile::ReadOwner | QFile::ExeOwner);
+    SaveResult result;
+    if (obstacle == Obstacle::ReadOnlyFolderAndFile || obstacle == Obstacle::ReadOnlyFolderFullDisk) {
+        if (obstacle == Obstacle::ReadOnlyFolderAndFile)
+            QFile::setPermissions(path, QFile::ReadOwner);
+        setFolderWritable(env.configHome(), false);
         {
             const PermissionsEnforced asAnyUser;
-            saved = savePrefsTo(env.preferenceFile());
+            // Room for a copy of the old file, not for all of the new one.
+            const FileSizeLimit fullDisk(obstacle == Obstacle::ReadOnlyFolderFullDisk ? defaultFile.size() + 2
+                                                                                      : RLIM_INFINITY);
+            result = savePrefsTo(path);
         }
-        QFile::setPermissions(env.configHome(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        setFolderWritable(env.configHome(), true);
     } else if (obstacle == Obstacle::FolderInPlace) {
-        saved = savePrefsTo(env.configHome() + QStringLiteral("/folder"));
+        path = env.configHome() + QStringLiteral("/folder");
+        result = savePrefsTo(path);
+    } else if (obstacle == Obstacle::LinkInPlace) {
+        result = savePrefsTo(path);
+        QVERIFY(QFileInfo(path).isSymLink());
     } else {
         const FileSizeLimit fullDisk(obstacle == Obstacle::FullDisk ? 64 : 0);
         QVERIFY(fullDisk.active());
-        saved = savePrefsTo(env.preferenceFile());
+        result = savePrefsTo(path);
     }
 
-    QVERIFY(!saved);
+    QVERIFY(!result.saved());
+    QCOMPARE(prefsSaveNote(path, result),
+             QStringLiteral("The settings could not be saved to \"%1\": %2").arg(path, told));
     QCOMPARE(fileBytes(env.preferenceFile()), defaultFile);
     QCOMPARE(QDir(env.configHome()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              (QStringList{"folder", "quillbrook.txt"}));
     QVERIFY(QDir(env.configHome() + QStringLiteral("/folder")).isEmpty());
+    resetSharedState();
+    prefModule.loadPrefs();
+    QCOMPARE(currentSettings(), defaults);
 }
 
-void TestPrefFile::readOnlyFolderSavesInPlace_data()
+void PrefsFileTest::readOnlyFolderSavesInPlace_data()
 {
     // clang-format off
     QTest::addColumn<bool>("fifo"); // a FIFO in place of the file
-    QTest::newRow("writable file") << false;
-    QTest::newRow("FIFO, never opened") << true;
+    QTest::addColumn<QString>("told");
+    QTest::newRow("writable file") << false
+                                   << "The settings were saved to \"%1\", but its folder is read-only, so it was "
+                                      "rewritten in place.";
+    QTest::newRow("FIFO, never opened") << true
+                                        << "The settings could not be saved to \"%1\": it is not a regular "
+                                           "file.";
     // clang-format on
 }
 
-void TestPrefFile::readOnlyFolderSavesInPlace()
+void PrefsFileTest::readOnlyFolderSavesInPlace()
 {
     // No temporary file can be made beside a writable file: the file itself is written.
     QFETCH(bool, fifo);
+    QFETCH(QString, told);
     TestEnvironment env;
     QVERIFY(writeFile(env.preferenceFile(), defaultFile));
     prefModule.loadPrefs();
@@ -360,15 +433,16 @@ void TestPrefFile::readOnlyFolderSavesInPlace()
         QVERIFY(QFile::remove(env.preferenceFile()));
         QCOMPARE(mkfifo(QFile::encodeName(env.preferenceFile()).constData(), 0600), 0);
     }
-    QFile::setPermissions(env.configHome(), QFile::ReadOwner | QFile::ExeOwner);
-    bool saved = false;
+    setFolderWritable(env.configHome(), false);
+    SaveResult result;
     {
         const PermissionsEnforced asAnyUser;
-        saved = savePrefsTo(env.preferenceFile());
+        result = savePrefsTo(env.preferenceFile());
     }
-    QFile::setPermissions(env.configHome(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    setFolderWritable(env.configHome(), true);
 
-    QCOMPARE(saved, !fifo);
+    QCOMPARE(result.saved(), !fifo);
+    QCOMPARE(prefsSaveNote(env.preferenceFile(), result), told.arg(env.preferenceFile()));
     if (!fifo)
         QCOMPARE(fileBytes(env.preferenceFile()),
                  QByteArray(defaultFile).replace("#MyTitle1 Title 1", "#MyTitle1 Changed"));
@@ -376,5 +450,24 @@ void TestPrefFile::readOnlyFolderSavesInPlace()
              QStringList{"quillbrook.txt"});
 }
 
-QTEST_GUILESS_MAIN(TestPrefFile)
+void PrefsFileTest::saveCutShortInPlaceKeepsTheOldSettings()
+{
+    TestEnvironment env;
+    QVERIFY(writeFile(env.preferenceFile(), defaultFile));
+    prefModule.loadPrefs();
+    Module1.MyTitle1 = QString(500, u'x');
+    setFolderWritable(env.configHome(), false);
+    {
+        const PermissionsEnforced asAnyUser;
+        QVERIFY(FileSizeLimit::stopsChildAt(defaultFile.size() + 10, [&] { savePrefsTo(env.preferenceFile()); }));
+    }
+    setFolderWritable(env.configHome(), true);
+    QCOMPARE(fileBytes(env.preferenceFile()).size(), defaultFile.size() + 10); // cut short
+
+    resetSharedState();
+    prefModule.loadPrefs();
+    QCOMPARE(currentSettings(), defaults);
+}
+
+QTEST_GUILESS_MAIN(PrefsFileTest)
 #include "prefs_file.moc"

@@ -12,6 +12,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/Files.h"
 #include "support/Images.h"
+#include "support/Patience.h"
 #include "support/Pdf.h"
 #include "support/TestEnvironment.h"
 
@@ -22,7 +23,7 @@
 
 #include <optional>
 
-class TestSheetPrint : public QObject
+class PrintCaptureTest : public QObject
 {
     Q_OBJECT
 
@@ -43,13 +44,12 @@ class TestSheetPrint : public QObject
         return image.scaled(QSize(575, 748) / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
 
-    // The printed page's printable area (in points) at half sheet size. Rasterised finely first, so that
-    // poppler's unsmoothed scaling of the picture averages out.
+    // The printed page's printable area (in points) at half sheet size. Drawn eight times as fine first, so
+    // that poppler's unsmoothed scaling of the picture (a retina capture is about as fine as the page at that
+    // size) averages out.
     static QImage printedArea(const QString &file, const QRectF &area)
     {
-        const int dpi = 288;
-        const QRectF pixels(area.topLeft() * dpi / 72, area.size() * dpi / 72);
-        return half(Pdf::render(file, 1, dpi).copy(pixels.toRect()));
+        return Pdf::rasterise(file, 1, area, QSize(575, 748) / 2, 8);
     }
 
     // Confirms the print dialog into `file`, remembering the printable area it offered, in points.
@@ -71,7 +71,7 @@ private slots:
         QVERIFY(dir.isValid());
         Pictures::setResourceFolder(qEnvironmentVariable("QUILLBROOK_TEST_RESOURCES"));
         setSheetRandom(&random);
-        QVERIFY(QTest::qWaitForWindowExposed(&sheet()));
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet(), EventBound));
         backgroundBox.addItems(Pictures::backgroundNames());
         backgroundBox.setCurrentText(QStringLiteral("Water"));
         sheet().setBackgroundBox(&backgroundBox);
@@ -79,7 +79,7 @@ private slots:
         sheet().DoRefresh();
         QVERIFY(!sheet().backdrop().isNull());
         sheet().Timer1_Action();
-        QTRY_VERIFY(overlay().isVisible() && overlay().drawCount() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(overlay().isVisible() && overlay().drawCount() > 0, EventBound);
     }
 
     void init()
@@ -245,5 +245,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSheetPrint)
+QTEST_MAIN(PrintCaptureTest)
 #include "print_capture.moc"

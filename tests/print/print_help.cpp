@@ -7,6 +7,7 @@
 #include "support/FakeOutside.h"
 #include "support/FileSizeLimit.h"
 #include "support/Files.h"
+#include "support/Patience.h"
 #include "support/Pdf.h"
 #include "support/TestEnvironment.h"
 
@@ -42,16 +43,13 @@ QList<BodyLine> bodyLines(const QList<PdfWord> &words)
     return lines;
 }
 
-QString expectedStamp(const QDateTime &when)
-{
-    const QLocale locale;
-    return locale.toString(when.time(), locale.timeFormat(QLocale::ShortFormat)) + QStringLiteral(", ")
-        + locale.toString(when.date(), QLocale::ShortFormat);
-}
+// Every print but one happens at this time, and the test runs in German: the stamp is the short time and date.
+const QDateTime printTime(QDate(2026, 12, 13), QTime(14, 5));
+const QString printStamp = QStringLiteral("14:05, 13.12.26");
 
 } // namespace
 
-class TestHelpPrint : public QObject
+class PrintHelpTest : public QObject
 {
     Q_OBJECT
 
@@ -115,12 +113,17 @@ class TestHelpPrint : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY(dir.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
 
     void init()
     {
         fake.onPrintDialog = nullptr;
         fake.onPageSetup = nullptr;
+        fake.clock = printTime;
         fake.calls.clear();
         fake.pageSetupDialogs = 0;
         Module1.PageSetUp.clear();
@@ -142,13 +145,12 @@ private slots:
         const Printed printed = printNow();
 
         QCOMPARE(Pdf::pageCount(printed.file), pages);
-        const QString stamp = expectedStamp(fake.clock);
         QList<int> numbers;
         for (int page = 1; page <= pages; ++page) {
             const QString text = Pdf::text(printed.file, page);
             QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\bpage \\d+\\b"))), 1);
             QVERIFY(text.contains(QStringLiteral("page %1 ").arg(page)));
-            QCOMPARE(text.count(stamp), 1);
+            QCOMPARE(text.count(printStamp), 1);
             for (const BodyLine &line : bodyLines(Pdf::words(printed.file, page)))
                 numbers << line.number;
         }
@@ -220,7 +222,7 @@ private slots:
         };
         const QPointF origin = printed.area.topLeft();
         const QRectF page = word(QStringLiteral("page"));
-        const QRectF stamp = word(expectedStamp(fake.clock).section(QLatin1Char(' '), 0, 0));
+        const QRectF stamp = word(QStringLiteral("14:05,"));
         QVERIFY(!page.isNull() && !stamp.isNull());
         QVERIFY(qAbs(page.left() - (origin.x() + 40)) < 1);
         QVERIFY(qAbs(stamp.left() - (origin.x() + 100)) < 1);
@@ -305,27 +307,25 @@ private slots:
         Help::showWindow().EditField1->clear();
         const Printed printed = printNow();
         QCOMPARE(Pdf::pageCount(printed.file), 1);
-        QCOMPARE(Pdf::text(printed.file, 1).simplified(), QStringLiteral("page 1 ") + expectedStamp(fake.clock));
+        QCOMPARE(Pdf::text(printed.file, 1).simplified(), QStringLiteral("page 1 ") + printStamp);
     }
 
     void eachPrintTakesItsOwnStamp()
     {
         showNumberedLines(90);
         const Printed first = printNow();
-        const QDateTime firstClock = fake.clock;
-        fake.clock = fake.clock.addDays(40).addSecs(3 * 3600 + 17 * 60);
+        fake.clock = QDateTime(QDate(2027, 1, 22), QTime(17, 22));
         const Printed second = printNow();
-        QVERIFY(expectedStamp(firstClock) != expectedStamp(fake.clock));
         for (int page = 1; page <= 3; ++page) {
-            QVERIFY(Pdf::text(first.file, page).contains(expectedStamp(firstClock)));
-            QVERIFY(Pdf::text(second.file, page).contains(expectedStamp(fake.clock)));
+            QVERIFY(Pdf::text(first.file, page).contains(printStamp));
+            QVERIFY(Pdf::text(second.file, page).contains(QStringLiteral("17:22, 22.01.27")));
         }
     }
 
     void opensTheHelpWindowWhenClosed()
     {
         closeHelp();
-        QTRY_VERIFY(!Help::existing());
+        QTRY_VERIFY_WITH_TIMEOUT(!Help::existing(), EventBound);
         const Printed printed = printNow();
         Help *help = Help::existing();
         QVERIFY(help);
@@ -406,7 +406,7 @@ private slots:
     void cancelPrintsNothing()
     {
         closeHelp();
-        QTRY_VERIFY(!Help::existing());
+        QTRY_VERIFY_WITH_TIMEOUT(!Help::existing(), EventBound);
         printHelp();
         QCOMPARE(fake.calls, QStringList{QStringLiteral("print-dialog")});
         QVERIFY(!Help::existing());
@@ -450,5 +450,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHelpPrint)
+QTEST_MAIN(PrintHelpTest)
 #include "print_help.moc"

@@ -6,7 +6,7 @@
 #include <QPrinter>
 #include <QTest>
 
-class TestPageSetupText : public QObject
+class PrintPageSetupTextTest : public QObject
 {
     Q_OBJECT
 
@@ -104,5 +104,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPageSetupText)
+QTEST_MAIN(PrintPageSetupTextTest)
 #include "print_page_setup_text.moc"

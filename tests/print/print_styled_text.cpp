@@ -10,7 +10,7 @@
 #include <QTextDocument>
 #include <QtMath>
 
-class TestStyledTextPrinter : public QObject
+class PrintStyledTextTest : public QObject
 {
     Q_OBJECT
 
@@ -184,5 +184,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStyledTextPrinter)
+QTEST_MAIN(PrintStyledTextTest)
 #include "print_styled_text.moc"

@@ -8,6 +8,7 @@
 #include "sheet/TitleLabel.h"
 #include "sheet/Window2.h"
 #include "support/FakeOutside.h"
+#include "support/Patience.h"
 #include "support/TestEnvironment.h"
 
 #include <QComboBox>
@@ -174,7 +175,7 @@ void SheetWindowTest::overlayShowsHalfASecondAfterOpening()
     QVERIFY(Module1.o);
     QVERIFY(!Module1.o->isVisible());
     QCOMPARE(Module1.o->geometry(), sheet.rect());
-    QTRY_VERIFY_WITH_TIMEOUT(Module1.o->isVisible(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(Module1.o->isVisible(), EventBound);
     QCOMPARE(Module1.o->drawCount(), 1); // shown: drawn once
     QVERIFY(Module1.o->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
@@ -198,7 +199,7 @@ void SheetWindowTest::overlayDealsOnlyWhenAsked()
     QCOMPARE(overlay->sheet(), second);
 
     sheet.move(sheet.pos() + QPoint(30, 20));
-    QTRY_VERIFY_WITH_TIMEOUT(overlay->drawCount() > draws, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(overlay->drawCount() > draws, EventBound);
     QVERIFY(overlay->sheet() != second);
 }
 

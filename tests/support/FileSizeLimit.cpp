@@ -2,6 +2,9 @@
 
 #include <csignal>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 FileSizeLimit::FileSizeLimit(rlim_t bytes) : previousHandler(std::signal(SIGXFSZ, SIG_IGN))
 {
     if (getrlimit(RLIMIT_FSIZE, &previous) != 0)
@@ -25,4 +28,17 @@ void FileSizeLimit::applyToThisProcess(rlim_t bytes)
     getrlimit(RLIMIT_FSIZE, &limited);
     limited.rlim_cur = bytes;
     setrlimit(RLIMIT_FSIZE, &limited);
+}
+
+bool FileSizeLimit::stopsChildAt(rlim_t bytes, const std::function<void()> &work)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        applyToThisProcess(bytes);
+        std::signal(SIGXFSZ, SIG_DFL);
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
 }

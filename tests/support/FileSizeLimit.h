@@ -4,6 +4,8 @@
 
 #include <sys/resource.h>
 
+#include <functional>
+
 class FileSizeLimit
 {
 public:
@@ -15,6 +17,9 @@ public:
     bool active() const { return applied; }
     // For a child process, between fork and exec: the limit, with the signal that would kill it ignored.
     static void applyToThisProcess(rlim_t bytes);
+    // Runs `work` in a child process that the kernel stops dead (SIGXFSZ) the moment it writes past `bytes` of
+    // any file, as a kill or a power cut would; true when it was stopped so.
+    static bool stopsChildAt(rlim_t bytes, const std::function<void()> &work);
 
 private:
     rlimit previous{};

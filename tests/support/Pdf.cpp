@@ -1,5 +1,7 @@
 #include "Pdf.h"
 
+#include "support/Patience.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -11,7 +13,8 @@ QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(ProcessBound) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -85,27 +88,29 @@ QString Pdf::fonts(const QString &file)
 
 QImage Pdf::render(const QString &file, int page, int dpi)
 {
+    // PPM, not PNG: compressing a large page takes poppler longer than drawing it.
     QTemporaryDir dir;
     const QString stem = dir.filePath(QStringLiteral("page"));
     run(QStringLiteral("pdftoppm"),
-        onePage(page) << QStringLiteral("-r") << QString::number(dpi) << QStringLiteral("-png")
-                      << QStringLiteral("-singlefile") << file << stem);
-    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+        onePage(page) << QStringLiteral("-r") << QString::number(dpi) << QStringLiteral("-singlefile") << file << stem);
+    return QImage(stem + QStringLiteral(".ppm")).convertToFormat(QImage::Format_RGB32);
 }
 
-QImage Pdf::rasterise(const QString &file, int page, const QRectF &area, const QSize &size)
+QImage Pdf::rasterise(const QString &file, int page, const QRectF &area, const QSize &size, int fineness)
 {
-    // Drawn four times as fine and scaled down, so the area's edges fall within an eighth of a pixel.
-    constexpr int fine = 4;
+    // Drawn `fineness` times as fine and scaled down smoothly: the area's edges fall within a fraction of a
+    // pixel, and poppler's unsmoothed scaling of pictures averages out. Only the area is drawn, each way at
+    // its own resolution so that it fills the picture exactly.
     QTemporaryDir dir;
-    const qreal dpi = fine * 72 * size.width() / area.width();
+    const qreal dpiX = fineness * 72 * size.width() / area.width();
+    const qreal dpiY = fineness * 72 * size.height() / area.height();
     const QString stem = dir.filePath(QStringLiteral("page"));
     run(QStringLiteral("pdftoppm"),
-        onePage(page) << QStringLiteral("-png") << QStringLiteral("-singlefile") << QStringLiteral("-r")
-                      << QString::number(dpi, 'f', 4) << QStringLiteral("-x")
-                      << QString::number(qRound(area.x() * dpi / 72)) << QStringLiteral("-y")
-                      << QString::number(qRound(area.y() * dpi / 72)) << QStringLiteral("-W")
-                      << QString::number(fine * size.width()) << QStringLiteral("-H")
-                      << QString::number(fine * size.height()) << file << stem);
-    return QImage(stem + QStringLiteral(".png")).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        onePage(page) << QStringLiteral("-singlefile") << QStringLiteral("-rx") << QString::number(dpiX, 'f', 4)
+                      << QStringLiteral("-ry") << QString::number(dpiY, 'f', 4) << QStringLiteral("-x")
+                      << QString::number(qRound(area.x() * dpiX / 72)) << QStringLiteral("-y")
+                      << QString::number(qRound(area.y() * dpiY / 72)) << QStringLiteral("-W")
+                      << QString::number(fineness * size.width()) << QStringLiteral("-H")
+                      << QString::number(fineness * size.height()) << file << stem);
+    return QImage(stem + QStringLiteral(".ppm")).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

@@ -31,7 +31,9 @@ QList<PdfPage> pages(const QString &file);
 QString fonts(const QString &file);
 // Page `page` as an image at `dpi`.
 QImage render(const QString &file, int page, int dpi);
-// The part `area` (points) of page `page` rasterised so that it comes out `size` pixels large.
-QImage rasterise(const QString &file, int page, const QRectF &area, const QSize &size);
+// The part `area` (points) of page `page` rasterised so that it comes out `size` pixels large (stretched
+// when its sides are not in the same proportion). Only that part is drawn: quick even for a fine picture.
+// `fineness` times finer first, then scaled down smoothly: pictures drawn at about their own size need more.
+QImage rasterise(const QString &file, int page, const QRectF &area, const QSize &size, int fineness = 4);
 
 } // namespace Pdf

@@ -1,5 +1,7 @@
 #include "support/ProgramRun.h"
 
+#include "support/Patience.h"
+
 #include <QProcess>
 
 ProgramRun runProgram(const QStringList &arguments, const QProcessEnvironment &set,
@@ -15,7 +17,7 @@ ProgramRun runProgram(const QStringList &arguments, const QProcessEnvironment &s
         process.setChildProcessModifier(inChild);
     process.start(qEnvironmentVariable("QUILLBROOK_BINARY"), arguments);
     ProgramRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(ProcessBound) || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = process.exitCode();
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());

@@ -7,7 +7,7 @@
 #include <functional>
 
 struct ProgramRun {
-    int exitCode = -1; // -1 when it crashed or did not finish within a minute
+    int exitCode = -1; // -1 when it crashed or never finished
     QString out;
     QString err;
 };

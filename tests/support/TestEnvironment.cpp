@@ -4,10 +4,12 @@
 #include "settings/Module1.h"
 
 TestEnvironment::TestEnvironment()
-    : previousConfigHome(qgetenv("XDG_CONFIG_HOME")), previousDataHome(qgetenv("XDG_DATA_HOME"))
+    : previousConfigHome(qgetenv("XDG_CONFIG_HOME")), previousDataHome(qgetenv("XDG_DATA_HOME")),
+      previousCacheHome(qgetenv("XDG_CACHE_HOME"))
 {
     qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", dataDir.path().toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", cacheDir.path().toLocal8Bit());
     resetSharedState();
 }
 
@@ -15,6 +17,7 @@ TestEnvironment::~TestEnvironment()
 {
     qputenv("XDG_CONFIG_HOME", previousConfigHome);
     qputenv("XDG_DATA_HOME", previousDataHome);
+    qputenv("XDG_CACHE_HOME", previousCacheHome);
 }
 
 QString TestEnvironment::preferenceFile() const

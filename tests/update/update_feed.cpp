@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-class FeedTest : public QObject
+class UpdateFeedTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -21,13 +21,13 @@ private slots:
     void downloadAddress();
 };
 
-void FeedTest::tags()
+void UpdateFeedTest::tags()
 {
     QCOMPARE(startTag(QStringLiteral("Free")), QStringLiteral("<Free>"));
     QCOMPARE(endTag(QStringLiteral("Free")), QStringLiteral("</Free>"));
 }
 
-void FeedTest::returnValue_data()
+void UpdateFeedTest::returnValue_data()
 {
     // clang-format off
     QTest::addColumn<QString>("page");
@@ -53,7 +53,7 @@ void FeedTest::returnValue_data()
     // clang-format on
 }
 
-void FeedTest::returnValue()
+void UpdateFeedTest::returnValue()
 {
     QFETCH(QString, page);
     QFETCH(QString, name);
@@ -61,7 +61,7 @@ void FeedTest::returnValue()
     QCOMPARE(::returnValue(page, name), value);
 }
 
-void FeedTest::freeFlag_data()
+void UpdateFeedTest::freeFlag_data()
 {
     // clang-format off
     QTest::addColumn<QString>("free");
@@ -76,14 +76,14 @@ void FeedTest::freeFlag_data()
     // clang-format on
 }
 
-void FeedTest::freeFlag()
+void UpdateFeedTest::freeFlag()
 {
     QFETCH(QString, free);
     QFETCH(bool, isFree);
     QCOMPARE(readFeed(QStringLiteral("<Free>") + free + QStringLiteral("</Free>")).free, isFree);
 }
 
-void FeedTest::sameVersion_data()
+void UpdateFeedTest::sameVersion_data()
 {
     // clang-format off
     QTest::addColumn<QString>("version");
@@ -109,7 +109,7 @@ void FeedTest::sameVersion_data()
     // clang-format on
 }
 
-void FeedTest::sameVersion()
+void UpdateFeedTest::sameVersion()
 {
     QFETCH(QString, version);
     QFETCH(int, major);
@@ -119,7 +119,7 @@ void FeedTest::sameVersion()
     QCOMPARE(::sameVersion(version, major, minor, bug), same);
 }
 
-void FeedTest::upgradeMessage_data()
+void UpdateFeedTest::upgradeMessage_data()
 {
     // clang-format off
     QTest::addColumn<QString>("version");
@@ -145,7 +145,7 @@ void FeedTest::upgradeMessage_data()
     // clang-format on
 }
 
-void FeedTest::upgradeMessage()
+void UpdateFeedTest::upgradeMessage()
 {
     QFETCH(QString, version);
     QFETCH(QString, running);
@@ -154,7 +154,7 @@ void FeedTest::upgradeMessage()
     QCOMPARE(::upgradeMessage(version, running, free), message);
 }
 
-void FeedTest::downloadAddress_data()
+void UpdateFeedTest::downloadAddress_data()
 {
     // clang-format off
     QTest::addColumn<QString>("text");
@@ -176,12 +176,12 @@ void FeedTest::downloadAddress_data()
     // clang-format on
 }
 
-void FeedTest::downloadAddress()
+void UpdateFeedTest::downloadAddress()
 {
     QFETCH(QString, text);
     QFETCH(QUrl, address);
     QCOMPARE(::downloadAddress(text), address);
 }
 
-QTEST_APPLESS_MAIN(FeedTest)
+QTEST_APPLESS_MAIN(UpdateFeedTest)
 #include "update_feed.moc"

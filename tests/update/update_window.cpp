@@ -2,6 +2,7 @@
 
 #include "support/FakeOutside.h"
 #include "support/FeedServer.h"
+#include "support/Patience.h"
 
 #include "BuildInfo.h"
 #include "update/updateWindow.h"
@@ -22,8 +23,6 @@ using namespace std::chrono_literals;
 namespace {
 const QString currentMessage = QStringLiteral("You are using the current version. No update is available.");
 const QString noAddressMessage = QStringLiteral("The update feed gave no valid download address.");
-// How long a test waits for what should come much sooner: CI is a busy machine.
-constexpr int Patience = 60000;
 
 QString running()
 {
@@ -115,7 +114,7 @@ bool UpdateWindowTest::runCheck(const QByteArray &response, std::chrono::millise
 {
     server.response = response;
     updateWindow::showWindow(giveUpAfter);
-    return QTest::qWaitFor([this] { return !fake->calls.isEmpty() || !updateWindow::existing(); }, Patience);
+    return QTest::qWaitFor([this] { return !fake->calls.isEmpty() || !updateWindow::existing(); }, EventBound);
 }
 
 void UpdateWindowTest::tlsBackendPresent()
@@ -143,7 +142,7 @@ void UpdateWindowTest::windowLayout()
     QCOMPARE(window.PushButton1->text(), QStringLiteral("Cancel"));
     QVERIFY(window.PushButton1->isDefault());
 
-    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, Patience));
+    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, EventBound));
     QCOMPARE(server.lastRequestLine, QByteArray("GET /Updates/quillbrook.xml HTTP/1.1"));
 }
 
@@ -152,7 +151,7 @@ void UpdateWindowTest::startIsAnnouncedAsTheRequestGoesOut()
     server.hold = true;
     updateWindow::showWindow();
     QCOMPARE(announced, QStringList{QStringLiteral("started")});
-    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, Patience));
+    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, EventBound));
     QCOMPARE(announced, QStringList{QStringLiteral("started")});
 }
 
@@ -352,7 +351,7 @@ void UpdateWindowTest::communicationError()
         return;
     QCOMPARE(announcedAtMessage, QStringList{QStringLiteral("started")});
     // A reply without end is given up as it comes: the check hangs up before the server stops by itself.
-    QTRY_COMPARE_WITH_TIMEOUT(server.hangUps, filler.isEmpty() ? 0 : 1, Patience);
+    QTRY_COMPARE_WITH_TIMEOUT(server.hangUps, filler.isEmpty() ? 0 : 1, EventBound);
 }
 
 void UpdateWindowTest::slowServerIsGivenUp_data()
@@ -400,7 +399,7 @@ void UpdateWindowTest::abandonedCheckHasNoLaterEffect()
     server.hold = true;
     server.response = FeedServer::http(feed(QStringLiteral("99.0.0")));
     updateWindow &window = updateWindow::showWindow();
-    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, Patience));
+    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, EventBound));
     const QPointer<QNetworkReply> request = window.findChild<QNetworkReply *>();
     QVERIFY(request && request->isRunning());
 
@@ -415,7 +414,7 @@ void UpdateWindowTest::abandonedCheckHasNoLaterEffect()
 
     // The server answers late; the abandoned connection is gone once the server sees it closed.
     server.release();
-    QVERIFY(QTest::qWaitFor([this] { return server.openConnections() == 0; }, Patience));
+    QVERIFY(QTest::qWaitFor([this] { return server.openConnections() == 0; }, EventBound));
     // A whole further check runs through the event loop; anything left of the first would show by then.
     server.hold = false;
     QVERIFY(runCheck(FeedServer::http(feed(running()))));
@@ -428,10 +427,10 @@ void UpdateWindowTest::secondShowBringsSameWindow()
     server.hold = true;
     server.response = FeedServer::http(feed(running()));
     updateWindow *first = &updateWindow::showWindow();
-    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, Patience));
+    QVERIFY(QTest::qWaitFor([this] { return server.requests == 1; }, EventBound));
     QCOMPARE(&updateWindow::showWindow(), first);
     server.release();
-    QVERIFY(QTest::qWaitFor([this] { return !fake->calls.isEmpty(); }, Patience));
+    QVERIFY(QTest::qWaitFor([this] { return !fake->calls.isEmpty(); }, EventBound));
     QCOMPARE(server.requests, 1);
     QCOMPARE(fake->messages, QStringList{currentMessage});
 }

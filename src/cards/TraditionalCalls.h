@@ -1,0 +1,7 @@
+#pragma once
+// The customary British bingo calls of the numbers 1 to 90, as a caller says them before the number.
+
+#include <QString>
+
+// "Two little ducks, 22"; an empty string for a number outside 1 to 90.
+QString traditionalCall(int number);

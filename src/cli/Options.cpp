@@ -1,0 +1,403 @@
+#include "cli/Options.h"
+
+#include "cards/Card.h"
+#include "cards/GameCode.h"
+
+#include <optional>
+
+namespace {
+
+using Job = Request::Job;
+
+// Fills the request from the option's value (empty for a switch); an error text when the value is wrong.
+// Options are read in the table's order, after the job is known.
+using Reader = QString (*)(const QString &value, Request &request);
+
+// The value as a count or number of sheets, 1 to a game's last; an error text when it is not one.
+QString readSheetNumber(const QString &name, const QString &value, int *number)
+{
+    bool whole = false;
+    *number = value.toInt(&whole);
+    if (!whole || *number < 1 || *number > LastGameSheet)
+        return QStringLiteral("--%1 takes a whole number from 1 to %2, not '%3'")
+            .arg(name)
+            .arg(LastGameSheet)
+            .arg(value);
+    return {};
+}
+
+QString readExportFile(const QString &value, Request &request)
+{
+    request.file = value;
+    return value.isEmpty() ? QStringLiteral("--export needs a file name") : QString();
+}
+
+QString readSheetCount(const QString &value, Request &request)
+{
+    return readSheetNumber(QStringLiteral("sheets"), value, &request.sheets.count);
+}
+
+QString readGame(const QString &value, Request &request)
+{
+    if (request.job == Job::Check) {
+        request.checkOptions.code = value; // the check reads it, with the rest of its options
+        return {};
+    }
+    QString why;
+    request.sheets.code = readGameCode(value, &why);
+    return request.sheets.code.isEmpty() ? QStringLiteral("--game: ") + why : QString();
+}
+
+// After --sheets and --game in the table: it needs both the count and the code.
+QString readFirstSheet(const QString &value, Request &request)
+{
+    if (request.sheets.code.isEmpty())
+        return QStringLiteral("--first needs --game CODE: more sheets belong to a game already made");
+    SheetRange &sheets = request.sheets;
+    const QString why = readSheetNumber(QStringLiteral("first"), value, &sheets.first);
+    if (!why.isEmpty() || sheets.last() <= LastGameSheet)
+        return why;
+    return QStringLiteral("--first %1 with %2 sheets goes past sheet %3, a game's last")
+        .arg(sheets.first)
+        .arg(sheets.count)
+        .arg(LastGameSheet);
+}
+
+// The program's options, in the order the help lists them and the request reads them. A new option is one
+// more row here, with its reading into the request.
+struct Option {
+    QStringList names;     // the last is the one the help shows
+    const char *valueName; // nullptr for a switch
+    const char *help;      // lines after the first are indented under it
+    Job job;               // the job the option asks for; Windows for one that goes with jobs
+    QList<Job> goesWith;   // the jobs it may go with
+    Reader read;           // nullptr when the option is its job alone
+};
+
+const QList<Option> &optionTable()
+{
+    static const QList<Option> table{
+        {{QStringLiteral("export")},
+         "FILE.pdf",
+         "write numbered sheets of a game into one PDF with the saved\n"
+         "settings, and exit without opening a window",
+         Job::Export,
+         {},
+         readExportFile},
+        {{QStringLiteral("sheets")},
+         "N",
+         "how many sheets to write, 1 to 10000 (default 10)",
+         Job::Windows,
+         {Job::Export},
+         readSheetCount},
+        {{QStringLiteral("game")},
+         "CODE",
+         "the game: with --export, whose sheets to write (default:\n"
+         "a new game); with --check, the card's (default: the saved\n"
+         "game's)",
+         Job::Windows,
+         {Job::Export, Job::Check},
+         readGame},
+        {{QStringLiteral("first")},
+         "K",
+         "with --game: the number of the first sheet (default 1);\n"
+         "sheets K to K+N-1 are written, up to 10000",
+         Job::Windows,
+         {Job::Export},
+         readFirstSheet},
+        {{QStringLiteral("check")},
+         "CARD",
+         "print card CARD of a game (12-3: sheet 12, card 3) with the\n"
+         "numbers called marked and whether it wins; exit 0 when it\n"
+         "wins, 1 when it does not",
+         Job::Check,
+         {},
+         [](const QString &value, Request &request) {
+             request.checkOptions.card = value;
+             return QString();
+         }},
+        {{QStringLiteral("called")},
+         "LIST",
+         "with --check: the numbers called, as \"B12,I22 40\"\n(default: the saved game's)",
+         Job::Windows,
+         {Job::Check},
+         [](const QString &value, Request &request) {
+             request.checkOptions.called = value;
+             return QString();
+         }},
+        {{QStringLiteral("pattern")},
+         "NAME",
+         "with --check: line, two-lines, corners, x, edge or full\n(default: the saved game's)",
+         Job::Windows,
+         {Job::Check},
+         [](const QString &value, Request &request) {
+             request.checkOptions.pattern = value;
+             return QString();
+         }},
+        {{QStringLiteral("calls")},
+         nullptr,
+         "print the saved game: its code, its pattern and its calls",
+         Job::Calls,
+         {},
+         nullptr},
+        {{QStringLiteral("h"), QStringLiteral("help")}, nullptr, "show this help and exit", Job::Help, {}, nullptr},
+        {{QStringLiteral("version")}, nullptr, "show the version and exit", Job::Version, {}, nullptr},
+    };
+    return table;
+}
+
+bool isWork(Job job)
+{
+    return job == Job::Export || job == Job::Check || job == Job::Calls;
+}
+
+// "--export FILE.pdf"
+QString spelled(const Option &option)
+{
+    QString text = QStringLiteral("--") + option.names.last();
+    if (option.valueName)
+        text += u' ' + QLatin1String(option.valueName);
+    return text;
+}
+
+const Option *optionNamed(const QString &name)
+{
+    for (const Option &option : optionTable())
+        if (option.names.contains(name))
+            return &option;
+    return nullptr;
+}
+
+const Option &optionFor(Job job)
+{
+    for (const Option &option : optionTable())
+        if (option.job == job)
+            return option;
+    Q_UNREACHABLE();
+}
+
+// "a, b and c"
+QString listed(const QStringList &items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+}
+
+// Qt's own options, which go to the application object: those of any application, and those of X11.
+struct QtOption {
+    const char *name;
+    bool takesValue;
+};
+
+constexpr QtOption qtOptions[]{{"platform", true},      {"platformpluginpath", true},
+                               {"platformtheme", true}, {"plugin", true},
+                               {"qmljsdebugger", true}, {"qwindowgeometry", true},
+                               {"qwindowicon", true},   {"qwindowtitle", true},
+                               {"reverse", false},      {"session", true},
+                               {"display", true},       {"geometry", true},
+                               {"style", true},         {"stylesheet", true},
+                               {"widgetcount", false}};
+
+const QtOption *qtOptionNamed(const QString &name)
+{
+    for (const QtOption &option : qtOptions)
+        if (name == QLatin1String(option.name))
+            return &option;
+    return nullptr;
+}
+
+// The arguments sorted out: each option of the program with its value, Qt's options, the first mistake.
+struct Arguments {
+    std::vector<std::optional<QString>> values; // by the option's row in the table
+    QStringList qt;
+    QString mistake;
+
+    void note(const QString &why)
+    {
+        if (mistake.isEmpty())
+            mistake = why;
+    }
+};
+
+// Walks the arguments: "--name value" or "--name=value", one dash as well as two, "--" ending the options.
+// A value is the next argument, whatever it looks like, as for most programs.
+Arguments sortOut(const QStringList &arguments)
+{
+    Arguments sorted;
+    sorted.values.resize(optionTable().size());
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (optionsEnded || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
+            sorted.note(QStringLiteral("unexpected argument '%1'").arg(argument));
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        const QString typed = argument.section(u'=', 0, 0);
+        const QString name = typed.mid(typed.startsWith(QLatin1String("--")) ? 2 : 1);
+        const bool valueAttached = argument.contains(u'=');
+        QString value = argument.section(u'=', 1);
+        const QtOption *qtOption = qtOptionNamed(name);
+        const Option *option = optionNamed(name);
+        const bool takesValue = qtOption ? qtOption->takesValue : option && option->valueName;
+        if (!qtOption && !option) {
+            sorted.note(QStringLiteral("unknown option '%1'").arg(typed));
+            continue;
+        }
+        if (takesValue && !valueAttached) {
+            if (i + 1 == arguments.size()) {
+                sorted.note(QStringLiteral("missing %1 after '%2'")
+                                .arg(option ? QLatin1String(option->valueName) : QLatin1String("value"), typed));
+                continue;
+            }
+            value = arguments[++i];
+        }
+        if (!takesValue && valueAttached) {
+            sorted.note(QStringLiteral("'%1' takes no value").arg(typed));
+            continue;
+        }
+        if (qtOption) {
+            sorted.qt << u'-' + name; // the spelling every part of Qt reads
+            if (takesValue)
+                sorted.qt << value;
+            continue;
+        }
+        std::optional<QString> &slot = sorted.values[option - optionTable().data()];
+        if (slot)
+            sorted.note(QStringLiteral("--%1 is given more than once").arg(option->names.last()));
+        slot = value;
+    }
+    return sorted;
+}
+
+// The one job the options ask for, or the mistake of asking for several.
+QString chooseJob(const Arguments &sorted, Request &request)
+{
+    QStringList works;
+    int asked = 0;
+    for (qsizetype row = 0; row < optionTable().size(); ++row) {
+        const Option &option = optionTable()[row];
+        if (!isWork(option.job))
+            continue;
+        works << QStringLiteral("--") + option.names.last();
+        if (sorted.values[row]) {
+            ++asked;
+            request.job = option.job;
+        }
+    }
+    if (asked > 1)
+        return QStringLiteral("%1 are separate jobs: give one of them").arg(listed(works));
+    return {};
+}
+
+QString readOptions(const Arguments &sorted, Request &request)
+{
+    for (qsizetype row = 0; row < optionTable().size(); ++row) {
+        const Option &option = optionTable()[row];
+        if (!sorted.values[row])
+            continue;
+        if (option.job == Job::Windows && !option.goesWith.contains(request.job)) {
+            QStringList jobs;
+            for (Job job : option.goesWith)
+                jobs << spelled(optionFor(job));
+            return QStringLiteral("--%1 needs %2").arg(option.names.last(), jobs.join(QStringLiteral(" or ")));
+        }
+        if (option.read) {
+            const QString why = option.read(*sorted.values[row], request);
+            if (!why.isEmpty())
+                return why;
+        }
+    }
+    return {};
+}
+
+bool given(const Arguments &sorted, Job job)
+{
+    return bool(sorted.values[&optionFor(job) - optionTable().data()]);
+}
+
+} // namespace
+
+Request readRequest(const QStringList &arguments)
+{
+    const Arguments sorted = sortOut(arguments);
+    Request request;
+    request.qtArguments = sorted.qt;
+    for (Job job : {Job::Help, Job::Version}) {
+        if (given(sorted, job)) {
+            request.job = job;
+            return request;
+        }
+    }
+    QString why = sorted.mistake;
+    if (why.isEmpty())
+        why = chooseJob(sorted, request);
+    if (why.isEmpty())
+        why = readOptions(sorted, request);
+    if (!why.isEmpty()) {
+        request.job = Job::UsageError;
+        request.error = why;
+    }
+    return request;
+}
+
+Request readRequest(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return readRequest(arguments);
+}
+
+QString usageText()
+{
+    // A line for each job, its options after it, wrapped under the first.
+    constexpr int Width = 79;
+    const QString usage = QStringLiteral("Usage: ");
+    QString text;
+    for (const Option &job : optionTable()) {
+        if (!isWork(job.job))
+            continue;
+        QString line =
+            (text.isEmpty() ? usage : QString(usage.size(), u' ')) + QStringLiteral("quillbrook ") + spelled(job);
+        const qsizetype indent = line.size() - spelled(job).size();
+        for (const Option &option : optionTable()) {
+            if (!option.goesWith.contains(job.job))
+                continue;
+            const QString word = u'[' + spelled(option) + u']';
+            if (line.size() + 1 + word.size() > Width) {
+                text += line + u'\n';
+                line = QString(indent + 2, u' ') + word;
+            } else {
+                line += u' ' + word;
+            }
+        }
+        text += line + u'\n';
+    }
+    text += QStringLiteral("\nWithout options, opens the bingo sheet and its control panel. Qt's own options\n"
+                           "(such as -style Fusion) are passed to Qt.\n\n");
+
+    constexpr int HelpColumn = 21;
+    for (const Option &option : optionTable()) {
+        const QStringList lines = QString::fromLatin1(option.help).split(u'\n');
+        text += (QStringLiteral("  ") + spelled(option)).leftJustified(HelpColumn - 1) + u' ' + lines.first() + u'\n';
+        for (const QString &line : lines.mid(1))
+            text += QString(HelpColumn, u' ') + line + u'\n';
+    }
+    return text;
+}
+
+ApplicationArguments::ApplicationArguments(const char *program, const QStringList &qtArguments)
+{
+    storage << QByteArray(program);
+    for (const QString &argument : qtArguments)
+        storage << argument.toLocal8Bit();
+    for (QByteArray &argument : storage)
+        pointers.push_back(argument.data());
+    argc = int(storage.size());
+    pointers.push_back(nullptr);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The program's options: their table, the help text made from it, and the arguments read into a plain
+// Request, all without an application object, so nothing starts before the arguments are known to be right.
+
+#include "cli/GameCommands.h"
+#include "export/GamePages.h"
+
+#include <QByteArrayList>
+#include <QStringList>
+
+#include <vector>
+
+// What the command line asks for.
+struct Request {
+    enum class Job { Windows, Help, Version, Export, Check, Calls, UsageError };
+    Job job = Job::Windows;
+    QString error;                       // with UsageError: why, in one line
+    QString file;                        // --export
+    SheetRange sheets{QString(), 1, 10}; // the export's sheets; no code: a new game
+    CheckOptions checkOptions;           // --check, with what it was given
+    QStringList qtArguments;             // Qt's own options, for the application: "-name" and its value
+};
+
+// Reads the arguments (without the program's name), the program's options and Qt's in any order. --help and
+// --version win over any mistake; without any option of the program the windows open.
+Request readRequest(const QStringList &arguments);
+Request readRequest(int argc, char **argv);
+
+// What --help prints.
+QString usageText();
+
+// The program's name and Qt's options as the argc and argv an application object takes; it must outlive it.
+class ApplicationArguments
+{
+public:
+    ApplicationArguments(const char *program, const QStringList &qtArguments);
+    Q_DISABLE_COPY_MOVE(ApplicationArguments) // argv points into its own storage
+    int argc = 0;
+    char **argv() { return pointers.data(); }
+
+private:
+    QByteArrayList storage;
+    std::vector<char *> pointers;
+};

@@ -1,0 +1,267 @@
+// The command line read in-process, without an application object: what each list of arguments asks for,
+// the usage error each wrong one makes, and the help made from the option table.
+
+#include "cli/Options.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+using Job = Request::Job;
+
+QString quoted(const std::optional<QString> &value)
+{
+    return value ? u'"' + *value + u'"' : QStringLiteral("saved");
+}
+
+// What the request asks for, in one line: the rows' expectations read like it, and a failure shows the
+// whole of it.
+QString described(const Request &request)
+{
+    QString text;
+    switch (request.job) {
+    case Job::Windows:
+        text = QStringLiteral("windows");
+        break;
+    case Job::Help:
+        text = QStringLiteral("help");
+        break;
+    case Job::Version:
+        text = QStringLiteral("version");
+        break;
+    case Job::Calls:
+        text = QStringLiteral("calls");
+        break;
+    case Job::UsageError:
+        text = QStringLiteral("usage error: ") + request.error;
+        break;
+    case Job::Export: {
+        const SheetRange &sheets = request.sheets;
+        text = QStringLiteral("export %1: sheets %2-%3 of %4")
+                   .arg(request.file)
+                   .arg(sheets.first)
+                   .arg(sheets.last())
+                   .arg(sheets.code.isEmpty() ? QStringLiteral("a new game") : sheets.code);
+        break;
+    }
+    case Job::Check: {
+        const CheckOptions &check = request.checkOptions;
+        text = QStringLiteral("check %1: game %2, called %3, pattern %4")
+                   .arg(check.card, quoted(check.code), quoted(check.called), quoted(check.pattern));
+        break;
+    }
+    }
+    if (!request.qtArguments.isEmpty())
+        text += QStringLiteral("; Qt ") + request.qtArguments.join(u' ');
+    return text;
+}
+
+} // namespace
+
+class CliOptionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsWhatIsAsked_data();
+    void readsWhatIsAsked();
+    void usageErrors_data();
+    void usageErrors();
+    void helpListsTheOptionsItReads();
+};
+
+void CliOptionsTest::readsWhatIsAsked_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("request");
+
+    QTest::newRow("nothing") << QStringList{} << "windows";
+    QTest::newRow("end of options alone") << QStringList{"--"} << "windows";
+    QTest::newRow("Qt's options alone") << QStringList{"-platform", "offscreen", "-reverse"}
+                                        << "windows; Qt -platform offscreen -reverse";
+    QTest::newRow("Qt's with two dashes and its value attached") << QStringList{"--style=fusion"}
+                                                                 << "windows; Qt -style fusion";
+
+    QTest::newRow("export") << QStringList{"--export", "s.pdf"} << "export s.pdf: sheets 1-10 of a new game";
+    QTest::newRow("export, any order") << QStringList{"--first", "2", "--game", "abc-234", "--export", "s.pdf",
+                                                      "--sheets", "3"}
+                                       << "export s.pdf: sheets 2-4 of ABC234";
+    QTest::newRow("values attached, one dash") << QStringList{"-export=my sheets.pdf", "--sheets=1"}
+                                               << "export my sheets.pdf: sheets 1-1 of a new game";
+    QTest::newRow("the last sheets of a game") << QStringList{"--export", "s.pdf", "--game", "ABC 234", "--first",
+                                                              "9991"}
+                                               << "export s.pdf: sheets 9991-10000 of ABC234";
+    QTest::newRow("all of a game") << QStringList{"--export", "s.pdf", "--sheets", "10000"}
+                                   << "export s.pdf: sheets 1-10000 of a new game";
+    QTest::newRow("Qt's option first, then an export") << QStringList{"-style", "Fusion", "--export", "x.pdf"}
+                                                       << "export x.pdf: sheets 1-10 of a new game; Qt -style Fusion";
+    QTest::newRow("Qt's option among ours") << QStringList{"--export", "x.pdf", "--platform=xcb", "--sheets", "2"}
+                                            << "export x.pdf: sheets 1-2 of a new game; Qt -platform xcb";
+
+    QTest::newRow("check with the saved game") << QStringList{"--check", "1-1"}
+                                               << "check 1-1: game saved, called saved, pattern saved";
+    QTest::newRow("check with all given") << QStringList{"--pattern", "line", "--check", "1-1", "--game", "abc-234",
+                                                         "--called", "B5,I27 43"}
+                                          << "check 1-1: game \"abc-234\", called \"B5,I27 43\", pattern \"line\"";
+    QTest::newRow("check, no calls yet") << QStringList{"--check=12-3", "--called="}
+                                         << "check 12-3: game saved, called \"\", pattern saved";
+    QTest::newRow("Qt's option first, then a check") << QStringList{"-platform", "offscreen", "--check", "1-1"}
+        << "check 1-1: game saved, called saved, pattern saved; Qt -platform offscreen";
+    QTest::newRow("calls") << QStringList{"--calls"} << "calls";
+
+    QTest::newRow("--help") << QStringList{"--help"} << "help";
+    QTest::newRow("-h") << QStringList{"-h"} << "help";
+    QTest::newRow("help after Qt's option") << QStringList{"-style", "fusion", "--help"}
+                                            << "help; Qt -style fusion";
+    QTest::newRow("help wins over a job") << QStringList{"--export", "x.pdf", "--help"} << "help";
+    QTest::newRow("help wins over mistakes") << QStringList{"--sheets", "0", "bogus", "--colour", "--help", "--first"}
+                                             << "help";
+    QTest::newRow("--version") << QStringList{"--version"} << "version";
+    QTest::newRow("version wins over mistakes") << QStringList{"--calls", "--check", "1-1", "--version"} << "version";
+    QTest::newRow("help wins over version") << QStringList{"--version", "--help"} << "help";
+    // clang-format on
+}
+
+void CliOptionsTest::readsWhatIsAsked()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, request);
+    QCOMPARE(described(readRequest(arguments)), request);
+}
+
+void CliOptionsTest::usageErrors_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("unknown option") << QStringList{"--export", "s.pdf", "--colour"} << "unknown option '--colour'";
+    QTest::newRow("unknown option with a value first") << QStringList{"--colour=red", "--export", "s.pdf"}
+                                                       << "unknown option '--colour'";
+    QTest::newRow("unknown short option") << QStringList{"--export", "s.pdf", "-x"} << "unknown option '-x'";
+    QTest::newRow("stray argument") << QStringList{"--export", "s.pdf", "more.pdf"}
+                                    << "unexpected argument 'more.pdf'";
+    QTest::newRow("stray argument first") << QStringList{"bogus", "--export", "s.pdf"}
+                                          << "unexpected argument 'bogus'";
+    QTest::newRow("stray argument after a check") << QStringList{"--check", "1-1", "1-2"}
+                                                  << "unexpected argument '1-2'";
+    QTest::newRow("a lone dash") << QStringList{"-"} << "unexpected argument '-'";
+    QTest::newRow("an option after the end of options") << QStringList{"--export", "s.pdf", "--", "--sheets"}
+                                                        << "unexpected argument '--sheets'";
+    QTest::newRow("file missing") << QStringList{"--export"} << "missing FILE.pdf after '--export'";
+    QTest::newRow("card missing") << QStringList{"--check"} << "missing CARD after '--check'";
+    QTest::newRow("code missing") << QStringList{"--export", "s.pdf", "--game"} << "missing CODE after '--game'";
+    QTest::newRow("Qt's value missing") << QStringList{"--export", "s.pdf", "-platform"}
+                                        << "missing value after '-platform'";
+    QTest::newRow("a switch given a value") << QStringList{"--calls=yes"} << "'--calls' takes no value";
+    QTest::newRow("empty file name") << QStringList{"--export="} << "--export needs a file name";
+
+    QTest::newRow("file twice") << QStringList{"--export", "a.pdf", "--export=b.pdf"}
+                                << "--export is given more than once";
+    QTest::newRow("count twice") << QStringList{"--sheets=2", "--export", "s.pdf", "--sheets", "3"}
+                                 << "--sheets is given more than once";
+    QTest::newRow("card twice") << QStringList{"--check", "1-1", "--check", "1-2"} << "--check is given more than once";
+    QTest::newRow("game twice") << QStringList{"--export", "s.pdf", "--game", "ABC234", "--game", "ABC235"}
+                                << "--game is given more than once";
+
+    const QString separate = QStringLiteral("--export, --check and --calls are separate jobs: give one of them");
+    QTest::newRow("check and calls") << QStringList{"--calls", "--check", "1-1"} << separate;
+    QTest::newRow("check and export") << QStringList{"--check", "1-1", "--export", "s.pdf"} << separate;
+    QTest::newRow("count without a file") << QStringList{"--sheets", "4"} << "--sheets needs --export FILE.pdf";
+    QTest::newRow("count with a check") << QStringList{"--check", "1-1", "--sheets", "4"}
+                                        << "--sheets needs --export FILE.pdf";
+    QTest::newRow("game alone") << QStringList{"--game", "ABC234"}
+                                << "--game needs --export FILE.pdf or --check CARD";
+    QTest::newRow("game with the calls") << QStringList{"--calls", "--game", "ABC234"}
+                                         << "--game needs --export FILE.pdf or --check CARD";
+    QTest::newRow("first alone") << QStringList{"--first=3"} << "--first needs --export FILE.pdf";
+    QTest::newRow("called alone") << QStringList{"--called", "5"} << "--called needs --check CARD";
+    QTest::newRow("pattern with the calls") << QStringList{"--calls", "--pattern", "x"}
+                                            << "--pattern needs --check CARD";
+    QTest::newRow("pattern with an export") << QStringList{"--export", "s.pdf", "--pattern", "x"}
+                                            << "--pattern needs --check CARD";
+
+    QTest::newRow("no sheets") << QStringList{"--export", "s.pdf", "--sheets", "0"}
+                               << "--sheets takes a whole number from 1 to 10000, not '0'";
+    QTest::newRow("too many sheets") << QStringList{"--export=s.pdf", "--sheets=10001"}
+                                     << "--sheets takes a whole number from 1 to 10000, not '10001'";
+    QTest::newRow("count not a number") << QStringList{"--export", "s.pdf", "--sheets", "four"}
+                                        << "--sheets takes a whole number from 1 to 10000, not 'four'";
+    QTest::newRow("bad code") << QStringList{"--export", "s.pdf", "--game", "ABO234"}
+        << "--game: \"ABO234\" is not a game code: it may not contain \"O\" (a code uses the digits 2-9 and the "
+           "letters except I, L and O).";
+    QTest::newRow("short code") << QStringList{"--export", "s.pdf", "--game=ab-23"}
+                                << "--game: \"ab-23\" is not a game code: a code has 6 characters.";
+    QTest::newRow("first without a game") << QStringList{"--export", "s.pdf", "--first", "11"}
+        << "--first needs --game CODE: more sheets belong to a game already made";
+    QTest::newRow("first sheet 0") << QStringList{"--export", "s.pdf", "--game", "ABC234", "--first", "0"}
+                                   << "--first takes a whole number from 1 to 10000, not '0'";
+    QTest::newRow("first not a number") << QStringList{"--export", "s.pdf", "--game", "ABC234", "--first", "one"}
+                                        << "--first takes a whole number from 1 to 10000, not 'one'";
+    QTest::newRow("past the last sheet") << QStringList{"--export", "s.pdf", "--sheets", "3", "--first", "9999",
+                                                        "--game", "ABC234"}
+                                         << "--first 9999 with 3 sheets goes past sheet 10000, a game's last";
+    QTest::newRow("default count past the last sheet") << QStringList{"--first=9992", "--game=ABC234", "--export",
+                                                                      "s.pdf"}
+        << "--first 9992 with 10 sheets goes past sheet 10000, a game's last";
+    // clang-format on
+}
+
+void CliOptionsTest::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QCOMPARE(described(readRequest(arguments)), QStringLiteral("usage error: ") + error);
+}
+
+void CliOptionsTest::helpListsTheOptionsItReads()
+{
+    const QString help = usageText();
+    const QStringList lines = help.split(u'\n');
+    QRegularExpression optionLine(QStringLiteral("^  --([a-z-]+)( [^ ]+)? +\\S"));
+    QStringList listed;
+    for (const QString &line : lines) {
+        QVERIFY2(line.size() <= 80, qPrintable(line));
+        const QRegularExpressionMatch match = optionLine.match(line);
+        if (!match.hasMatch())
+            continue;
+        listed << match.captured(1);
+        // The help of every option starts in one column, however long the option's name and value.
+        QVERIFY2(match.capturedLength() == 22, qPrintable(line));
+        QStringList arguments{QStringLiteral("--") + match.captured(1)};
+        if (match.hasCaptured(2))
+            arguments << match.captured(2).mid(1);
+        const Request request = readRequest(arguments);
+        QVERIFY2(!request.error.startsWith(QLatin1String("unknown option"))
+                     && !request.error.startsWith(QLatin1String("missing"))
+                     && !request.error.contains(QLatin1String("no value")),
+                 qPrintable(line + QStringLiteral(": ") + request.error));
+    }
+    for (const QString &job : {QStringLiteral("export"), QStringLiteral("check"), QStringLiteral("calls"),
+                               QStringLiteral("help"), QStringLiteral("version")})
+        QVERIFY2(listed.contains(job), qPrintable(help));
+
+    // A usage line for each job, each naming what the options list.
+    const QString usage = help.section(QStringLiteral("\n\n"), 0, 0);
+    QStringList jobs;
+    const QRegularExpression usageLine(QStringLiteral("^(Usage: |       )quillbrook --([a-z-]+)|^ {20}\\["));
+    for (const QString &line : usage.split(u'\n')) {
+        const QRegularExpressionMatch match = usageLine.match(line);
+        QVERIFY2(match.hasMatch(), qPrintable(line));
+        if (match.hasCaptured(2))
+            jobs << match.captured(2);
+    }
+    QCOMPARE(jobs, (QStringList{"export", "check", "calls"}));
+    QVERIFY2(usage.contains(QLatin1String("--export FILE.pdf [--sheets N] [--game CODE]")), qPrintable(usage));
+    QRegularExpressionMatchIterator named = QRegularExpression(QStringLiteral("--([a-z-]+)")).globalMatch(usage);
+    QVERIFY(named.hasNext());
+    while (named.hasNext()) {
+        const QString name = named.next().captured(1);
+        QVERIFY2(listed.contains(name), qPrintable(name));
+    }
+}
+
+QTEST_APPLESS_MAIN(CliOptionsTest)
+#include "cli_options.moc"
