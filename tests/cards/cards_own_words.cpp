@@ -67,7 +67,7 @@ QList<Card> dealtCards(const QString &code, const GameSetup &setup, int sheets)
 
 } // namespace
 
-class OwnWordsTest : public QObject
+class CardsOwnWordsTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -90,7 +90,7 @@ private slots:
     void onlyArrangementsDifferWhenEveryCardHasTheSameSet();
 };
 
-void OwnWordsTest::kindsAreNamed_data()
+void CardsOwnWordsTest::kindsAreNamed_data()
 {
     // clang-format off
     QTest::addColumn<QString>("typed");
@@ -99,13 +99,18 @@ void OwnWordsTest::kindsAreNamed_data()
     QTest::addColumn<QString>("one");
     QTest::addColumn<QString>("many");
     QTest::addColumn<EntrySource>("source");
-    QTest::newRow("words") << "words" << GameKindId::Words << "Own words" << "word" << "words" << EntrySource::WordList;
-    QTest::newRow("PICTURES") << "PICTURES" << GameKindId::Pictures << "Own pictures" << "picture" << "pictures" << EntrySource::PictureFolder;
-    QTest::newRow("75") << "75" << GameKindId::Numbers75 << "Numbers 1-75" << "number" << "numbers" << EntrySource::Numbers;
+    QTest::addColumn<QList<int>>("gridSizes");
+    QTest::addColumn<QList<int>>("perPage");
+    const QList<int> anySize{3, 4, 5};
+    const QList<int> fixed;
+    QTest::newRow("words") << "words" << GameKindId::Words << "Own words" << "word" << "words" << EntrySource::WordList << anySize << QList<int>{1, 2, 4};
+    QTest::newRow("PICTURES") << "PICTURES" << GameKindId::Pictures << "Own pictures" << "picture" << "pictures" << EntrySource::PictureFolder << anySize << QList<int>{1, 2, 4};
+    QTest::newRow("75") << "75" << GameKindId::Numbers75 << "Numbers 1-75" << "number" << "numbers" << EntrySource::Numbers << fixed << QList<int>{1, 2, 4};
+    QTest::newRow("90") << "90" << GameKindId::Numbers90 << "Numbers 1-90 (tickets)" << "number" << "numbers" << EntrySource::Numbers << fixed << QList<int>{1, 2};
     // clang-format on
 }
 
-void OwnWordsTest::kindsAreNamed()
+void CardsOwnWordsTest::kindsAreNamed()
 {
     QFETCH(QString, typed);
     QFETCH(GameKindId, kind);
@@ -113,6 +118,8 @@ void OwnWordsTest::kindsAreNamed()
     QFETCH(QString, one);
     QFETCH(QString, many);
     QFETCH(EntrySource, source);
+    QFETCH(QList<int>, gridSizes);
+    QFETCH(QList<int>, perPage);
     GameKindId named = GameKindId::Numbers75;
     QVERIFY(gameKindNamed(typed, &named));
     QCOMPARE(named, kind);
@@ -122,13 +129,12 @@ void OwnWordsTest::kindsAreNamed()
     QCOMPARE(row.callNoun(1), one);
     QCOMPARE(row.callNoun(2), many);
     QCOMPARE(row.entrySource(), source);
-    QCOMPARE(row.perPageChoices(), (QList<int>{1, 2, 4}));
-    const bool ownList = source != EntrySource::Numbers;
-    QCOMPARE(row.gridSizes(), ownList ? (QList<int>{3, 4, 5}) : QList<int>());
-    QCOMPARE(row.freeCentreOptional(), ownList);
+    QCOMPARE(row.gridSizes(), gridSizes);
+    QCOMPARE(row.perPageChoices(), perPage);
+    QCOMPARE(row.freeCentreOptional(), source != EntrySource::Numbers);
 }
 
-void OwnWordsTest::readsCallsAsTyped_data()
+void CardsOwnWordsTest::readsCallsAsTyped_data()
 {
     // clang-format off
     QTest::addColumn<QString>("typed");
@@ -149,7 +155,7 @@ void OwnWordsTest::readsCallsAsTyped_data()
     // clang-format on
 }
 
-void OwnWordsTest::readsCallsAsTyped()
+void CardsOwnWordsTest::readsCallsAsTyped()
 {
     QFETCH(QString, typed);
     QFETCH(QList<int>, calls);
@@ -164,7 +170,7 @@ void OwnWordsTest::readsCallsAsTyped()
         QCOMPARE(read, calls);
 }
 
-void OwnWordsTest::callListReadsBack()
+void CardsOwnWordsTest::callListReadsBack()
 {
     GameSetup setup = wordGame(0);
     setup.entries = {"salt", "salt, pepper", "pepper", "fish, chips, peas", "chips"};
@@ -182,7 +188,7 @@ void OwnWordsTest::callListReadsBack()
     QCOMPARE(kind.callCount(setup), 5);
 }
 
-void OwnWordsTest::boardHoldsEveryEntryInOrder_data()
+void CardsOwnWordsTest::boardHoldsEveryEntryInOrder_data()
 {
     QTest::addColumn<int>("entries");
     QTest::addColumn<int>("rows");
@@ -192,7 +198,7 @@ void OwnWordsTest::boardHoldsEveryEntryInOrder_data()
     QTest::newRow("1000") << 1000 << 32;
 }
 
-void OwnWordsTest::boardHoldsEveryEntryInOrder()
+void CardsOwnWordsTest::boardHoldsEveryEntryInOrder()
 {
     QFETCH(int, entries);
     QFETCH(int, rows);
@@ -210,7 +216,7 @@ void OwnWordsTest::boardHoldsEveryEntryInOrder()
     QCOMPARE(calls, expected);
 }
 
-void OwnWordsTest::patternsOfEachCardSize_data()
+void CardsOwnWordsTest::patternsOfEachCardSize_data()
 {
     // clang-format off
     QTest::addColumn<int>("size");
@@ -228,7 +234,7 @@ void OwnWordsTest::patternsOfEachCardSize_data()
     // clang-format on
 }
 
-void OwnWordsTest::patternsOfEachCardSize()
+void CardsOwnWordsTest::patternsOfEachCardSize()
 {
     QFETCH(int, size);
     QFETCH(bool, free);
@@ -250,7 +256,7 @@ void OwnWordsTest::patternsOfEachCardSize()
     QCOMPARE(card.empty(), squareGrid(size, free).free);
 }
 
-void OwnWordsTest::freeCentreCountsAsMarked()
+void CardsOwnWordsTest::freeCentreCountsAsMarked()
 {
     const GameSetup setup = wordGame(8, 3, true);
     const Card card = dealtCards("ABC234", setup, 1).first();
@@ -263,7 +269,7 @@ void OwnWordsTest::freeCentreCountsAsMarked()
     QCOMPARE(check.completeAt, 2);
 }
 
-void OwnWordsTest::cardsArePinned_data()
+void CardsOwnWordsTest::cardsArePinned_data()
 {
     // clang-format off
     QTest::addColumn<int>("entries");
@@ -281,7 +287,7 @@ void OwnWordsTest::cardsArePinned_data()
     // clang-format on
 }
 
-void OwnWordsTest::cardsArePinned()
+void CardsOwnWordsTest::cardsArePinned()
 {
     QFETCH(int, entries);
     QFETCH(int, size);
@@ -293,7 +299,7 @@ void OwnWordsTest::cardsArePinned()
     QCOMPARE(cardText(dealt), calls);
 }
 
-void OwnWordsTest::sheetDealtDirectlyEqualsSheetDealtInTurn()
+void CardsOwnWordsTest::sheetDealtDirectlyEqualsSheetDealtInTurn()
 {
     const GameSetup setup = wordGame(30, 5, true, 2);
     const QList<Card> cards = dealtCards("XYZ789", setup, 40);
@@ -302,7 +308,7 @@ void OwnWordsTest::sheetDealtDirectlyEqualsSheetDealtInTurn()
     QVERIFY(dealtCards("XYZ788", setup, 1).first() != cards.first());
 }
 
-void OwnWordsTest::noSetTwiceInTenThousandSheets()
+void CardsOwnWordsTest::noSetTwiceInTenThousandSheets()
 {
     const GameSetup setup = wordGame(75);
     QSet<QList<int>> sets;
@@ -318,7 +324,7 @@ void OwnWordsTest::noSetTwiceInTenThousandSheets()
 }
 
 // 25 entries make 25 sets of 24: each is dealt once in every 25 cards.
-void OwnWordsTest::everySetOnceARoundWhenTheListIsShort()
+void CardsOwnWordsTest::everySetOnceARoundWhenTheListIsShort()
 {
     const GameSetup setup = wordGame(25);
     const QList<Card> cards = dealtCards("ABC234", setup, 50);
@@ -336,7 +342,7 @@ void OwnWordsTest::everySetOnceARoundWhenTheListIsShort()
 
 // 8 entries fill a 3x3 card with a free centre: every card holds them all, in 40,320 possible arrangements, and
 // the 40,000 cards of a game still all differ.
-void OwnWordsTest::onlyArrangementsDifferWhenEveryCardHasTheSameSet()
+void CardsOwnWordsTest::onlyArrangementsDifferWhenEveryCardHasTheSameSet()
 {
     const GameSetup setup = wordGame(8, 3, true);
     QSet<QString> seen;
@@ -347,5 +353,5 @@ void OwnWordsTest::onlyArrangementsDifferWhenEveryCardHasTheSameSet()
     QCOMPARE(seen.size(), 4 * LastGameSheet);
 }
 
-QTEST_GUILESS_MAIN(OwnWordsTest)
+QTEST_GUILESS_MAIN(CardsOwnWordsTest)
 #include "cards_own_words.moc"
