@@ -10,11 +10,16 @@ namespace {
 
 const QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
 
+// A control character, or one that turns the text around: on a card or in a message it would show nothing, or
+// move what stands beside it.
 bool hasControlCharacter(const QString &text)
 {
-    for (const QChar c : text)
-        if (c.category() == QChar::Other_Control)
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (c.category() == QChar::Other_Control || (code >= 0x202a && code <= 0x202e)
+            || (code >= 0x2066 && code <= 0x2069))
             return true;
+    }
     return false;
 }
 

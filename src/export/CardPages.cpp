@@ -3,6 +3,7 @@
 #include "BuildInfo.h"
 #include "cards/EntryList.h"
 #include "export/CallSheet.h"
+#include "settings/QuotedText.h"
 #include "sheet/CellText.h"
 #include "sheet/PictureFolder.h"
 
@@ -240,10 +241,10 @@ QString CardPages::problem() const
     if (!unfit.isEmpty())
         return unfitMessage(unfit);
     if (callSheet && !callSheet->unfit().isEmpty())
-        return QStringLiteral("These %1 do not fit the call sheet even at the smallest readable size (%2 pt): \"%3\".")
+        return QStringLiteral("These %1 do not fit the call sheet even at the smallest readable size (%2 pt): %3.")
             .arg(kind.callNoun(2))
             .arg(ReadableTextSize)
-            .arg(callSheet->unfit().join(QStringLiteral("\", \"")));
+            .arg(quotedList(callSheet->unfit()));
     return {};
 }
 
@@ -277,10 +278,10 @@ QString CardPages::unfitMessage(const QStringList &unfit) const
     fitting = fitting.mid(0, 3);
     const QString what = pictureCells ? QStringLiteral("names") : kind.callNoun(2);
     const QString where = pictureCells ? QStringLiteral("under their pictures") : QStringLiteral("their cells");
-    return QStringLiteral("These %1 do not fit %2 on %3, even at the smallest readable size (%4 pt): \"%5\". %6")
+    return QStringLiteral("These %1 do not fit %2 on %3, even at the smallest readable size (%4 pt): %5. %6")
         .arg(what, where, cardsName(setup.gridSize, setup.perPage))
         .arg(ReadableTextSize)
-        .arg(unfit.join(QStringLiteral("\", \"")),
+        .arg(quotedList(unfit),
              fitting.isEmpty() ? QStringLiteral("No card size holds them: shorten them.")
                                : QStringLiteral("They fit on %1.").arg(fitting.join(QStringLiteral(" or "))));
 }

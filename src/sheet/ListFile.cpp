@@ -1,5 +1,6 @@
 #include "sheet/ListFile.h"
 
+#include "settings/QuotedText.h"
 #include "sheet/UserFile.h"
 
 #include <QDir>
@@ -8,7 +9,7 @@ EntryList readListFile(const QString &file)
 {
     QByteArray bytes;
     const UserFileRead read = readUserFile(file, ListFileLimit, &bytes);
-    const QString name = QDir::toNativeSeparators(file);
+    const QString name = quotable(QDir::toNativeSeparators(file));
     EntryList list;
     if (read == UserFileRead::NotAFile)
         list.error = QStringLiteral("\"%1\" is not a file.").arg(name);

@@ -1,6 +1,7 @@
 #include "sheet/PictureFolder.h"
 
 #include "cards/EntryList.h"
+#include "settings/QuotedText.h"
 #include "sheet/PictureData.h"
 #include "sheet/UserFile.h"
 
@@ -38,11 +39,6 @@ QString refusal(UserFileRead read, const QByteArray &data)
     return PictureData::decodePicture(data, CheckSide).isNull() ? QStringLiteral("damaged or cut off") : QString();
 }
 
-QString listed(const QStringList &files)
-{
-    return u'"' + files.join(QStringLiteral("\", \"")) + u'"';
-}
-
 } // namespace
 
 QString pictureName(const QString &fileName)
@@ -55,7 +51,7 @@ PictureFolder readPictureFolder(const QString &folder)
     PictureFolder read;
     const QDir dir(folder);
     if (!dir.exists()) {
-        read.error = QStringLiteral("\"%1\" is not a folder.").arg(QDir::toNativeSeparators(folder));
+        read.error = QStringLiteral("\"%1\" is not a folder.").arg(quotable(QDir::toNativeSeparators(folder)));
         return read;
     }
     // In the order of their names ignoring letter case, names equal so in code order: the same on every disk.
@@ -84,9 +80,9 @@ PictureFolder readPictureFolder(const QString &folder)
         else if (why.isEmpty() && name.toUcs4().size() > EntryLengthLimit)
             why = QStringLiteral("a name longer than %1 characters").arg(EntryLengthLimit);
         else if (why.isEmpty() && fileNamed.contains(entryKey(name)))
-            why = QStringLiteral("the same name as \"%1\"").arg(fileNamed.value(entryKey(name)));
+            why = QStringLiteral("the same name as \"%1\"").arg(quotable(fileNamed.value(entryKey(name))));
         if (!why.isEmpty()) {
-            refused << QStringLiteral("\"%1\" (%2)").arg(file, why);
+            refused << QStringLiteral("\"%1\" (%2)").arg(quotable(file), why);
             continue;
         }
         fileNamed.insert(entryKey(name), file);
@@ -120,9 +116,9 @@ QList<QImage> loadGamePictures(const GameSetup &setup, int longestSide, QString 
     }
     QStringList problems;
     if (!gone.isEmpty())
-        problems << QStringLiteral("These pictures are gone or cannot be read: %1.").arg(listed(gone));
+        problems << QStringLiteral("These pictures are gone or cannot be read: %1.").arg(quotedList(gone));
     if (!changed.isEmpty())
-        problems << QStringLiteral("These pictures changed since the game was made: %1.").arg(listed(changed));
+        problems << QStringLiteral("These pictures changed since the game was made: %1.").arg(quotedList(changed));
     *problem = problems.join(u' ');
     return pictures;
 }

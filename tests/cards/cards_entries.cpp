@@ -25,7 +25,7 @@ QStringList entries(int count, const QString &prefix)
 
 } // namespace
 
-class EntryListTest : public QObject
+class CardsEntriesTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -37,7 +37,7 @@ private slots:
     void entriesACardNeeds();
 };
 
-void EntryListTest::readsOddLists_data()
+void CardsEntriesTest::readsOddLists_data()
 {
     // clang-format off
     QTest::addColumn<QByteArray>("bytes");
@@ -72,7 +72,7 @@ void EntryListTest::readsOddLists_data()
     // clang-format on
 }
 
-void EntryListTest::readsOddLists()
+void CardsEntriesTest::readsOddLists()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, entries);
@@ -83,7 +83,7 @@ void EntryListTest::readsOddLists()
     QCOMPARE(list.notes, note.isEmpty() ? QStringList() : QStringList{note});
 }
 
-void EntryListTest::refusesBadLists_data()
+void CardsEntriesTest::refusesBadLists_data()
 {
     // clang-format off
     QTest::addColumn<QByteArray>("bytes");
@@ -96,11 +96,12 @@ void EntryListTest::refusesBadLists_data()
     QTest::newRow("UTF-16") << QByteArray("\xFF\xFE" "a\0p\0p\0", 8) << "Line 1 of the list is not UTF-8 text.";
     QTest::newRow("control character") << QByteArray("apple\nbell\x07") << "Line 2 of the list holds a control character.";
     QTest::newRow("NUL") << QByteArray("nul\0l", 5) << "Line 1 of the list holds a control character.";
+    QTest::newRow("right-to-left override") << QByteArray("apple\n\xE2\x80\xAEgnp.exe") << "Line 2 of the list holds a control character.";
     QTest::newRow("1,001 entries") << lines(1001, "word ") << "The list has more than 1,000 entries; a game takes at most 1,000.";
     // clang-format on
 }
 
-void EntryListTest::refusesBadLists()
+void CardsEntriesTest::refusesBadLists()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, error);
@@ -109,7 +110,7 @@ void EntryListTest::refusesBadLists()
     QCOMPARE(list.entries, QStringList());
 }
 
-void EntryListTest::entriesACardNeeds_data()
+void CardsEntriesTest::entriesACardNeeds_data()
 {
     // clang-format off
     QTest::addColumn<int>("size");
@@ -133,7 +134,7 @@ void EntryListTest::entriesACardNeeds_data()
     // clang-format on
 }
 
-void EntryListTest::entriesACardNeeds()
+void CardsEntriesTest::entriesACardNeeds()
 {
     QFETCH(int, size);
     QFETCH(bool, free);
@@ -145,5 +146,5 @@ void EntryListTest::entriesACardNeeds()
     QCOMPARE(fewEntriesWarning(count, grid), warning);
 }
 
-QTEST_APPLESS_MAIN(EntryListTest)
+QTEST_APPLESS_MAIN(CardsEntriesTest)
 #include "cards_entries.moc"

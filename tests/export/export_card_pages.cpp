@@ -108,7 +108,7 @@ bool near(const QColor &a, const QColor &b)
 
 } // namespace
 
-class CardPagesTest : public QObject
+class ExportCardPagesTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -126,12 +126,12 @@ private:
     QTemporaryDir dir;
 };
 
-void CardPagesTest::initTestCase()
+void ExportCardPagesTest::initTestCase()
 {
     QVERIFY(dir.isValid());
 }
 
-void CardPagesTest::everyWordStandsInsideItsCell_data()
+void ExportCardPagesTest::everyWordStandsInsideItsCell_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("perPage");
@@ -140,7 +140,7 @@ void CardPagesTest::everyWordStandsInsideItsCell_data()
             QTest::addRow("%dx%d, %d a page", size, size, perPage) << size << perPage;
 }
 
-void CardPagesTest::everyWordStandsInsideItsCell()
+void ExportCardPagesTest::everyWordStandsInsideItsCell()
 {
     QFETCH(int, size);
     QFETCH(int, perPage);
@@ -183,7 +183,7 @@ void CardPagesTest::everyWordStandsInsideItsCell()
     }
 }
 
-void CardPagesTest::picturesStandWhereTheirCallsAre()
+void ExportCardPagesTest::picturesStandWhereTheirCallsAre()
 {
     const QList<QColor> colours{Qt::red,
                                 Qt::green,
@@ -239,7 +239,7 @@ void CardPagesTest::picturesStandWhereTheirCallsAre()
     }
 }
 
-void CardPagesTest::callSheetListsEveryEntryInAlphabeticalOrder()
+void ExportCardPagesTest::callSheetListsEveryEntryInAlphabeticalOrder()
 {
     const QStringList syllables{"ka", "lo", "mi", "nu", "pe", "ri", "so", "tu", "va", "ze"};
     QStringList entries;
@@ -279,14 +279,14 @@ void CardPagesTest::callSheetListsEveryEntryInAlphabeticalOrder()
     QCOMPARE(Pdf::pageCount(file), 2);
 }
 
-void CardPagesTest::numbersOneOrTwoAPage_data()
+void ExportCardPagesTest::numbersOneOrTwoAPage_data()
 {
     QTest::addColumn<int>("perPage");
     QTest::newRow("one a page") << 1;
     QTest::newRow("two a page") << 2;
 }
 
-void CardPagesTest::numbersOneOrTwoAPage()
+void ExportCardPagesTest::numbersOneOrTwoAPage()
 {
     QFETCH(int, perPage);
     const GameSetup setup = gameOf(GameKindId::Numbers75, 5, perPage);
@@ -315,7 +315,7 @@ void CardPagesTest::numbersOneOrTwoAPage()
     QCOMPARE(gameCard(Code, setup, {7, 1}), gameCard(Code, GameSetup(), {(nth - 1) / 4 + 1, (nth - 1) % 4 + 1}));
 }
 
-void CardPagesTest::unreadableEntriesStopTheExport()
+void ExportCardPagesTest::unreadableEntriesStopTheExport()
 {
     const QString tooLong = QString(60, u'W');
     const GameSetup setup = gameOf(GameKindId::Words, 5, 4, filled({"fine", tooLong}, 30));
@@ -339,7 +339,7 @@ void CardPagesTest::unreadableEntriesStopTheExport()
     QCOMPARE(error, "The list has 15 entries, but a 4x4 card needs at least 16.");
 }
 
-void CardPagesTest::changedPicturesStopTheExport()
+void ExportCardPagesTest::changedPicturesStopTheExport()
 {
     QTemporaryDir folder;
     for (int i = 1; i <= 8; ++i) {
@@ -367,5 +367,5 @@ void CardPagesTest::changedPicturesStopTheExport()
     QVERIFY(!QFile::exists(file));
 }
 
-QTEST_MAIN(CardPagesTest)
+QTEST_MAIN(ExportCardPagesTest)
 #include "export_card_pages.moc"

@@ -26,7 +26,7 @@ QString joined(const QStringList &lines)
 
 } // namespace
 
-class CellTextTest : public QObject
+class SheetCellTextTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -37,7 +37,7 @@ private slots:
     void laysOutEachTextOnce();
 };
 
-void CellTextTest::fitsTheLargestSize_data()
+void SheetCellTextTest::fitsTheLargestSize_data()
 {
     // clang-format off
     QTest::addColumn<QString>("text");
@@ -58,7 +58,7 @@ void CellTextTest::fitsTheLargestSize_data()
     // clang-format on
 }
 
-void CellTextTest::fitsTheLargestSize()
+void SheetCellTextTest::fitsTheLargestSize()
 {
     QFETCH(QString, text);
     QFETCH(QSizeF, box);
@@ -81,7 +81,7 @@ void CellTextTest::fitsTheLargestSize()
     QCOMPARE(broken, brokenWord);
 }
 
-void CellTextTest::drawsNothingOutsideItsCell_data()
+void SheetCellTextTest::drawsNothingOutsideItsCell_data()
 {
     // clang-format off
     QTest::addColumn<QString>("text");
@@ -99,7 +99,7 @@ void CellTextTest::drawsNothingOutsideItsCell_data()
 }
 
 // The text drawn eight times enlarged into a white picture with room around the box: no ink outside the box.
-void CellTextTest::drawsNothingOutsideItsCell()
+void SheetCellTextTest::drawsNothingOutsideItsCell()
 {
     QFETCH(QString, text);
     QFETCH(QSizeF, box);
@@ -135,7 +135,7 @@ void CellTextTest::drawsNothingOutsideItsCell()
     QVERIFY(inked > 0);
 }
 
-void CellTextTest::laysOutEachTextOnce()
+void SheetCellTextTest::laysOutEachTextOnce()
 {
     const int before = CellText::textsLaidOut();
     CellText cell(QSizeF(44, 44), 14);
@@ -155,5 +155,5 @@ void CellTextTest::laysOutEachTextOnce()
     QCOMPARE(cell.lines(tooLong), QStringList());
 }
 
-QTEST_MAIN(CellTextTest)
+QTEST_MAIN(SheetCellTextTest)
 #include "sheet_cell_text.moc"

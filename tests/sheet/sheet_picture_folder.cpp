@@ -34,7 +34,7 @@ QByteArray sha256(const QByteArray &bytes)
 
 } // namespace
 
-class PictureFolderTest : public QObject
+class SheetPictureFolderTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -47,7 +47,7 @@ private slots:
     void readsAListFile();
 };
 
-void PictureFolderTest::picturesAreNamedByTheirFiles()
+void SheetPictureFolderTest::picturesAreNamedByTheirFiles()
 {
     QTemporaryDir dir;
     const QByteArray png = encoded("png");
@@ -71,7 +71,7 @@ void PictureFolderTest::picturesAreNamedByTheirFiles()
     QCOMPARE(pictureName("red_apple.png"), "red apple");
 }
 
-void PictureFolderTest::refusesPicturesByName_data()
+void SheetPictureFolderTest::refusesPicturesByName_data()
 {
     // clang-format off
     QTest::addColumn<QString>("file");
@@ -89,7 +89,7 @@ void PictureFolderTest::refusesPicturesByName_data()
     // clang-format on
 }
 
-void PictureFolderTest::refusesPicturesByName()
+void SheetPictureFolderTest::refusesPicturesByName()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, bytes);
@@ -103,7 +103,7 @@ void PictureFolderTest::refusesPicturesByName()
     QCOMPARE(folder.pictures, QList<PictureFile>());
 }
 
-void PictureFolderTest::refusesMoreThanThreeHundred()
+void SheetPictureFolderTest::refusesMoreThanThreeHundred()
 {
     QTemporaryDir dir;
     const QByteArray png = encoded("png", QSize(2, 2));
@@ -124,7 +124,7 @@ void PictureFolderTest::refusesMoreThanThreeHundred()
     QCOMPARE(readPictureFolder(empty.path()).error, "The folder holds no JPEG or PNG pictures.");
 }
 
-void PictureFolderTest::namesPicturesChangedOrGone()
+void SheetPictureFolderTest::namesPicturesChangedOrGone()
 {
     QTemporaryDir dir;
     QVERIFY(writeFile(dir.filePath("wide.png"), encoded("png", QSize(400, 100))));
@@ -156,7 +156,7 @@ void PictureFolderTest::namesPicturesChangedOrGone()
     QVERIFY(!pictures[2].isNull() && !pictures[3].isNull());
 }
 
-void PictureFolderTest::readsAListFile_data()
+void SheetPictureFolderTest::readsAListFile_data()
 {
     // clang-format off
     QTest::addColumn<QByteArray>("bytes");
@@ -169,7 +169,7 @@ void PictureFolderTest::readsAListFile_data()
     // clang-format on
 }
 
-void PictureFolderTest::readsAListFile()
+void SheetPictureFolderTest::readsAListFile()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, entries);
@@ -183,5 +183,5 @@ void PictureFolderTest::readsAListFile()
     QCOMPARE(readListFile(dir.path()).error, "\"" + QDir::toNativeSeparators(dir.path()) + "\" is not a file.");
 }
 
-QTEST_GUILESS_MAIN(PictureFolderTest)
+QTEST_GUILESS_MAIN(SheetPictureFolderTest)
 #include "sheet_picture_folder.moc"
