@@ -55,10 +55,11 @@ bench: deps build
 	scripts/bench-export $(BUILD)/quillbrook
 	scripts/bench-game $(BUILD)/quillbrook
 	scripts/bench-strips $(BUILD)
+	scripts/bench-words $(BUILD)/bench/bench_words
 
 # The house style, written down in .clang-format.
 format:
-	find src tests resources/artwork \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i
+	find src tests bench resources/artwork \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -6,6 +6,8 @@
 // Each kind's table lives in a file of its own.
 const GameKind &numbers75Kind();
 const GameKind &numbers90Kind();
+const GameKind &ownWordsKind();
+const GameKind &ownPicturesKind();
 
 QString GameKind::callList(const GameSetup &setup, const QList<int> &calls) const
 {
@@ -44,13 +46,13 @@ CardNumber GameKind::readCardNumber(const GameSetup &setup, const QString &typed
 const GameKind &gameKind(GameKindId id)
 {
     // In the order of GameKindId.
-    static const GameKind *const kinds[] = {&numbers75Kind(), &numbers90Kind()};
+    static const GameKind *const kinds[] = {&numbers75Kind(), &numbers90Kind(), &ownWordsKind(), &ownPicturesKind()};
     return *kinds[int(id)];
 }
 
 QList<GameKindId> gameKinds()
 {
-    return {GameKindId::Numbers75, GameKindId::Numbers90};
+    return {GameKindId::Numbers75, GameKindId::Numbers90, GameKindId::Words, GameKindId::Pictures};
 }
 
 bool gameKindNamed(const QString &id, GameKindId *kind)

@@ -20,6 +20,9 @@ struct BoardRow {
     QList<int> calls;
 };
 
+// Where a kind's calls come from: numbers of its own, or the game's list of words or folder of pictures.
+enum class EntrySource { Numbers, WordList, PictureFolder };
+
 // Deals a game's sheets 1, 2, 3 ... in order, each the same on every run.
 class SheetDealer
 {
@@ -73,6 +76,12 @@ public:
     virtual int cardsPerSheet(const GameSetup &setup) const = 0;
     // Sheets on a printed page.
     virtual int sheetsPerPage(const GameSetup &) const { return 1; }
+    // What a user may choose when starting a game of this kind: the card sizes (5 for 5x5; none when the grid
+    // is fixed), the cards or strips on a page, whether the free centre of an odd size may be left out.
+    virtual QList<int> gridSizes() const { return {}; }
+    virtual QList<int> perPageChoices() const { return {1}; }
+    virtual bool freeCentreOptional() const { return false; }
+    virtual EntrySource entrySource() const { return EntrySource::Numbers; }
     virtual std::unique_ptr<SheetDealer> dealer(const QString &code, const GameSetup &setup) const = 0;
 
     virtual QList<Pattern> patterns(const GameSetup &setup) const = 0;

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-enum class GameKindId { Numbers75, Numbers90 };
+enum class GameKindId { Numbers75, Numbers90, Words, Pictures };
 
 // A picture of an own-pictures game: its file in the game's folder and a hash of its contents, so that a
 // picture changed since the sheets were printed is noticed.
@@ -26,5 +26,6 @@ struct GameSetup {
     QStringList entries;         // own words, or the pictures' names, in the list's order: call n is entries[n - 1]
     QString pictureFolder;       // own pictures
     QList<PictureFile> pictures; // own pictures, one for each entry
+    bool pictureNames = false;   // own pictures: each picture's name under it on the cards
     bool operator==(const GameSetup &) const = default;
 };

@@ -109,6 +109,8 @@ public:
     Grid grid(const GameSetup &) const override { return squareGrid(5, true); }
     QString columnLetters(const GameSetup &) const override { return Letters; }
     int cardsPerSheet(const GameSetup &setup) const override { return setup.perPage; }
+    // Four make the classic sheet; one or two a page are printed larger.
+    QList<int> perPageChoices() const override { return {1, 2, 4}; }
     std::unique_ptr<SheetDealer> dealer(const QString &code, const GameSetup &setup) const override
     {
         return std::make_unique<Numbers75Dealer>(code, setup);

@@ -91,6 +91,7 @@ public:
     int cardsPerSheet(const GameSetup &) const override { return TicketsPerStrip; }
     // One strip a page, or two side by side.
     int sheetsPerPage(const GameSetup &setup) const override { return std::clamp(setup.perPage, 1, 2); }
+    QList<int> perPageChoices() const override { return {1, 2}; }
     std::unique_ptr<SheetDealer> dealer(const QString &code, const GameSetup &) const override
     {
         return std::make_unique<Numbers90Dealer>(code);

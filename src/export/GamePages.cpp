@@ -1,6 +1,7 @@
 #include "export/GamePages.h"
 
 #include "cards/Dealing.h"
+#include "export/CardPages.h"
 #include "export/TicketPages.h"
 #include "sheet/SheetGeometry.h"
 
@@ -95,6 +96,9 @@ std::unique_ptr<PageLayout> pageLayoutFor(const GameSetup &setup, const SheetLoo
 {
     if (setup.kind == GameKindId::Numbers90)
         return ticketPages(setup, look);
+    if (setup.kind == GameKindId::Words || setup.kind == GameKindId::Pictures
+        || (setup.kind == GameKindId::Numbers75 && setup.perPage < 4))
+        return std::make_unique<CardPages>(setup, look);
     return std::make_unique<FourCardSheet>(look);
 }
 
@@ -116,6 +120,13 @@ bool paintGameSheets(QPainter &painter, QPagedPaintDevice &device, qreal marginM
         layout.paintPage(painter, sheets.code, page, sheets.first + done);
         done += int(page.size());
         if (sheetsDone && !sheetsDone(done))
+            return false;
+    }
+    for (int page = 0; sheets.callSheet && page < layout.callSheetPages(); ++page) {
+        device.newPage();
+        painter.setTransform(placement);
+        layout.paintCallSheetPage(painter, sheets.code, page);
+        if (sheetsDone && !sheetsDone(sheets.count))
             return false;
     }
     return true;

@@ -23,6 +23,7 @@ struct SheetRange {
     int first;
     int count;
     GameSetup setup;
+    bool callSheet = true; // the game's call sheet after the sheets, when its kind has one
     int last() const { return first + count - 1; }
 };
 
@@ -39,6 +40,12 @@ public:
     // One page: `sheets`, the first of them numbered `firstNumber`, in content units.
     virtual void paintPage(QPainter &painter, const QString &code, const QList<QList<Card>> &sheets,
                            int firstNumber) const = 0;
+    // Why the pages cannot be made, for the user (an entry too long for its cell, a picture gone since the game
+    // was made); empty when they can. Asked before anything is written.
+    virtual QString problem() const { return {}; }
+    // The pages after the sheets that a game is called from without a computer: its call sheet, or none.
+    virtual int callSheetPages() const { return 0; }
+    virtual void paintCallSheetPage(QPainter &, const QString &, int) const {}
 };
 
 // The layout of the game's pages with the sheet's look (titles, colours, background, free-space picture).
@@ -55,7 +62,7 @@ QTransform pagePlacement(const QPaintDevice &device, qreal marginMm, const QSize
 void paintGamePage(QPainter &painter, const SheetLook &look, const BingoSheet &sheet, const QString &code, int number);
 
 // Deals the game's sheets and paints them onto `device`, which `painter` is painting on, `layout`'s pages
-// placed inside a margin of `marginMm`. `sheetsDone` is told the sheets finished after each page and may
+// placed inside a margin of `marginMm`, the call sheet's pages after them when `sheets` asks for it. `sheetsDone` is told the sheets finished after each page and may
 // return false to stop; then false is returned.
 bool paintGameSheets(QPainter &painter, QPagedPaintDevice &device, qreal marginMm, const SheetRange &sheets,
                      const PageLayout &layout, const std::function<bool(int done)> &sheetsDone);

@@ -12,6 +12,8 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include <malloc.h>
+
 namespace {
 
 // What the user's printer paper most likely is.
@@ -52,6 +54,27 @@ private:
     bool fellShort = false;
 };
 
+// The PDF writer fills buffers of a page's size and frees them on every page. The C library would hand that
+// memory back to the system each time (unmapping a large block, trimming the heap's top) and fault it in again
+// on the next page, which costs more than the drawing; while the pages are written it keeps it instead.
+class KeptMemory
+{
+public:
+    static constexpr int Kept = 64 * 1024 * 1024;
+    static constexpr int Default = 128 * 1024; // the C library's thresholds
+    KeptMemory()
+    {
+        mallopt(M_MMAP_THRESHOLD, Kept);
+        mallopt(M_TRIM_THRESHOLD, Kept);
+    }
+    ~KeptMemory()
+    {
+        mallopt(M_MMAP_THRESHOLD, Default);
+        mallopt(M_TRIM_THRESHOLD, Default);
+        malloc_trim(0);
+    }
+};
+
 } // namespace
 
 bool exportSheets(const QString &file, const SheetRange &sheets, const SheetLook &look,
@@ -64,6 +87,14 @@ bool exportSheets(const QString &file, const SheetRange &sheets, const SheetLook
         return false;
     };
 
+    // A page that cannot be made stops the export before anything is written.
+    const std::unique_ptr<PageLayout> layout = pageLayoutFor(sheets.setup, look);
+    if (const QString problem = layout->problem(); !problem.isEmpty()) {
+        if (error)
+            *error = problem;
+        return false;
+    }
+
     if (const QString refusal = replaceRefusal(file); !refusal.isEmpty())
         return fail(refusal);
     // Written beside the target under a temporary name and renamed over it only once complete.
@@ -75,8 +106,8 @@ bool exportSheets(const QString &file, const SheetRange &sheets, const SheetLook
     QPdfWriter writer(&checked);
     writer.setTitle(QStringLiteral("Quillbrook bingo sheets, game %1").arg(sheets.code));
     writer.setCreator(QStringLiteral("Quillbrook %1").arg(QLatin1String(ShortVersion)));
-    const std::unique_ptr<PageLayout> layout = pageLayoutFor(sheets.setup, look);
     writer.setPageLayout(QPageLayout(localePaper(), layout->orientation(), QMarginsF()));
+    const KeptMemory kept;
     QPainter painter;
     if (!painter.begin(&writer))
         return fail(QStringLiteral("the PDF could not be started."));

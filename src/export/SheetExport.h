@@ -4,9 +4,9 @@
 
 #include <functional>
 
-// Writes the game's sheets `sheets`, on the pages of its kind's layout, into the PDF `file`; the file appears complete or not
-// at all. `progress` is told each finished page and may return false to cancel. On failure returns false
-// with a message for the user in *error.
+// Writes the game's sheets `sheets`, on the pages of its kind's layout, into the PDF `file`; the file appears
+// complete or not at all, and not at all when the layout has a problem with the pages. `progress` is told each
+// finished page and may return false to cancel. On failure returns false with a message for the user in *error.
 bool exportSheets(const QString &file, const SheetRange &sheets, const SheetLook &look,
                   const std::function<bool(int done)> &progress, QString *error);
 

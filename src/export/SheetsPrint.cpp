@@ -21,6 +21,10 @@ void printSheetsFromMenu(QWidget *parent)
     if (!askGameSheets(parent, QStringLiteral("Print Sheets"), &sheets))
         return;
     const std::unique_ptr<PageLayout> layout = pageLayoutFor(sheets.setup, currentLook());
+    if (const QString problem = layout->problem(); !problem.isEmpty()) {
+        outside().message(parent, problem);
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(layout->orientation());
     printer.setDocName(QStringLiteral("Bingo sheets, game %1").arg(sheets.code));

@@ -1,39 +1,11 @@
 #include "panel/UserPicture.h"
 
+#include "sheet/PictureData.h"
 #include "sheet/SheetGeometry.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
-
-namespace {
-
-// Whether the JPEG data goes on to its end-of-image marker. Qt decodes a cut-off file without complaint
-// (grey below the cut), so the marker is looked for: the segments before the picture's first scan are
-// stepped over, since an embedded thumbnail carries markers of its own, and inside the scans a marker byte
-// cannot occur by chance.
-bool reachesEndOfImage(const QByteArray &data)
-{
-    qsizetype at = 2; // after the start-of-image marker
-    while (at + 4 <= data.size()) {
-        if (uchar(data[at]) != 0xFF)
-            return false;
-        const uchar marker = uchar(data[at + 1]);
-        if (marker == 0xFF) { // fill byte before a marker
-            ++at;
-            continue;
-        }
-        const qsizetype segment = 2 + ((uchar(data[at + 2]) << 8) | uchar(data[at + 3]));
-        if (marker == 0xDA) // start of scan
-            return data.indexOf(QByteArrayView("\xFF\xD9", 2), at + segment) >= 0;
-        at += segment;
-    }
-    return false;
-}
-
-} // namespace
 
 namespace UserPicture {
 
@@ -45,14 +17,7 @@ QImage readJpeg(const QString &file)
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly))
         return {};
-    QByteArray data = input.readAll();
-    if (!reachesEndOfImage(data))
-        return {};
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer, "jpeg");
-    // Only the JPEG decoder: a PNG that merely carries a .jpg name is not taken.
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    return PictureData::decodeJpeg(input.readAll());
 }
 
 QImage stretchedOverSheet(const QImage &picture)

@@ -70,3 +70,11 @@ QString quotable(const QString &text)
         tail.prepend(pieces[last]);
     return head + QChar(0x2026) + tail;
 }
+
+QString quotedList(const QStringList &texts)
+{
+    QStringList quoted;
+    for (const QString &text : texts)
+        quoted << u'"' + quotable(text) + u'"';
+    return quoted.join(QStringLiteral(", "));
+}

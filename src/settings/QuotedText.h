@@ -2,6 +2,7 @@
 // Text from outside (a file name, a line of a file) made fit to quote in a message on screen or on a terminal.
 
 #include <QString>
+#include <QStringList>
 
 // `text` with every control character shown as an escape (NUL as \0, tab as \t, line breaks as \n and \r,
 // the rest as \x1b or \u202e: C0 and C1 controls, DEL, line and paragraph separators, the bidirectional
@@ -10,3 +11,6 @@
 // "…" so that both ends (a path's folder and its file name) stay. Other letters, right-to-left scripts and emoji
 // included, stay as they are. The quotes around it are the message's own.
 QString quotable(const QString &text);
+
+// Each text quotable and in double quotes, joined with commas: "a.png", "b.jpg".
+QString quotedList(const QStringList &texts);

@@ -104,6 +104,14 @@ void paintFreeSpace(QPainter &painter, const QPoint &topLeft, const QImage &pict
         painter.drawImage(topLeft, picture);
 }
 
+void paintPictureIn(QPainter &painter, const QRectF &box, const QImage &picture)
+{
+    if (picture.isNull())
+        return;
+    const QSizeF size = QSizeF(picture.size()).scaled(box.size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRectF(box.center() - QPointF(size.width(), size.height()) / 2, size), picture);
+}
+
 void paintLettersAndNumbers(QPainter &painter, const BingoSheet &sheet)
 {
     static const QString letters[5] = {QStringLiteral("B"), QStringLiteral("I"), QStringLiteral("N"),

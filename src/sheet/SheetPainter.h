@@ -45,6 +45,8 @@ void paintCell(QPainter &painter, const QRect &cell);
 // Centred in `box`; a title too wide for it is drawn at the largest pixel size that fits, never larger.
 void paintTitle(QPainter &painter, const QRect &box, const TitleLook &look);
 void paintFreeSpace(QPainter &painter, const QPoint &topLeft, const QImage &picture);
+// `picture` as large as fits `box`, proportions kept, centred; nothing for a null one.
+void paintPictureIn(QPainter &painter, const QRectF &box, const QImage &picture);
 // The twenty header letters, the 96 numbers of `sheet` and the footer; nothing else.
 void paintLettersAndNumbers(QPainter &painter, const BingoSheet &sheet);
 

@@ -1,0 +1,140 @@
+#include "cards/EntryList.h"
+
+#include <QLocale>
+#include <QSet>
+#include <QStringDecoder>
+
+#include <bit>
+
+namespace {
+
+const QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
+
+// A control character, or one that turns the text around: on a card or in a message it would show nothing, or
+// move what stands beside it.
+bool hasControlCharacter(const QString &text)
+{
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (c.category() == QChar::Other_Control || (code >= 0x202a && code <= 0x202e)
+            || (code >= 0x2066 && code <= 0x2069))
+            return true;
+    }
+    return false;
+}
+
+// The first `count` characters (code points) of `text`.
+QString firstCharacters(const QString &text, int count)
+{
+    qsizetype end = 0;
+    for (int i = 0; i < count && end < text.size(); ++i)
+        end += text[end].isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
+    return text.left(end);
+}
+
+QString quotedList(const QStringList &texts)
+{
+    return u'"' + texts.join(QStringLiteral("\", \"")) + u'"';
+}
+
+int cellsToFill(const Grid &grid)
+{
+    return grid.cellCount() - std::popcount(grid.free);
+}
+
+QString cardName(const Grid &grid)
+{
+    return QStringLiteral("a %1x%2 card%3")
+        .arg(grid.columns)
+        .arg(grid.rows)
+        .arg(grid.free ? QStringLiteral(" with a free centre") : QString());
+}
+
+} // namespace
+
+QString entryText(const QString &text)
+{
+    return text.simplified().normalized(QString::NormalizationForm_C);
+}
+
+QString entryKey(const QString &entry)
+{
+    QStringList parts = entry.split(u',');
+    for (QString &part : parts)
+        part = entryText(part);
+    return parts.join(u',').toCaseFolded();
+}
+
+EntryList readEntryList(QByteArrayView bytes)
+{
+    EntryList list;
+    if (bytes.startsWith(ByteOrderMark))
+        bytes = bytes.sliced(ByteOrderMark.size());
+    QSet<QString> keys;
+    QStringList repeats;
+    int lineNumber = 0;
+    for (qsizetype start = 0; start <= bytes.size();) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        const QByteArrayView line = bytes.sliced(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString entry = entryText(decoder(line));
+        if (decoder.hasError())
+            list.error = QStringLiteral("Line %1 of the list is not UTF-8 text.").arg(lineNumber);
+        else if (entry.isEmpty() || entry.startsWith(u'#'))
+            continue;
+        else if (hasControlCharacter(entry))
+            list.error = QStringLiteral("Line %1 of the list holds a control character.").arg(lineNumber);
+        else if (entry.toUcs4().size() > EntryLengthLimit)
+            list.error = QStringLiteral("Line %1 of the list is longer than %2 characters: \"%3\".")
+                             .arg(lineNumber)
+                             .arg(EntryLengthLimit)
+                             .arg(firstCharacters(entry, EntryLengthLimit) + u'\u2026');
+        else if (keys.contains(entryKey(entry))) {
+            repeats << entry;
+            continue;
+        } else if (list.entries.size() == EntryCountLimit)
+            list.error = QStringLiteral("The list has more than %1 entries; a game takes at most %1.")
+                             .arg(QLocale(QLocale::English).toString(EntryCountLimit));
+        else {
+            keys.insert(entryKey(entry));
+            list.entries << entry;
+            continue;
+        }
+        list.entries.clear();
+        return list;
+    }
+    if (!repeats.isEmpty())
+        list.notes << QStringLiteral("Left out as %1: %2.")
+                          .arg(repeats.size() == 1 ? QStringLiteral("a repeat") : QStringLiteral("repeats"),
+                               quotedList(repeats));
+    return list;
+}
+
+QString tooFewEntries(int count, const Grid &grid)
+{
+    const int needed = cellsToFill(grid);
+    if (count >= needed)
+        return {};
+    return QStringLiteral("The list has %1 %2, but %3 needs at least %4.")
+        .arg(count)
+        .arg(count == 1 ? QStringLiteral("entry") : QStringLiteral("entries"), cardName(grid))
+        .arg(needed);
+}
+
+QString fewEntriesWarning(int count, const Grid &grid)
+{
+    const int cells = cellsToFill(grid);
+    const int enough = (3 * cells + 1) / 2;
+    if (count < cells || count >= enough)
+        return {};
+    return QStringLiteral("With %1 entries for the %2 cells of a card, the cards overlap heavily and many will "
+                          "fill at once; %3 or more entries play better.")
+        .arg(count)
+        .arg(cells)
+        .arg(enough);
+}

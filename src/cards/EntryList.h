@@ -1,0 +1,33 @@
+#pragma once
+// A list of own words as its user writes it: one entry a line, read from the list's bytes alone so that the same
+// rules hold wherever it comes from. Surrounding spaces are trimmed and inner runs of spaces and tabs become one
+// space; empty lines and lines starting with "#" are skipped; a repeat (ignoring letter case) is dropped with a
+// note naming it.
+
+#include "cards/Card.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+inline constexpr int EntryLengthLimit = 60; // characters (Unicode code points)
+inline constexpr int EntryCountLimit = 1000;
+
+struct EntryList {
+    QStringList entries; // in the list's order
+    QStringList notes;   // what was dropped and why, for the user
+    QString error;       // why the list cannot be used; empty when it can
+};
+
+EntryList readEntryList(QByteArrayView bytes);
+
+// `text` as one entry is written: trimmed, inner white space one space, composed (NFC).
+QString entryText(const QString &text);
+// An entry, or a user's typing of one, as it is matched: ignoring letter case and spaces around commas.
+QString entryKey(const QString &entry);
+
+// Why `count` entries cannot fill a card of `grid`, naming how many it needs; empty when they can.
+QString tooFewEntries(int count, const Grid &grid);
+// A warning when `count` entries are fewer than half again a card's cells: the cards then overlap heavily
+// and many fill at once. Empty otherwise.
+QString fewEntriesWarning(int count, const Grid &grid);

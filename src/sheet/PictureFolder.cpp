@@ -1,0 +1,124 @@
+#include "sheet/PictureFolder.h"
+
+#include "cards/EntryList.h"
+#include "settings/QuotedText.h"
+#include "sheet/PictureData.h"
+#include "sheet/UserFile.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+const QStringList PictureFilters{QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.png")};
+
+// Only a look whether it decodes at all: a JPEG is decoded scaled down, which is far quicker.
+constexpr int CheckSide = 64;
+
+QByteArray sha256(const QByteArray &data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+}
+
+// Why the picture in `data` cannot be used, or nothing.
+QString refusal(UserFileRead read, const QByteArray &data)
+{
+    switch (read) {
+    case UserFileRead::TooLarge:
+        return QStringLiteral("larger than 20 MB");
+    case UserFileRead::NotAFile:
+    case UserFileRead::Unreadable:
+        return QStringLiteral("unreadable");
+    case UserFileRead::Read:
+        break;
+    }
+    return PictureData::decodePicture(data, CheckSide).isNull() ? QStringLiteral("damaged or cut off") : QString();
+}
+
+} // namespace
+
+QString pictureName(const QString &fileName)
+{
+    return entryText(QFileInfo(fileName).completeBaseName().replace(u'_', u' '));
+}
+
+PictureFolder readPictureFolder(const QString &folder)
+{
+    PictureFolder read;
+    const QDir dir(folder);
+    if (!dir.exists()) {
+        read.error = QStringLiteral("\"%1\" is not a folder.").arg(quotable(QDir::toNativeSeparators(folder)));
+        return read;
+    }
+    // In the order of their names ignoring letter case, names equal so in code order: the same on every disk.
+    QStringList files = dir.entryList(PictureFilters, QDir::Files);
+    std::sort(files.begin(), files.end(), [](const QString &a, const QString &b) {
+        const int ignoringCase = a.compare(b, Qt::CaseInsensitive);
+        return ignoringCase != 0 ? ignoringCase < 0 : a < b;
+    });
+    if (files.isEmpty())
+        read.error = QStringLiteral("The folder holds no JPEG or PNG pictures.");
+    else if (files.size() > PictureCountLimit)
+        read.error = QStringLiteral("The folder holds %1 pictures; a game takes at most %2.")
+                         .arg(files.size())
+                         .arg(PictureCountLimit);
+    if (!read.error.isEmpty())
+        return read;
+
+    QStringList refused;
+    QHash<QString, QString> fileNamed; // a name's key, and the file that has it
+    for (const QString &file : files) {
+        QByteArray data;
+        const QString name = pictureName(file);
+        QString why = refusal(readUserFile(dir.filePath(file), PictureFileLimit, &data), data);
+        if (why.isEmpty() && name.isEmpty())
+            why = QStringLiteral("no name");
+        else if (why.isEmpty() && name.toUcs4().size() > EntryLengthLimit)
+            why = QStringLiteral("a name longer than %1 characters").arg(EntryLengthLimit);
+        else if (why.isEmpty() && fileNamed.contains(entryKey(name)))
+            why = QStringLiteral("the same name as \"%1\"").arg(quotable(fileNamed.value(entryKey(name))));
+        if (!why.isEmpty()) {
+            refused << QStringLiteral("\"%1\" (%2)").arg(quotable(file), why);
+            continue;
+        }
+        fileNamed.insert(entryKey(name), file);
+        read.names << name;
+        read.pictures << PictureFile{file, sha256(data)};
+    }
+    if (!refused.isEmpty()) {
+        read.error = QStringLiteral("These pictures cannot be used: %1.").arg(refused.join(QStringLiteral(", ")));
+        read.names.clear();
+        read.pictures.clear();
+    }
+    return read;
+}
+
+QList<QImage> loadGamePictures(const GameSetup &setup, int longestSide, QString *problem)
+{
+    const QDir dir(setup.pictureFolder);
+    QList<QImage> pictures;
+    QStringList gone, changed;
+    for (const PictureFile &picture : setup.pictures) {
+        QByteArray data;
+        const UserFileRead read = readUserFile(dir.filePath(picture.file), PictureFileLimit, &data);
+        QImage image = read == UserFileRead::Read ? PictureData::decodePicture(data, longestSide) : QImage();
+        if (image.isNull()) {
+            gone << picture.file;
+        } else if (!picture.sha256.isEmpty() && sha256(data) != picture.sha256) {
+            changed << picture.file;
+            image = QImage();
+        }
+        pictures << image;
+    }
+    QStringList problems;
+    if (!gone.isEmpty())
+        problems << QStringLiteral("These pictures are gone or cannot be read: %1.").arg(quotedList(gone));
+    if (!changed.isEmpty())
+        problems << QStringLiteral("These pictures changed since the game was made: %1.").arg(quotedList(changed));
+    *problem = problems.join(u' ');
+    return pictures;
+}
