@@ -1,5 +1,7 @@
 #include "caller/CallerWindow.h"
 
+#include "settings/QuotedText.h"
+
 #include "caller/CallBoard.h"
 #include "caller/CardGrid.h"
 #include "caller/GameChoice.h"
@@ -14,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -51,7 +52,7 @@ QString verdictText(const QString &cardNoun, CardNumber number, const QString &v
 
 QString notSavedMessage(const QString &path)
 {
-    return QStringLiteral("The game could not be saved to \"%1\".").arg(QDir::toNativeSeparators(path));
+    return QStringLiteral("The game could not be saved to \"%1\".").arg(quotablePath(path));
 }
 
 QString followedMessage(const QString &code)

@@ -1,9 +1,9 @@
 #include "caller/GameChoice.h"
 
+#include "settings/QuotedText.h"
+
 #include "cards/GameCode.h"
 #include "outside/Outside.h"
-
-#include <QDir>
 
 namespace {
 
@@ -11,21 +11,20 @@ namespace {
 
 QString unreadableFolderMessage(const QString &folder, const QString &why)
 {
-    return QStringLiteral("The saved games in \"%1\" cannot be read: %2").arg(QDir::toNativeSeparators(folder), why);
+    return QStringLiteral("The saved games in \"%1\" cannot be read: %2").arg(quotablePath(folder), why);
 }
 
 QString unreadableGameMessage(const QString &path, const QString &why)
 {
-    return QStringLiteral("The saved game in \"%1\" cannot be read: %2").arg(QDir::toNativeSeparators(path), why);
+    return QStringLiteral("The saved game in \"%1\" cannot be read: %2").arg(quotablePath(path), why);
 }
 
 QString damagedGameMessage(const QString &path, const QString &why, const QString &movedTo)
 {
-    const QString where = movedTo.isEmpty()
-        ? QStringLiteral("It could not be moved aside.")
-        : QStringLiteral("It was moved to \"%1\".").arg(QDir::toNativeSeparators(movedTo));
+    const QString where = movedTo.isEmpty() ? QStringLiteral("It could not be moved aside.")
+                                            : QStringLiteral("It was moved to \"%1\".").arg(quotablePath(movedTo));
     return QStringLiteral("The saved game in \"%1\" cannot be used: %2 %3 A new game begins.")
-        .arg(QDir::toNativeSeparators(path), why, where);
+        .arg(quotablePath(path), why, where);
 }
 
 // Tells the user why `saved` cannot be played, moving a damaged file aside; the code it was for, when one can

@@ -8,9 +8,9 @@
 #include "export/SheetExport.h"
 #include "prefs/PrefModule.h"
 #include "settings/Module1.h"
+#include "settings/QuotedText.h"
 #include "sheet/Pictures.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -80,7 +80,7 @@ int exportFromCommandLine(const char *program, const Request &request)
         std::fprintf(stderr, "quillbrook: %s\n", qPrintable(error));
         return WriteFailure;
     }
-    const QString path = QDir::toNativeSeparators(QFileInfo(request.file).absoluteFilePath());
+    const QString path = quotablePath(QFileInfo(request.file).absoluteFilePath());
     std::printf("Game %s: wrote %d %s to %s\n", qPrintable(sheets.code), sheets.count,
                 sheets.count == 1 ? "sheet" : "sheets", qPrintable(path));
     // The sheets are good all the same.

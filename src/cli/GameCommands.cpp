@@ -1,11 +1,12 @@
 #include "cli/GameCommands.h"
 
+#include "settings/QuotedText.h"
+
 #include "cards/CardCheck.h"
 #include "cards/GameCode.h"
 #include "game/GameLibrary.h"
 #include "game/GameTexts.h"
 
-#include <QDir>
 #include <QStringList>
 
 namespace {
@@ -14,12 +15,12 @@ namespace {
 
 QString unreadableGame(const QString &gamePath, const QString &why)
 {
-    return QStringLiteral("the saved game %1 cannot be read: %2").arg(QDir::toNativeSeparators(gamePath), why);
+    return QStringLiteral("the saved game %1 cannot be read: %2").arg(quotablePath(gamePath), why);
 }
 
 QString unreadableFolder(const QString &folder, const QString &why)
 {
-    return QStringLiteral("the saved games in %1 cannot be read: %2").arg(QDir::toNativeSeparators(folder), why);
+    return QStringLiteral("the saved games in %1 cannot be read: %2").arg(quotablePath(folder), why);
 }
 
 // "--called LIST and --pattern NAME"

@@ -1,5 +1,7 @@
 #include "export/ExportMenu.h"
 
+#include "settings/QuotedText.h"
+
 #include "cards/GameCode.h"
 #include "cards/GameDealer.h"
 #include "export/PageProgress.h"
@@ -9,7 +11,6 @@
 #include "outside/Outside.h"
 #include "sheet/Window2.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 SheetLook currentLook()
@@ -64,7 +65,7 @@ void exportFromMenu(QWidget *parent)
         if (QFileInfo::exists(file)) {
             outside().message(parent,
                               QStringLiteral("\"%1\" already exists. Export again and choose it to replace it.")
-                                  .arg(QDir::toNativeSeparators(file)));
+                                  .arg(quotablePath(file)));
             return;
         }
     }
@@ -80,7 +81,7 @@ void exportFromMenu(QWidget *parent)
         return;
     }
     const QString unrecorded = recordSheetsMade(sheets);
-    const QString where = QDir::toNativeSeparators(file);
+    const QString where = quotablePath(file);
     const QString done = sheets.count == 1
         ? QStringLiteral("Game %1: sheet %2 written to \"%3\".").arg(sheets.code).arg(sheets.first).arg(where)
         : QStringLiteral("Game %1: sheets %2 to %3 written to \"%4\".")

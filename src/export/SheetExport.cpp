@@ -82,8 +82,7 @@ bool exportSheets(const QString &file, const SheetRange &sheets, const SheetLook
 {
     const auto fail = [&](const QString &why) {
         if (error)
-            *error = QStringLiteral("The sheets could not be written to \"%1\": %2")
-                         .arg(quotable(QDir::toNativeSeparators(file)), why);
+            *error = QStringLiteral("The sheets could not be written to \"%1\": %2").arg(quotablePath(file), why);
         return false;
     };
 

@@ -1,5 +1,7 @@
 #include "game/GameFileFields.h"
 
+#include "settings/QuotedText.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -28,7 +30,7 @@ QStringList every(const Directives &directives, const QString &key)
 
 QString quoted(const QString &text)
 {
-    return u'"' + text + u'"';
+    return u'"' + quotable(text) + u'"';
 }
 
 // Calls kept as their numbers: "3 17 5".

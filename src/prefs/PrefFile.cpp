@@ -4,7 +4,6 @@
 #include "settings/QuotedText.h"
 #include "settings/SettingText.h"
 
-#include <QDir>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -109,12 +108,6 @@ QByteArray preferenceText()
     return text.toUtf8();
 }
 
-// The file's name as a message quotes it.
-QString shownName(const QString &path)
-{
-    return quotable(QDir::toNativeSeparators(path));
-}
-
 void tellOnStandardError(const QString &note)
 {
     if (!note.isEmpty())
@@ -138,7 +131,7 @@ QString loadPrefsFrom(const QString &path)
         if (unreadable.isEmpty())
             return {};
         return QStringLiteral("The settings could not be read from \"%1\": %2 The defaults are used.")
-            .arg(shownName(path), unreadable);
+            .arg(quotablePath(path), unreadable);
     }
     // In file order, so a key given twice keeps its last value; a key not in the file keeps its value.
     QStringList keyNames;
@@ -166,8 +159,8 @@ QString prefsSaveNote(const QString &path, const SaveResult &result)
     if (result.outcome == SaveOutcome::Saved)
         return {};
     if (result.outcome == SaveOutcome::SavedInPlace)
-        return QStringLiteral("The settings were saved to \"%1\", but %2").arg(shownName(path), result.reason);
-    return QStringLiteral("The settings could not be saved to \"%1\": %2").arg(shownName(path), result.reason);
+        return QStringLiteral("The settings were saved to \"%1\", but %2").arg(quotablePath(path), result.reason);
+    return QStringLiteral("The settings could not be saved to \"%1\": %2").arg(quotablePath(path), result.reason);
 }
 
 void PrefModule::loadPrefs()

@@ -1,5 +1,6 @@
 #include "settings/QuotedText.h"
 
+#include <QDir>
 #include <QList>
 #include <QStringList>
 #include <QTextBoundaryFinder>
@@ -69,6 +70,11 @@ QString quotable(const QString &text)
     for (qsizetype last = pieces.size() - 1; last > first && tail.size() + pieces[last].size() < MaxShown / 2; --last)
         tail.prepend(pieces[last]);
     return head + QChar(0x2026) + tail;
+}
+
+QString quotablePath(const QString &path)
+{
+    return quotable(QDir::toNativeSeparators(path));
 }
 
 QString quotedList(const QStringList &texts)

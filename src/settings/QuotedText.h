@@ -12,5 +12,8 @@
 // included, stay as they are. The quotes around it are the message's own.
 QString quotable(const QString &text);
 
+// A file's path as the system writes it, quotable.
+QString quotablePath(const QString &path);
+
 // Each text quotable and in double quotes, joined with commas: "a.png", "b.jpg".
 QString quotedList(const QStringList &texts);

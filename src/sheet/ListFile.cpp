@@ -9,7 +9,7 @@ EntryList readListFile(const QString &file)
 {
     QByteArray bytes;
     const UserFileRead read = readUserFile(file, ListFileLimit, &bytes);
-    const QString name = quotable(QDir::toNativeSeparators(file));
+    const QString name = quotablePath(file);
     EntryList list;
     if (read == UserFileRead::NotAFile)
         list.error = QStringLiteral("\"%1\" is not a file.").arg(name);

@@ -51,7 +51,7 @@ PictureFolder readPictureFolder(const QString &folder)
     PictureFolder read;
     const QDir dir(folder);
     if (!dir.exists()) {
-        read.error = QStringLiteral("\"%1\" is not a folder.").arg(quotable(QDir::toNativeSeparators(folder)));
+        read.error = QStringLiteral("\"%1\" is not a folder.").arg(quotablePath(folder));
         return read;
     }
     // In the order of their names ignoring letter case, names equal so in code order: the same on every disk.

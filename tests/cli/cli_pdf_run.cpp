@@ -86,6 +86,7 @@ private slots:
     void exportWithoutPreferenceFileCreatesNone();
     void exportWithoutGameMakesANewOne();
     void exportLeavesALinkedGameFileAlone();
+    void fileNameCannotRewriteTheTerminal();
     void gameAndFirstWriteTheSameSheetsEveryRun();
     void qtOptionFirstStillExports();
 
@@ -291,6 +292,16 @@ void CliPdfRunTest::exportLeavesALinkedGameFileAlone()
     QVERIFY(QFileInfo(folder + QStringLiteral("/WXYZ99.txt")).isSymLink());
     QVERIFY(target.open(QIODevice::ReadOnly));
     QCOMPARE(target.readAll(), QByteArray("#code WXYZ99\n"));
+}
+
+void CliPdfRunTest::fileNameCannotRewriteTheTerminal()
+{
+    // A name that would clear the screen and start a line of its own, were it printed as it is.
+    const QString file = dir.filePath(QStringLiteral("clear\x1b[2J\nGame OK.pdf"));
+    const ProgramRun run = runProgram({"--export", file, "--sheets=1", "--game", "WXYZ99"}, configHome);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(Pdf::pages(file).size(), 1);
+    QCOMPARE(run.out, QStringLiteral("Game WXYZ99: wrote 1 sheet to %1/clear\\x1b[2J\\nGame OK.pdf\n").arg(dir.path()));
 }
 
 void CliPdfRunTest::gameAndFirstWriteTheSameSheetsEveryRun()
