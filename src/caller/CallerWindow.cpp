@@ -50,6 +50,11 @@ QString verdictText(const QString &cardNoun, CardNumber number, const QString &v
 
 // The messages below quote a code or a file name read from the disk.
 
+QString savedInPlaceMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("The game is saved to \"%1\", but %2").arg(quotablePath(path), reason);
+}
+
 QString notSavedMessage(const QString &path)
 {
     return QStringLiteral("The game could not be saved to \"%1\".").arg(quotablePath(path));
@@ -434,7 +439,12 @@ void CallerWindow::speechLost(const QString &reason)
 void CallerWindow::gameChanged()
 {
     // At once, so that a crash or a power cut loses no call.
-    statusLabel->setText(keepGame(&game, outside().now()) ? QString() : notSavedMessage(savedGamePath(game.code)));
+    const SaveResult kept = keepGame(&game, outside().now());
+    statusLabel->setText(kept.saved() ? QString() : notSavedMessage(savedGamePath(game.code)));
+    if (kept.outcome == SaveOutcome::SavedInPlace && !toldSavedInPlace) {
+        toldSavedInPlace = true; // every call is saved so: once is enough
+        outside().message(this, savedInPlaceMessage(savedGamePath(game.code), kept.reason));
+    }
     showGame();
 }
 

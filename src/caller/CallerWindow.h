@@ -69,6 +69,7 @@ private:
 
     Game game;
     std::unique_ptr<GameOwnership> ownership;
+    bool toldSavedInPlace = false; // a read-only games folder is said once, not at every call
     GameWatch *watch = nullptr;
     // The card last checked, checked again after every call and undo.
     std::optional<Card> checkedCard;

@@ -76,7 +76,7 @@ QString codeInFile(const QString &path)
     return readGameCode(single(directives, QStringLiteral("code")).value_or(QString()), &ignored);
 }
 
-bool saveGame(const QString &path, const Game &game)
+SaveResult saveGame(const QString &path, const Game &game)
 {
     const GameSetup &setup = game.setup;
     const GameKind &kind = game.kind();
@@ -115,5 +115,5 @@ bool saveGame(const QString &path, const Game &game)
                      .arg(timeText(winner.confirmed), winner.pattern);
     if (game.changed.isValid())
         lines << QStringLiteral("changed ") + timeText(game.changed);
-    return saveWhole(path, (u'#' + lines.join(QStringLiteral("\n#")) + u'\n').toUtf8()).saved();
+    return saveWhole(path, (u'#' + lines.join(QStringLiteral("\n#")) + u'\n').toUtf8());
 }

@@ -22,6 +22,7 @@
 // game of four cards a sheet, nothing known of its sheets or times.
 
 #include "game/Game.h"
+#include "prefs/SaveFile.h"
 
 #include <QString>
 
@@ -36,4 +37,4 @@ GameLoad loadGame(const QString &path, Game *game, QString *error);
 QString codeInFile(const QString &path);
 
 // Replaces the file with this game; the old file stays whole unless the new one was written completely.
-bool saveGame(const QString &path, const Game &game);
+SaveResult saveGame(const QString &path, const Game &game);

@@ -59,9 +59,10 @@ public:
         lock.setStaleLockTime(0); // only a lock of a process that is gone is taken over
         if (!QDir().mkpath(QFileInfo(gamePath).absolutePath()))
             why = QStringLiteral("its folder could not be made.");
-        else if (!lock.tryLock(SaveWaitMs))
+        // In a read-only folder no lock can be made, and no other program can make a new file there either:
+        // the save rewrites the file in place, as it would without the lock.
+        else if (!lock.tryLock(SaveWaitMs) && lock.error() != QLockFile::PermissionError)
             why = lock.error() == QLockFile::LockFailedError ? QStringLiteral("its file is held by another program.")
-                : lock.error() == QLockFile::PermissionError ? QStringLiteral("its folder cannot be written to.")
                                                              : QStringLiteral("its lock file could not be made.");
     }
     bool locked() const { return why.isEmpty(); }
@@ -112,7 +113,7 @@ void takeOverGameFile(const QString &old)
     // An earlier take-over stopped before the old file was removed.
     if (already.state == GameLoad::Loaded && already.game.calls == saved.game.calls)
         QFile::remove(old);
-    else if (already.state == GameLoad::NoGame && saveGame(path, saved.game))
+    else if (already.state == GameLoad::NoGame && saveGame(path, saved.game).saved())
         QFile::remove(old);
 }
 
@@ -125,7 +126,7 @@ void takeOverLastExport(const QString &old)
     Game game;
     game.code = code;
     game.changed = QFileInfo(old).lastModified().toUTC();
-    if (QFileInfo::exists(savedGamePath(code)) || saveGame(savedGamePath(code), game))
+    if (QFileInfo::exists(savedGamePath(code)) || saveGame(savedGamePath(code), game).saved())
         QFile::remove(old);
 }
 
@@ -232,19 +233,18 @@ bool recordPrintedSheets(const PrintedSheets &sheets, const QDateTime &now, QStr
     }
     game.recordMade(sheets.first, sheets.count, now);
     game.changed = now;
-    if (!saveGame(path, game)) {
-        *error = QStringLiteral("its file could not be written.");
-        return false;
-    }
-    return true;
+    const SaveResult result = saveGame(path, game);
+    if (!result.saved())
+        *error = result.reason;
+    return result.saved();
 }
 
-bool keepGame(Game *game, const QDateTime &now)
+SaveResult keepGame(Game *game, const QDateTime &now)
 {
     const QString path = savedGamePath(game->code);
     const SaveLock lock(path);
     if (!lock.locked())
-        return false;
+        return {SaveOutcome::Failed, lock.why};
     Game onDisk;
     QString ignored;
     if (loadGame(path, &onDisk, &ignored) == GameLoad::Loaded && onDisk.setup == game->setup) {

@@ -47,8 +47,8 @@ struct PrintedSheets {
 bool recordPrintedSheets(const PrintedSheets &sheets, const QDateTime &now, QString *error);
 
 // Saves the game the Caller plays, changed at `now`, first taking into it the sheets its file says were made
-// (an export may have added some meanwhile). False when it could not be saved.
-bool keepGame(Game *game, const QDateTime &now);
+// (an export may have added some meanwhile).
+SaveResult keepGame(Game *game, const QDateTime &now);
 
 // Moves a damaged file aside in its folder under a name that says so: "ABC234-damaged-2026-12-13.txt". The
 // new path; empty when it could not be moved.

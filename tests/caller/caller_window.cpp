@@ -113,6 +113,7 @@ private slots:
     void damagedFileIsMovedAside();
     void unreadableGamesAreSaidSo();
     void unsavedGameIsSaidSo();
+    void gameInAReadOnlyFolderIsSavedAndSaidOnce();
     void gameOpenInAnotherCallerIsFollowed();
     void lockOfAGoneProcessIsTakenOver();
     void allNumbersCalled();
@@ -480,6 +481,26 @@ void CallerWindowTest::unsavedGameIsSaidSo()
     QVERIFY(child<QLabel>(window, warning));
 }
 
+void CallerWindowTest::gameInAReadOnlyFolderIsSavedAndSaidOnce()
+{
+    QVERIFY(printed(QStringLiteral("ABC234"), 1, 10));
+    QVERIFY(QFile::setPermissions(gamesFolder(), QFile::ReadOwner | QFile::ExeOwner));
+    {
+        const PermissionsEnforced enforced;
+        CallerWindow *window = open();
+        QVERIFY(window);
+        for (int call = 0; call < 3; ++call)
+            window->callNext();
+        QCOMPARE(keptGame().calls, window->currentGame().calls);
+    }
+    QVERIFY(QFile::setPermissions(gamesFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(keptGame().calls.size(), 3);
+    QCOMPARE(fake->messages,
+             QStringList{QStringLiteral("The game is saved to \"%1\", but its folder is read-only, so it was "
+                                        "rewritten in place.")
+                             .arg(savedGamePath(QStringLiteral("ABC234")))});
+}
+
 void CallerWindowTest::gameOpenInAnotherCallerIsFollowed()
 {
     QVERIFY(printed(QStringLiteral("ABC234"), 1, 10));
@@ -503,7 +524,7 @@ void CallerWindowTest::gameOpenInAnotherCallerIsFollowed()
     // Every save replaces the file by a rename: the window follows each one.
     for (int call = 1; call <= 3; ++call) {
         played.callNext(fake->clock);
-        QVERIFY(keepGame(&played, fake->clock));
+        QVERIFY(keepGame(&played, fake->clock).saved());
         QTRY_COMPARE_WITH_TIMEOUT(window->currentGame().calls, played.calls, 60000);
         QVERIFY(child<QLabel>(window, numbers.callShown(GameSetup(), played.calls.last())));
     }

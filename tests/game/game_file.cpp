@@ -111,7 +111,7 @@ void GameFileTest::everyFieldReadsBack()
 {
     QFETCH(Game, game);
     const QString path = dir.filePath(QStringLiteral("new folder/") + QTest::currentDataTag());
-    QVERIFY(saveGame(path, game));
+    QVERIFY(saveGame(path, game).saved());
     Game read;
     QString error;
     QCOMPARE(loadGame(path, &read, &error), GameLoad::Loaded);
@@ -130,7 +130,7 @@ void GameFileTest::fileText()
     game.winners = {{{12, 3}, QStringLiteral("line"), 17, at("2026-12-13T19:20:00Z")}};
     game.changed = at("2026-12-13T19:20:00Z");
     const QString path = dir.filePath(QStringLiteral("text.txt"));
-    QVERIFY(saveGame(path, game));
+    QVERIFY(saveGame(path, game).saved());
     QCOMPARE(fileBytes(path),
              QByteArray("#code ABC234\n#kind 75\n#grid 5\n#free-centre yes\n#per-page 4\n"
                         "#made 1-40,45-50\n#made-first 2026-12-13T14:05:00Z\n"
@@ -267,7 +267,7 @@ void GameFileTest::damagedFiles()
 void GameFileTest::unreadableFile()
 {
     const QString path = dir.filePath(QStringLiteral("locked.txt"));
-    QVERIFY(saveGame(path, abc()));
+    QVERIFY(saveGame(path, abc()).saved());
     QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
     const PermissionsEnforced enforced;
     Game game;

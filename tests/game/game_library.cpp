@@ -32,7 +32,7 @@ bool play(const QString &code, int calls, const QDateTime &when)
         saved.game.code = code;
     for (int call = 0; call < calls; ++call)
         saved.game.callNext(when.addSecs(60 * call));
-    return keepGame(&saved.game, when.addSecs(60 * calls));
+    return keepGame(&saved.game, when.addSecs(60 * calls)).saved();
 }
 
 QStringList codes(const QList<SavedGame> &games)
@@ -70,6 +70,7 @@ private slots:
     void damagedFileMovedAside();
     void unreadableFolderIsSaidSo();
     void unwritableFolderIsSaidSo();
+    void readOnlyFolderRewritesInPlace();
 
 private:
     std::unique_ptr<TestEnvironment> environment;
@@ -139,11 +140,11 @@ void GameLibraryTest::printingDuringPlayLosesNothing()
     QVERIFY(record(code, 1, 40, monday));
     SavedGame playing = savedGame(code);
     playing.game.callNext(monday.addSecs(60));
-    QVERIFY(keepGame(&playing.game, monday.addSecs(60)));
+    QVERIFY(keepGame(&playing.game, monday.addSecs(60)).saved());
     // Sheets for latecomers, printed while the Caller holds the game.
     QVERIFY(record(code, 41, 5, monday.addSecs(90)));
     playing.game.callNext(monday.addSecs(120));
-    QVERIFY(keepGame(&playing.game, monday.addSecs(120)));
+    QVERIFY(keepGame(&playing.game, monday.addSecs(120)).saved());
     QCOMPARE(playing.game.made.text(), QStringLiteral("1-45"));
     const Game saved = savedGame(code).game;
     QCOMPARE(saved.made.text(), QStringLiteral("1-45"));
@@ -301,6 +302,29 @@ void GameLibraryTest::unwritableFolderIsSaidSo()
     QVERIFY(!recorded);
     QVERIFY(!error.isEmpty());
     QCOMPARE(savedGame(QStringLiteral("AAA222")).state, GameLoad::NoGame);
+}
+
+void GameLibraryTest::readOnlyFolderRewritesInPlace()
+{
+    // The folder cannot take a new file, nor a lock: the game's own file is rewritten in place.
+    QVERIFY(record(QStringLiteral("AAA222"), 1, 2, monday));
+    QVERIFY(QFile::setPermissions(gamesFolder(), QFile::ReadOwner | QFile::ExeOwner));
+    Game game = savedGame(QStringLiteral("AAA222")).game;
+    game.calls = {5, 17, 33};
+    QString error;
+    SaveResult kept;
+    bool recorded = false;
+    {
+        const PermissionsEnforced enforced;
+        kept = keepGame(&game, monday.addSecs(60));
+        recorded = record(QStringLiteral("AAA222"), 3, 2, monday.addSecs(120), &error);
+    }
+    QVERIFY(QFile::setPermissions(gamesFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(kept.outcome, SaveOutcome::SavedInPlace);
+    QVERIFY2(recorded, qPrintable(error));
+    const SavedGame saved = savedGame(QStringLiteral("AAA222"));
+    QCOMPARE(saved.game.calls, game.calls);
+    QCOMPARE(saved.game.made.text(), QStringLiteral("1-4"));
 }
 
 QTEST_GUILESS_MAIN(GameLibraryTest)

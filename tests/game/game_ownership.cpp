@@ -59,7 +59,7 @@ void GameOwnershipTest::watchFollowsEverySave()
 {
     Game game;
     game.code = QStringLiteral("ABC234");
-    QVERIFY(saveGame(path("ABC234.txt"), game));
+    QVERIFY(saveGame(path("ABC234.txt"), game).saved());
     GameWatch watch;
     QSignalSpy changed(&watch, &GameWatch::changed);
     watch.follow(path("ABC234.txt"));
@@ -67,7 +67,7 @@ void GameOwnershipTest::watchFollowsEverySave()
     for (int call = 1; call <= 3; ++call) {
         changed.clear();
         game.callNext(QDateTime::currentDateTimeUtc());
-        QVERIFY(saveGame(path("ABC234.txt"), game));
+        QVERIFY(saveGame(path("ABC234.txt"), game).saved());
         QVERIFY(changed.wait(60000) || !changed.isEmpty());
     }
     // Written in place, after all those renames: the file there now is the one watched.
