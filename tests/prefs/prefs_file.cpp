@@ -100,7 +100,8 @@ const QByteArray defaultFile = "#Window1Position 45,10\n"
                                "#Title2FontItalics False\n"
                                "#Title1FontSize 40\n"
                                "#Title2FontSize 40\n"
-                               "#RetinaDisplay False\n";
+                               "#RetinaDisplay False\n"
+                               "#TraditionalCalls False\n";
 
 enum class Obstacle {
     ReadOnlyFolderAndFile,
