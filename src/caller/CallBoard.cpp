@@ -1,7 +1,6 @@
 #include "caller/CallBoard.h"
 
 #include "caller/GameColours.h"
-#include "sheet/CellText.h"
 #include "sheet/SheetPainter.h"
 
 #include <QPainter>
@@ -94,15 +93,6 @@ QSize CallBoard::minimumSizeHint() const
     return boardSize(look == CallLook::Words ? SmallestWordCell : QSize(32, 32)); // readable from across a hall
 }
 
-CellText &CallBoard::cellTexts(QSize box)
-{
-    if (!texts || box != textsBox) {
-        texts = std::make_unique<CellText>(box, qMin(box.height() * 0.45, 22.0));
-        textsBox = box;
-    }
-    return *texts;
-}
-
 void CallBoard::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -151,11 +141,9 @@ void CallBoard::paintEvent(QPaintEvent *)
                 .append({cell.adjusted(3, 3, -3, -3).topLeft(), kind.cellText(setup, call)});
         }
     }
-    if (litTexts.isEmpty() && unlitTexts.isEmpty())
-        return;
-    CellText &fitted = cellTexts(textBox);
+    const qreal largest = qMin(textBox.height() * 0.45, 24.0);
     painter.setPen(GameColours::litText);
-    fitted.draw(painter, litTexts);
+    texts.draw(painter, textBox, largest, litTexts);
     painter.setPen(GameColours::unlitText);
-    fitted.draw(painter, unlitTexts);
+    texts.draw(painter, textBox, largest, unlitTexts);
 }

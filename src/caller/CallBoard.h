@@ -10,10 +10,6 @@
 #include <QList>
 #include <QWidget>
 
-#include <memory>
-
-class CellText;
-
 class CallBoard : public QWidget
 {
     Q_OBJECT
@@ -38,13 +34,11 @@ private:
     QSize cellSize() const;
     // The board's size at cells of `cell`, no larger than a screen's worth for a long list.
     QSize boardSize(QSize cell) const;
-    CellText &cellTexts(QSize box);
 
     GameSetup setup;
     CallLook look = CallLook::Numbers;
     QList<BoardRow> rows;
     QList<int> calls;
     ScaledPictures pictures;
-    std::unique_ptr<CellText> texts;
-    QSize textsBox;
+    ScreenText texts;
 };

@@ -3,9 +3,12 @@
 // to its box, or a picture (its name when the picture cannot be shown).
 
 #include "cards/GameKind.h"
+#include "sheet/CellText.h"
 
 #include <QImage>
 #include <QList>
+
+#include <memory>
 
 enum class CallLook { Numbers, Words, Pictures };
 
@@ -34,4 +37,19 @@ private:
     QList<QImage> originals;
     QList<QImage> scaled;
     int scaledSide = 0;
+};
+
+// Texts fitted to boxes on screen as the printed cards fit them (sheet/CellText), in units of 1.5 pixels: the
+// smallest size a card prints is then 9 pixels, still read with ease on a screen.
+class ScreenText
+{
+public:
+    // Each text in the box of `box` pixels whose top left corner is given, at the largest size up to `largest`
+    // pixels at which it fits, in the painter's pen.
+    void draw(QPainter &painter, QSize box, qreal largest, const QList<CellText::Placed> &texts);
+
+private:
+    std::unique_ptr<CellText> fitted;
+    QSize fittedBox;
+    qreal fittedLargest = 0;
 };

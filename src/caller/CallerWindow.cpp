@@ -286,7 +286,8 @@ QWidget *CallerWindow::buildCheckPanel()
     verdictLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto *entry = new QHBoxLayout;
-    entry->addWidget(plainLabel(QStringLiteral("Card number:")));
+    cardNumberLabel = plainLabel();
+    entry->addWidget(cardNumberLabel);
     entry->addWidget(cardEdit);
     entry->addWidget(checkButton);
     entry->addWidget(confirmButton);
@@ -303,12 +304,12 @@ QWidget *CallerWindow::buildCheckPanel()
     winners->addWidget(plainLabel(QStringLiteral("Winners:")));
     winners->addWidget(winnersList, 1);
 
-    auto *box = new QGroupBox(QStringLiteral("Check a card"));
-    auto *layout = new QHBoxLayout(box);
+    checkGroup = new QGroupBox;
+    auto *layout = new QHBoxLayout(checkGroup);
     layout->addLayout(words, 1);
     layout->addWidget(cardGrid);
     layout->addLayout(winners);
-    return box;
+    return checkGroup;
 }
 
 bool CallerWindow::eventFilter(QObject *watched, QEvent *event)
@@ -427,13 +428,16 @@ void CallerWindow::play(const Game &next)
             stageNames << pattern->name;
     stagesBox->setToolTip(stageNames.join(QStringLiteral(", then ")) + QStringLiteral(", on the same calls"));
     traditionalBox->setVisible(hasTraditionalCalls(game.setup));
+    const QString cardNoun = game.kind().cardNoun();
+    checkGroup->setTitle(QStringLiteral("Check a %1").arg(cardNoun));
+    cardNumberLabel->setText(capitalised(cardNoun) + QStringLiteral(" number:"));
     QString picturesProblem;
     pictures = callLook(game.setup) == CallLook::Pictures ? loadGamePictures(game.setup, PictureSide, &picturesProblem)
                                                           : QList<QImage>();
     board->setGame(game.setup, pictures);
     cardGrid->setPictures(pictures);
     checkedCard.reset();
-    cardGrid->clear();
+    cardGrid->clear(game.setup);
     emit checkShown(QString(), QString());
     showVerdict(QStringLiteral("Type the card number a player reads off the card, as 12-3."));
     if (ownership && !QFileInfo::exists(path)) {
@@ -480,7 +484,7 @@ void CallerWindow::checkCard()
     const CardNumber number = game.kind().readCardNumber(game.setup, cardEdit->text(), &error);
     if (number.sheet == 0) {
         checkedCard.reset();
-        cardGrid->clear();
+        cardGrid->clear(game.setup);
         showVerdict(error);
         confirmButton->setEnabled(false);
         emit checkShown(QString(), QString());

@@ -23,6 +23,7 @@ class GameWatch;
 class LatestCall;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -125,6 +126,8 @@ private:
     QCheckBox *traditionalBox = nullptr;
     QLabel *speechNote = nullptr;
     QLabel *statusLabel = nullptr;
+    QGroupBox *checkGroup = nullptr;
+    QLabel *cardNumberLabel = nullptr;
     QLineEdit *cardEdit = nullptr;
     CardGrid *cardGrid = nullptr;
     QLabel *verdictLabel = nullptr;

@@ -1,7 +1,6 @@
 #include "caller/CardGrid.h"
 
 #include "caller/GameColours.h"
-#include "sheet/CellText.h"
 #include "sheet/SheetPainter.h"
 
 #include <QPainter>
@@ -14,7 +13,7 @@ constexpr int PictureCell = 60;
 constexpr int CellMargin = 2;
 constexpr int TextMargin = 3;
 constexpr int PictureMargin = 5;
-constexpr qreal LargestWord = 16;
+constexpr qreal LargestWord = 18;
 } // namespace
 
 CardGrid::CardGrid(QWidget *parent) : QWidget(parent)
@@ -32,8 +31,6 @@ void CardGrid::setPictures(const QList<QImage> &shown)
 
 void CardGrid::showCard(const GameSetup &shownSetup, const Card &shownCard, const CardCheck &shownCheck)
 {
-    if (shownSetup != setup)
-        texts.reset();
     setup = shownSetup;
     look = callLook(setup);
     card = shownCard;
@@ -44,10 +41,11 @@ void CardGrid::showCard(const GameSetup &shownSetup, const Card &shownCard, cons
     update();
 }
 
-void CardGrid::clear()
+void CardGrid::clear(const GameSetup &blankSetup)
 {
+    const Grid grid = kindOf(blankSetup).grid(blankSetup);
+    showCard(blankSetup, Card{grid, QList<int>(grid.cellCount())}, CardCheck());
     shown = false;
-    update();
 }
 
 QSize CardGrid::cellSize() const
@@ -79,15 +77,6 @@ QSize CardGrid::sizeHint() const
 {
     const QSize size = cellSize();
     return QSize(card.grid.columns * size.width(), headerHeight() + card.grid.rows * size.height());
-}
-
-CellText &CardGrid::cellTexts()
-{
-    if (!texts) {
-        const int margin = CellMargin + TextMargin;
-        texts = std::make_unique<CellText>(cellSize() - QSize(2 * margin, 2 * margin), LargestWord);
-    }
-    return *texts;
 }
 
 void CardGrid::paintEvent(QPaintEvent *)
@@ -143,10 +132,10 @@ void CardGrid::paintEvent(QPaintEvent *)
             }
         }
     }
-    if (litTexts.isEmpty() && unlitTexts.isEmpty())
-        return;
+    const int margin = CellMargin + TextMargin;
+    const QSize textBox = size - QSize(2 * margin, 2 * margin);
     painter.setPen(GameColours::litText);
-    cellTexts().draw(painter, litTexts);
+    texts.draw(painter, textBox, LargestWord, litTexts);
     painter.setPen(GameColours::letter);
-    cellTexts().draw(painter, unlitTexts);
+    texts.draw(painter, textBox, LargestWord, unlitTexts);
 }

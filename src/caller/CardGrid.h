@@ -7,10 +7,6 @@
 
 #include <QWidget>
 
-#include <memory>
-
-class CellText;
-
 class CardGrid : public QWidget
 {
     Q_OBJECT
@@ -20,7 +16,8 @@ public:
     // `pictures`: a picture game's pictures in call order.
     void setPictures(const QList<QImage> &pictures);
     void showCard(const GameSetup &setup, const Card &card, const CardCheck &check);
-    void clear();
+    // A blank card of the game, none checked.
+    void clear(const GameSetup &setup);
     QRect cellRect(int column, int row) const;
     QSize sizeHint() const override;
 
@@ -30,7 +27,6 @@ protected:
 private:
     QSize cellSize() const;
     int headerHeight() const;
-    CellText &cellTexts();
 
     bool shown = false;
     GameSetup setup;
@@ -39,5 +35,5 @@ private:
     QString letters = kindOf(GameSetup()).columnLetters(GameSetup());
     CardCheck check;
     ScaledPictures pictures;
-    std::unique_ptr<CellText> texts;
+    ScreenText texts;
 };

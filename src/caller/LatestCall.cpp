@@ -1,6 +1,5 @@
 #include "caller/LatestCall.h"
 
-#include "sheet/CellText.h"
 #include "sheet/SheetPainter.h"
 
 #include <QPainter>
@@ -37,16 +36,6 @@ QSize LatestCall::minimumSizeHint() const
     return picture.isNull() ? QSize(220, 100) : QSize(240, 260);
 }
 
-CellText &LatestCall::fitted(QSize box, qreal largest)
-{
-    if (!texts || box != textsBox || largest != textsLargest) {
-        texts = std::make_unique<CellText>(box, largest);
-        textsBox = box;
-        textsLargest = largest;
-    }
-    return *texts;
-}
-
 void LatestCall::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -59,7 +48,5 @@ void LatestCall::paintEvent(QPaintEvent *)
         SheetPainter::paintPictureIn(painter, area.adjusted(0, 0, 0, -NameHeight), picture);
         textArea.setTop(area.bottom() - NameHeight);
     }
-    if (text().isEmpty() || textArea.width() <= 0 || textArea.height() <= 0)
-        return;
-    fitted(textArea.size(), picture.isNull() ? LargestText : LargestName).draw(painter, {{textArea.topLeft(), text()}});
+    texts.draw(painter, textArea.size(), picture.isNull() ? LargestText : LargestName, {{textArea.topLeft(), text()}});
 }

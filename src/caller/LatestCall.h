@@ -3,12 +3,10 @@
 // nothing cut off), or for a picture game the picture with its name under it. The text stays the label's
 // text, for whoever reads the window's texts.
 
+#include "caller/CallLook.h"
+
 #include <QImage>
 #include <QLabel>
-
-#include <memory>
-
-class CellText;
 
 class LatestCall : public QLabel
 {
@@ -25,10 +23,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    CellText &fitted(QSize box, qreal largest);
-
     QImage picture;
-    std::unique_ptr<CellText> texts;
-    QSize textsBox;
-    qreal textsLargest = 0;
+    ScreenText texts;
 };

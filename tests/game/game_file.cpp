@@ -203,7 +203,7 @@ void GameFileTest::damagedFiles_data()
     QTest::newRow("one typo among good calls") << head + "#calls B12 I22 B22 N40\n" << "file"
                                                << "its calls: \"B22\" has the wrong letter";
     QTest::newRow("duplicate call") << head + "#calls 12 40 B12\n" << "file" << "its calls: B12 is called twice.";
-    QTest::newRow("unknown kind") << sound + "#kind 80\n" << "file" << "its kind \"80\" is none of 75, 90.";
+    QTest::newRow("unknown kind") << sound + "#kind 80\n" << "file" << "its kind \"80\" is none of 75, 90, words, pictures.";
     QTest::newRow("grid size") << sound + "#grid 6\n" << "file" << "its grid size \"6\" is none of 3, 4, 5.";
     QTest::newRow("cards per page") << sound + "#per-page three\n" << "file"
                                     << "its cards per page \"three\" is none of 1, 2, 4.";
