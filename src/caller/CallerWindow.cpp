@@ -174,6 +174,7 @@ QWidget *CallerWindow::buildCallPanel()
     countLabel->setFont(countFont);
     previousLabel = plainLabel();
     previousLabel->setAlignment(Qt::AlignCenter);
+    previousLabel->setWordWrap(true); // entries of a list may be long
 
     auto *callColumn = new QVBoxLayout;
     callColumn->addStretch();
@@ -439,7 +440,7 @@ void CallerWindow::play(const Game &next)
     checkedCard.reset();
     cardGrid->clear(game.setup);
     emit checkShown(QString(), QString());
-    showVerdict(QStringLiteral("Type the card number a player reads off the card, as 12-3."));
+    showVerdict(QStringLiteral("Type the %1 number a player reads off the %1, as 12-3.").arg(cardNoun));
     if (ownership && !QFileInfo::exists(path)) {
         gameChanged(); // a new game is kept from the start
     } else {
@@ -626,8 +627,7 @@ QString CallerWindow::customaryCall(int call) const
 {
     if (!hasTraditionalCalls(game.setup) || !traditionalBox->isChecked())
         return {};
-    const QString customary = traditionalCall(call);
-    return customary.isEmpty() ? QString() : customary + QStringLiteral(", ") + game.kind().callShown(game.setup, call);
+    return traditionalCall(call);
 }
 
 void CallerWindow::gameChanged()

@@ -106,10 +106,16 @@ void CardGrid::paintEvent(QPaintEvent *)
             const bool free = grid.free & bit;
             const bool winning = shown && (check.winningCells & bit) && (call != 0 || free);
             const bool called = shown && (check.marked & bit) && (call != 0 || free);
+            if (call == 0 && !free) { // a ticket's blank: only its place
+                painter.setPen(GameColours::unlit);
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRoundedRect(cell, 4, 4);
+                continue;
+            }
             painter.setPen(Qt::NoPen);
             painter.setBrush(winning ? GameColours::winning : called ? GameColours::lit : GameColours::unlit);
             painter.drawRoundedRect(cell, 4, 4);
-            if (!shown || (call == 0 && !free))
+            if (!shown)
                 continue;
             if (free) {
                 painter.setPen(GameColours::litText);

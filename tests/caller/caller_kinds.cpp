@@ -149,8 +149,11 @@ void CallerKindsTest::playsEveryKind()
     auto *grid = window->findChild<CardGrid *>();
     const Card card = gameCard(GameCode, setup, {1, 1});
     for (int column = 0; column < card.grid.columns; ++column) {
-        const QPoint corner = grid->cellRect(column, 0).topLeft() + QPoint(3, 3);
-        QCOMPARE(colourAt(grid, corner), card.at(column, 0) != 0 ? GameColours::winning : GameColours::unlit);
+        const QColor shown = colourAt(grid, grid->cellRect(column, 0).topLeft() + QPoint(3, 3));
+        if (card.at(column, 0) != 0)
+            QCOMPARE(shown, GameColours::winning);
+        else // a ticket's blank is no part of the line
+            QVERIFY(shown != GameColours::winning && shown != GameColours::lit);
     }
 
     // Confirmed, the winner is kept with the game and listed.
@@ -212,9 +215,9 @@ void CallerKindsTest::traditionalCalls()
     QVERIFY(!traditional->isChecked()); // off unless asked for
     QVERIFY(!child<QLabel>(window, QStringLiteral("Two little ducks")));
     traditional->click();
-    QVERIFY(child<QLabel>(window, QStringLiteral("Two little ducks, 22")));
+    QCOMPARE(child<QLabel>(window, QStringLiteral("Two little ducks"))->text(), QStringLiteral("Two little ducks, 22"));
     window->undoLastCall();
-    QVERIFY(child<QLabel>(window, QStringLiteral("Lucky seven, 7")));
+    QCOMPARE(child<QLabel>(window, QStringLiteral("Lucky seven"))->text(), QStringLiteral("Lucky seven, 7"));
     QVERIFY(prefModule.TraditionalCalls); // kept with the settings
     closeAll();
 
