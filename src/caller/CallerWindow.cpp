@@ -54,7 +54,10 @@ QLabel *plainLabel(const QString &text = {})
     return label;
 }
 
-QString capitalised(const QString &text);
+QString capitalised(const QString &text)
+{
+    return text.left(1).toUpper() + text.mid(1);
+}
 
 // "Card 12-3: Wins with ..."
 QString verdictText(const QString &cardNoun, CardNumber number, const QString &verdict)
@@ -72,11 +75,6 @@ QString notSavedMessage(const QString &path)
 QString followedMessage(const QString &code)
 {
     return QStringLiteral("Game %1 is open in another window: shown here read-only, following its calls.").arg(code);
-}
-
-QString capitalised(const QString &text)
-{
-    return text.left(1).toUpper() + text.mid(1);
 }
 
 // "Ticket 12-3 · One line · at call 17 · 19:20"
