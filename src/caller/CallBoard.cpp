@@ -1,11 +1,18 @@
 #include "caller/CallBoard.h"
 
 #include "caller/GameColours.h"
+#include "sheet/SheetPainter.h"
 
 #include <QPainter>
 
 namespace {
 constexpr int Gap = 4;
+// Words are wider than they are tall: their cells too.
+constexpr QSize WordCell(90, 40);
+constexpr QSize SmallestWordCell(64, 30);
+constexpr QSize LargestBoard(1100, 640);
+// A picture not called yet stands faded.
+constexpr qreal FadedPicture = 0.35;
 } // namespace
 
 CallBoard::CallBoard(QWidget *parent) : QWidget(parent)
@@ -14,10 +21,14 @@ CallBoard::CallBoard(QWidget *parent) : QWidget(parent)
     setGame(GameSetup());
 }
 
-void CallBoard::setGame(const GameSetup &game)
+CallBoard::~CallBoard() = default;
+
+void CallBoard::setGame(const GameSetup &game, const QList<QImage> &shownPictures)
 {
     setup = game;
+    look = callLook(setup);
     rows = kindOf(setup).board(setup);
+    pictures.setPictures(shownPictures);
     updateGeometry();
     update();
 }
@@ -44,49 +55,65 @@ int CallBoard::columns() const
     return labelColumns() + int(longest);
 }
 
-int CallBoard::cellSize() const
+QSize CallBoard::cellSize() const
 {
-    return qMax(12, qMin(width() / columns(), height() / int(qMax(qsizetype(1), rows.size()))));
+    const int across = width() / columns();
+    const int down = height() / int(qMax(qsizetype(1), rows.size()));
+    if (look == CallLook::Words)
+        return QSize(qMax(24, across), qMax(12, down));
+    const int side = qMax(12, qMin(across, down));
+    return QSize(side, side);
 }
 
 QRect CallBoard::callRect(int call) const
 {
-    const int size = cellSize();
+    const QSize size = cellSize();
     for (qsizetype row = 0; row < rows.size(); ++row) {
         const qsizetype column = rows[row].calls.indexOf(call);
         if (column >= 0)
-            return QRect(int(labelColumns() + column) * size, int(row) * size, size, size)
+            return QRect(int(labelColumns() + column) * size.width(), int(row) * size.height(), size.width(),
+                         size.height())
                 .adjusted(Gap / 2, Gap / 2, -Gap / 2, -Gap / 2);
     }
     return {};
 }
 
+QSize CallBoard::boardSize(QSize cell) const
+{
+    return QSize(columns() * cell.width(), int(rows.size()) * cell.height()).boundedTo(LargestBoard);
+}
+
 QSize CallBoard::sizeHint() const
 {
-    return QSize(columns() * 46, int(rows.size()) * 46);
+    return boardSize(look == CallLook::Words ? WordCell : QSize(46, 46));
 }
 
 QSize CallBoard::minimumSizeHint() const
 {
-    return QSize(columns() * 32, int(rows.size()) * 32); // still readable from across a hall
+    return boardSize(look == CallLook::Words ? SmallestWordCell : QSize(32, 32)); // readable from across a hall
 }
 
 void CallBoard::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const GameKind &kind = kindOf(setup);
-    const int size = cellSize();
+    const QSize size = cellSize();
     QFont font = this->font();
     font.setBold(true);
     QFont letterFont = font;
-    font.setPixelSize(size * 2 / 5);
-    letterFont.setPixelSize(size * 3 / 5);
+    font.setPixelSize(size.height() * 2 / 5);
+    letterFont.setPixelSize(size.height() * 3 / 5);
+    const QSize textBox = size - QSize(Gap + 6, Gap + 6); // a cell's, inside its margin
+    // Texts are drawn together, one list for each colour.
+    QList<CellText::Placed> litTexts, unlitTexts;
     for (qsizetype row = 0; row < rows.size(); ++row) {
         if (!rows[row].label.isEmpty()) {
             painter.setFont(letterFont);
             painter.setPen(GameColours::letter);
-            painter.drawText(QRect(0, int(row) * size, size, size), Qt::AlignCenter, rows[row].label);
+            painter.drawText(QRect(0, int(row) * size.height(), size.width(), size.height()), Qt::AlignCenter,
+                             rows[row].label);
         }
         painter.setFont(font);
         for (const int call : rows[row].calls) {
@@ -95,9 +122,28 @@ void CallBoard::paintEvent(QPaintEvent *)
             const bool latest = called && calls.last() == call;
             painter.setPen(Qt::NoPen);
             painter.setBrush(latest ? GameColours::latest : called ? GameColours::lit : GameColours::unlit);
-            painter.drawEllipse(cell);
-            painter.setPen(called ? GameColours::litText : GameColours::unlitText);
-            painter.drawText(cell, Qt::AlignCenter, kind.cellText(setup, call));
+            if (look == CallLook::Numbers) {
+                painter.drawEllipse(cell);
+                painter.setPen(called ? GameColours::litText : GameColours::unlitText);
+                painter.drawText(cell, Qt::AlignCenter, kind.cellText(setup, call));
+                continue;
+            }
+            painter.drawRoundedRect(cell, 4, 4);
+            const QImage picture =
+                look == CallLook::Pictures ? pictures.picture(call, cell.height() - 2 * Gap) : QImage();
+            if (!picture.isNull()) {
+                painter.setOpacity(called ? 1.0 : FadedPicture);
+                SheetPainter::paintPictureIn(painter, cell.adjusted(Gap, Gap, -Gap, -Gap), picture);
+                painter.setOpacity(1.0);
+                continue;
+            }
+            (called ? litTexts : unlitTexts)
+                .append({cell.adjusted(3, 3, -3, -3).topLeft(), kind.cellText(setup, call)});
         }
     }
+    const qreal largest = qMin(textBox.height() * 0.45, 24.0);
+    painter.setPen(GameColours::litText);
+    texts.draw(painter, textBox, largest, litTexts);
+    painter.setPen(GameColours::unlitText);
+    texts.draw(painter, textBox, largest, unlitTexts);
 }

@@ -1,9 +1,12 @@
 #pragma once
-// Every call of the game in the rows the kind of game lays out (B, I, N, G, O for 75 numbers); the called
-// ones lit, the latest in its own colour.
+// Every call of the game in the rows the kind of game lays out (B, I, N, G, O for 75 numbers, decades for 90,
+// the list's order for words and pictures); the called ones lit, the latest in its own colour. Words are fitted
+// to their cells; pictures stand small, those not called faded.
 
+#include "caller/CallLook.h"
 #include "cards/GameKind.h"
 
+#include <QImage>
 #include <QList>
 #include <QWidget>
 
@@ -12,7 +15,9 @@ class CallBoard : public QWidget
     Q_OBJECT
 public:
     explicit CallBoard(QWidget *parent = nullptr);
-    void setGame(const GameSetup &setup);
+    ~CallBoard() override;
+    // `pictures`: a picture game's pictures in call order (null where one cannot be shown).
+    void setGame(const GameSetup &setup, const QList<QImage> &pictures = {});
     void setCalls(const QList<int> &calls);
     // Where the call stands on the board; an empty rectangle for a call the game does not have.
     QRect callRect(int call) const;
@@ -26,9 +31,14 @@ private:
     // Columns of cells: the rows' labels, when they have any, and then the longest row's calls.
     int columns() const;
     int labelColumns() const;
-    int cellSize() const;
+    QSize cellSize() const;
+    // The board's size at cells of `cell`, no larger than a screen's worth for a long list.
+    QSize boardSize(QSize cell) const;
 
     GameSetup setup;
+    CallLook look = CallLook::Numbers;
     QList<BoardRow> rows;
     QList<int> calls;
+    ScaledPictures pictures;
+    ScreenText texts;
 };

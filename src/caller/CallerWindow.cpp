@@ -3,15 +3,20 @@
 #include "settings/QuotedText.h"
 
 #include "caller/CallBoard.h"
+#include "caller/CallLook.h"
 #include "caller/CardGrid.h"
 #include "caller/GameChoice.h"
 #include "caller/GameColours.h"
+#include "caller/LatestCall.h"
 #include "caller/OpenGameDialog.h"
 #include "caller/Speaker.h"
+#include "cards/TraditionalCalls.h"
 #include "game/GameOwnership.h"
 #include "game/GameTexts.h"
 #include "game/GameWatch.h"
 #include "outside/Outside.h"
+#include "prefs/PrefModule.h"
+#include "sheet/PictureFolder.h"
 #include "windows/SingleWindow.h"
 
 #include <QCheckBox>
@@ -22,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
@@ -33,6 +39,14 @@ QPointer<CallerWindow> openCaller;
 
 // How many calls before the current one are listed.
 constexpr int PreviousShown = 5;
+// A picture game's pictures are read once, at the size the latest call shows them.
+constexpr int PictureSide = 480;
+
+// The one place the Caller asks the kind of game: only 90-ball numbers have customary calls.
+bool hasTraditionalCalls(const GameSetup &setup)
+{
+    return setup.kind == GameKindId::Numbers90;
+}
 
 QLabel *plainLabel(const QString &text = {})
 {
@@ -41,11 +55,15 @@ QLabel *plainLabel(const QString &text = {})
     return label;
 }
 
+QString capitalised(const QString &text)
+{
+    return text.left(1).toUpper() + text.mid(1);
+}
+
 // "Card 12-3: Wins with ..."
 QString verdictText(const QString &cardNoun, CardNumber number, const QString &verdict)
 {
-    return QStringLiteral("%1 %2: %3")
-        .arg(cardNoun.left(1).toUpper() + cardNoun.mid(1), cardNumberText(number), verdict);
+    return QStringLiteral("%1 %2: %3").arg(capitalised(cardNoun), cardNumberText(number), verdict);
 }
 
 // The messages below quote a code or a file name read from the disk.
@@ -63,6 +81,22 @@ QString notSavedMessage(const QString &path)
 QString followedMessage(const QString &code)
 {
     return QStringLiteral("Game %1 is open in another window: shown here read-only, following its calls.").arg(code);
+}
+
+// "Ticket 12-3 · One line · at call 17 · 19:20"
+QString winnerText(const Game &game, const Winner &winner)
+{
+    const Pattern *pattern = patternNamed(game.patterns(), winner.pattern);
+    return QStringLiteral("%1 %2 \u00b7 %3 \u00b7 at call %4 \u00b7 %5")
+        .arg(capitalised(game.kind().cardNoun()), cardNumberText(winner.card), pattern ? pattern->name : winner.pattern)
+        .arg(winner.atCall)
+        .arg(winner.confirmed.toLocalTime().toString(QStringLiteral("HH:mm")));
+}
+
+QString pausedNote(bool forClaim)
+{
+    return forClaim ? QStringLiteral("Automatic calling is paused for a claim. Press P to go on.")
+                    : QStringLiteral("Automatic calling is paused. Press P to go on.");
 }
 
 } // namespace
@@ -101,30 +135,42 @@ void CallerWindow::buildControls()
     headline->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     patternBox = new QComboBox;
-    patternBox->setFocusPolicy(Qt::NoFocus); // Space and Return belong to calling
     connect(patternBox, &QComboBox::activated, this, &CallerWindow::choosePattern);
+    stagesBox = new QCheckBox(QStringLiteral("Play in stages"));
+    connect(stagesBox, &QCheckBox::clicked, this, &CallerWindow::setStagePlay);
+    stageLabel = plainLabel();
+    nextStageButton = new QPushButton(QStringLiteral("Next Stage"));
+    connect(nextStageButton, &QPushButton::clicked, this, &CallerWindow::nextStage);
+    for (QWidget *control : {static_cast<QWidget *>(patternBox), static_cast<QWidget *>(stagesBox),
+                             static_cast<QWidget *>(nextStageButton)})
+        control->setFocusPolicy(Qt::NoFocus); // Space and Return belong to calling
 
-    auto *top = new QHBoxLayout;
-    top->addWidget(headline);
-    top->addStretch();
-    top->addWidget(plainLabel(QStringLiteral("Winning pattern:")));
-    top->addWidget(patternBox);
+    // The pattern and how it is played, in one row.
+    auto *patternRow = new QHBoxLayout;
+    patternRow->addWidget(plainLabel(QStringLiteral("Winning pattern:")));
+    patternRow->addWidget(patternBox);
+    patternRow->addSpacing(16);
+    patternRow->addWidget(stagesBox);
+    patternRow->addWidget(stageLabel);
+    patternRow->addWidget(nextStageButton);
+    patternRow->addStretch();
 
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top);
+    layout->addWidget(headline);
+    layout->addLayout(patternRow);
     layout->addWidget(buildCallPanel(), 1);
     layout->addWidget(buildCheckPanel());
 }
 
 QWidget *CallerWindow::buildCallPanel()
 {
-    currentCall = plainLabel();
-    currentCall->setAlignment(Qt::AlignCenter);
-    QFont callFont = currentCall->font();
-    callFont.setPixelSize(72);
-    callFont.setBold(true);
-    currentCall->setFont(callFont);
-    currentCall->setMinimumWidth(220);
+    currentCall = new LatestCall;
+    customaryLabel = plainLabel();
+    customaryLabel->setAlignment(Qt::AlignCenter);
+    customaryLabel->setWordWrap(true);
+    QFont customaryFont = customaryLabel->font();
+    customaryFont.setPointSizeF(customaryFont.pointSizeF() * 1.25);
+    customaryLabel->setFont(customaryFont);
     countLabel = plainLabel();
     countLabel->setAlignment(Qt::AlignCenter);
     QFont countFont = countLabel->font();
@@ -132,10 +178,12 @@ QWidget *CallerWindow::buildCallPanel()
     countLabel->setFont(countFont);
     previousLabel = plainLabel();
     previousLabel->setAlignment(Qt::AlignCenter);
+    previousLabel->setWordWrap(true); // entries of a list may be long
 
     auto *callColumn = new QVBoxLayout;
     callColumn->addStretch();
     callColumn->addWidget(currentCall);
+    callColumn->addWidget(customaryLabel);
     callColumn->addWidget(countLabel);
     callColumn->addWidget(previousLabel);
     callColumn->addStretch();
@@ -157,17 +205,28 @@ QWidget *CallerWindow::buildCallPanel()
     intervalBox->setRange(2, 60);
     intervalBox->setValue(10);
     intervalBox->setSuffix(QStringLiteral(" s"));
+    pauseButton = new QPushButton(QStringLiteral("Pause"));
+    pauseButton->setToolTip(QStringLiteral("P"));
+    pauseNote = plainLabel();
     speakBox = new QCheckBox(QStringLiteral("Speak calls"));
     speechNote = plainLabel();
+    traditionalBox = new QCheckBox(QStringLiteral("Traditional calls"));
+    traditionalBox->setChecked(prefModule.TraditionalCalls);
     for (QWidget *control :
          {static_cast<QWidget *>(callButton), static_cast<QWidget *>(undoButton), static_cast<QWidget *>(newButton),
-          static_cast<QWidget *>(openButton), static_cast<QWidget *>(automaticBox), static_cast<QWidget *>(speakBox)})
+          static_cast<QWidget *>(openButton), static_cast<QWidget *>(automaticBox), static_cast<QWidget *>(pauseButton),
+          static_cast<QWidget *>(speakBox), static_cast<QWidget *>(traditionalBox)})
         control->setFocusPolicy(Qt::NoFocus); // Space and Return belong to calling
     connect(callButton, &QPushButton::clicked, this, &CallerWindow::callNext);
     connect(undoButton, &QPushButton::clicked, this, &CallerWindow::undoLastCall);
     connect(newButton, &QPushButton::clicked, this, &CallerWindow::newGame);
     connect(openButton, &QPushButton::clicked, this, &CallerWindow::openGame);
     connect(automaticBox, &QCheckBox::toggled, this, &CallerWindow::setAutomatic);
+    connect(pauseButton, &QPushButton::clicked, this, &CallerWindow::togglePause);
+    connect(traditionalBox, &QCheckBox::toggled, this, [this](bool on) {
+        prefModule.TraditionalCalls = on; // kept with the settings
+        showGame();
+    });
     connect(intervalBox, &QSpinBox::valueChanged, this, [this](int seconds) { automatic.setInterval(seconds * 1000); });
     automatic.setInterval(intervalBox->value() * 1000);
 
@@ -184,9 +243,11 @@ QWidget *CallerWindow::buildCallPanel()
     buttons->addSpacing(16);
     buttons->addWidget(automaticBox);
     buttons->addWidget(intervalBox);
+    buttons->addWidget(pauseButton);
     buttons->addSpacing(16);
     buttons->addWidget(speakBox);
     buttons->addWidget(speechNote);
+    buttons->addWidget(traditionalBox);
     buttons->addStretch();
 
     statusLabel = plainLabel();
@@ -198,6 +259,7 @@ QWidget *CallerWindow::buildCallPanel()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(boardRow, 1);
     layout->addLayout(buttons);
+    layout->addWidget(pauseNote);
     layout->addWidget(statusLabel);
     return panel;
 }
@@ -208,9 +270,14 @@ QWidget *CallerWindow::buildCheckPanel()
     cardEdit->setPlaceholderText(QStringLiteral("12-3"));
     cardEdit->setMaximumWidth(100);
     auto *checkButton = new QPushButton(QStringLiteral("Check"));
-    checkButton->setFocusPolicy(Qt::NoFocus);
+    checkButton->setToolTip(QStringLiteral("B puts the card number field in focus"));
+    confirmButton = new QPushButton(QStringLiteral("Confirm Winner"));
+    confirmButton->setToolTip(QStringLiteral("Records the card checked as a winner of the pattern played"));
+    for (QPushButton *button : {checkButton, confirmButton})
+        button->setFocusPolicy(Qt::NoFocus);
     cardEdit->installEventFilter(this);
     connect(checkButton, &QPushButton::clicked, this, &CallerWindow::checkCard);
+    connect(confirmButton, &QPushButton::clicked, this, &CallerWindow::confirmWinner);
     cardGrid = new CardGrid;
     verdictLabel = plainLabel();
     verdictLabel->setWordWrap(true);
@@ -224,23 +291,36 @@ QWidget *CallerWindow::buildCheckPanel()
     verdictLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto *entry = new QHBoxLayout;
-    entry->addWidget(plainLabel(QStringLiteral("Card number:")));
+    cardNumberLabel = plainLabel();
+    entry->addWidget(cardNumberLabel);
     entry->addWidget(cardEdit);
     entry->addWidget(checkButton);
+    entry->addWidget(confirmButton);
     entry->addStretch();
     auto *words = new QVBoxLayout;
     words->addLayout(entry);
     words->addWidget(verdictLabel, 1);
 
-    auto *box = new QGroupBox(QStringLiteral("Check a card"));
-    auto *layout = new QHBoxLayout(box);
+    winnersList = new QListWidget;
+    winnersList->setFocusPolicy(Qt::NoFocus);
+    winnersList->setSelectionMode(QAbstractItemView::NoSelection);
+    winnersList->setMinimumWidth(260);
+    auto *winners = new QVBoxLayout;
+    winners->addWidget(plainLabel(QStringLiteral("Winners:")));
+    winners->addWidget(winnersList, 1);
+
+    checkGroup = new QGroupBox;
+    auto *layout = new QHBoxLayout(checkGroup);
     layout->addLayout(words, 1);
     layout->addWidget(cardGrid);
-    return box;
+    layout->addLayout(winners);
+    return checkGroup;
 }
 
 bool CallerWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == cardEdit && event->type() == QEvent::FocusIn)
+        pauseForClaim(); // a player called out: the card number is about to be typed
     // The field's own Return and Escape: the field would pass them on to the window, which calls on them.
     if (watched == cardEdit && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
@@ -262,9 +342,19 @@ void CallerWindow::keyPressEvent(QKeyEvent *event)
     const bool calling = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
     // Return in the interval field ends the typing there (the field lets the key through).
     const bool typing = focusWidget() == cardEdit || focusWidget() == intervalBox;
+    const bool plain = !typing && !event->isAutoRepeat() && event->modifiers() == Qt::NoModifier;
     // A held key calls once, not a burst.
-    if (calling && !typing && !event->isAutoRepeat() && event->modifiers() == Qt::NoModifier) {
+    if (calling && plain) {
         callNext();
+        return;
+    }
+    if (key == Qt::Key_P && plain) {
+        togglePause();
+        return;
+    }
+    if (key == Qt::Key_B && plain) { // "Bingo!"
+        cardEdit->setFocus(Qt::ShortcutFocusReason);
+        cardEdit->selectAll();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -284,8 +374,11 @@ void CallerWindow::callNext()
         automaticBox->setChecked(false);
         return;
     }
-    if (speakBox->isChecked())
-        speaker->say(game.kind().callSpoken(game.setup, game.calls.last()));
+    if (speakBox->isChecked()) {
+        const int call = game.calls.last();
+        const QString customary = customaryCall(call);
+        speaker->say(customary.isEmpty() ? game.kind().callSpoken(game.setup, call) : customary);
+    }
     gameChanged();
 }
 
@@ -334,10 +427,24 @@ void CallerWindow::play(const Game &next)
     patternBox->clear();
     for (const Pattern &pattern : game.patterns())
         patternBox->addItem(pattern.name);
-    board->setGame(game.setup);
+    QStringList stageNames;
+    for (const QString &stage : game.kind().stages(game.setup))
+        if (const Pattern *pattern = patternNamed(game.patterns(), stage))
+            stageNames << pattern->name;
+    stagesBox->setToolTip(stageNames.join(QStringLiteral(", then ")) + QStringLiteral(", on the same calls"));
+    traditionalBox->setVisible(hasTraditionalCalls(game.setup));
+    const QString cardNoun = game.kind().cardNoun();
+    checkGroup->setTitle(QStringLiteral("Check a %1").arg(cardNoun));
+    cardNumberLabel->setText(capitalised(cardNoun) + QStringLiteral(" number:"));
+    QString picturesProblem;
+    pictures = callLook(game.setup) == CallLook::Pictures ? loadGamePictures(game.setup, PictureSide, &picturesProblem)
+                                                          : QList<QImage>();
+    board->setGame(game.setup, pictures);
+    cardGrid->setPictures(pictures);
     checkedCard.reset();
-    cardGrid->clear();
-    showVerdict(QStringLiteral("Type the card number a player reads off the card, as 12-3."));
+    cardGrid->clear(game.setup);
+    emit checkShown(QString(), QString());
+    showVerdict(QStringLiteral("Type the %1 number a player reads off the %1, as 12-3.").arg(cardNoun));
     if (ownership && !QFileInfo::exists(path)) {
         gameChanged(); // a new game is kept from the start
     } else {
@@ -345,6 +452,8 @@ void CallerWindow::play(const Game &next)
         showGame();
     }
     watch->follow(path);
+    if (!picturesProblem.isEmpty()) // their names stand in their place
+        outside().message(this, QStringLiteral("Game %1: %2").arg(game.code, picturesProblem));
 }
 
 void CallerWindow::fileChanged()
@@ -375,12 +484,15 @@ void CallerWindow::fileChanged()
 
 void CallerWindow::checkCard()
 {
+    pauseForClaim();
     QString error;
     const CardNumber number = game.kind().readCardNumber(game.setup, cardEdit->text(), &error);
     if (number.sheet == 0) {
         checkedCard.reset();
-        cardGrid->clear();
+        cardGrid->clear(game.setup);
         showVerdict(error);
+        confirmButton->setEnabled(false);
+        emit checkShown(QString(), QString());
         return; // the field keeps the focus, to mend the number
     }
     checkedCard = gameCard(game.code, game.setup, number);
@@ -391,17 +503,58 @@ void CallerWindow::checkCard()
 
 void CallerWindow::showCheck()
 {
-    if (!checkedCard)
+    if (!checkedCard) {
+        confirmButton->setEnabled(false);
         return;
+    }
     const Pattern pattern = game.currentPattern();
     const CardCheck check = ::checkCard(*checkedCard, game.calls, pattern);
     cardGrid->showCard(game.setup, *checkedCard, check);
-    QString text = verdictText(game.kind().cardNoun(), checkedNumber, checkVerdict(game.setup, check, pattern));
+    const QString verdict = checkVerdict(game.setup, check, pattern);
+    QString text = verdictText(game.kind().cardNoun(), checkedNumber, verdict);
     // Nobody holds a card of a sheet that was never made: it is shown all the same, but wins nothing.
     const QString unmade = unmadeSheetNote(game, checkedNumber);
     if (!unmade.isEmpty())
         text += u'\n' + unmade;
+    const bool confirmed = game.hasWinner(checkedNumber, pattern.cliName);
+    if (confirmed)
+        text += u'\n' + QStringLiteral("Confirmed as a winner of %1.").arg(pattern.name);
     showVerdict(text, !unmade.isEmpty() ? GameColours::warning : check.wins ? GameColours::winning : QColor());
+    confirmButton->setEnabled(ownership && check.wins && unmade.isEmpty() && !confirmed);
+    checkedVerdict = text;
+    emit checkShown(cardNumberText(checkedNumber), text);
+}
+
+void CallerWindow::confirmWinner()
+{
+    if (!ownership || !checkedCard || !unmadeSheetNote(game, checkedNumber).isEmpty()
+        || game.hasWinner(checkedNumber, game.currentPattern().cliName))
+        return;
+    const CardCheck check = ::checkCard(*checkedCard, game.calls, game.currentPattern());
+    if (!check.wins)
+        return;
+    game.recordWinner(checkedNumber, check.completeAt, outside().now());
+    gameChanged();
+    emit winnerConfirmed(cardNumberText(checkedNumber), checkedVerdict);
+}
+
+void CallerWindow::nextStage()
+{
+    const QStringList stages = game.kind().stages(game.setup);
+    if (!ownership || !game.stagePlay || game.stage + 1 >= stages.size())
+        return;
+    const Pattern played = game.currentPattern();
+    const Pattern *next = patternNamed(game.patterns(), stages[game.stage + 1]);
+    const bool won = std::any_of(game.winners.cbegin(), game.winners.cend(),
+                                 [&](const Winner &winner) { return winner.pattern == played.cliName; });
+    const QString question = (won ? QString() : QStringLiteral("No winner of %1 is confirmed yet. ").arg(played.name))
+        + QStringLiteral("Play stage %1 of %2, %3, on the same calls?")
+              .arg(game.stage + 2)
+              .arg(stages.size())
+              .arg(next ? next->name : stages[game.stage + 1]);
+    if (!outside().confirm(this, question) || !game.nextStage())
+        return;
+    gameChanged();
 }
 
 void CallerWindow::showVerdict(const QString &text, const QColor &colour)
@@ -415,18 +568,56 @@ void CallerWindow::showVerdict(const QString &text, const QColor &colour)
 
 void CallerWindow::choosePattern(int index)
 {
-    if (!ownership)
+    if (!ownership || game.stagePlay)
         return;
     game.pattern = game.patterns().at(index).cliName;
     gameChanged();
 }
 
+void CallerWindow::setStagePlay(bool on)
+{
+    if (!ownership)
+        return;
+    game.stagePlay = on;
+    gameChanged();
+}
+
 void CallerWindow::setAutomatic(bool on)
 {
+    paused = false;
+    showPause(QString());
     if (on)
         automatic.start();
     else
         automatic.stop();
+}
+
+void CallerWindow::togglePause()
+{
+    if (!automaticBox->isChecked())
+        return;
+    paused = !paused;
+    if (paused)
+        automatic.stop();
+    else
+        automatic.start();
+    showPause(paused ? pausedNote(false) : QString());
+}
+
+void CallerWindow::pauseForClaim()
+{
+    if (!automaticBox->isChecked() || paused)
+        return;
+    paused = true;
+    automatic.stop();
+    showPause(pausedNote(true));
+}
+
+void CallerWindow::showPause(const QString &note)
+{
+    pauseNote->setText(note);
+    pauseButton->setText(paused ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+    pauseButton->setEnabled(automaticBox->isChecked());
 }
 
 void CallerWindow::speechLost(const QString &reason)
@@ -434,6 +625,13 @@ void CallerWindow::speechLost(const QString &reason)
     speakBox->setChecked(false);
     speakBox->setEnabled(false);
     speechNote->setText(reason);
+}
+
+QString CallerWindow::customaryCall(int call) const
+{
+    if (!hasTraditionalCalls(game.setup) || !traditionalBox->isChecked())
+        return {};
+    return traditionalCall(call);
 }
 
 void CallerWindow::gameChanged()
@@ -451,12 +649,15 @@ void CallerWindow::gameChanged()
 void CallerWindow::showGame()
 {
     headline->setText(gameHeadline(game, outside().now()));
-    patternBox->setCurrentIndex(int(patternCliNames(game.patterns()).indexOf(game.currentPattern().cliName)));
-    patternBox->setEnabled(ownership != nullptr);
+    showPlay();
     const GameKind &kind = game.kind();
     const qsizetype count = game.calls.size();
     const int callCount = kind.callCount(game.setup);
-    currentCall->setText(count == 0 ? QStringLiteral("–") : kind.callShown(game.setup, game.calls.last()));
+    const int latest = count == 0 ? 0 : game.calls.last();
+    currentCall->showCall(latest == 0 ? QStringLiteral("–") : kind.callShown(game.setup, latest),
+                          latest == 0 ? QImage() : pictures.value(latest - 1));
+    customaryLabel->setText(latest == 0 ? QString() : customaryCall(latest));
+    customaryLabel->setVisible(!customaryLabel->text().isEmpty());
     countLabel->setText(count == callCount ? QStringLiteral("All %1 called.").arg(kind.callNoun(count))
                             : count == 1   ? QStringLiteral("1 call")
                                            : QStringLiteral("%1 calls").arg(count));
@@ -469,5 +670,28 @@ void CallerWindow::showGame()
     callButton->setEnabled(ownership && count < callCount);
     undoButton->setEnabled(ownership && count > 0);
     automaticBox->setEnabled(ownership != nullptr);
+    showPause(pauseNote->text());
     showCheck();
+    emit gameShown(game);
+}
+
+void CallerWindow::showPlay()
+{
+    const QStringList stages = game.kind().stages(game.setup);
+    const bool staged = game.stagePlay && !stages.isEmpty();
+    patternBox->setCurrentIndex(int(patternCliNames(game.patterns()).indexOf(game.currentPattern().cliName)));
+    patternBox->setEnabled(ownership && !staged); // the stage decides the pattern
+    stagesBox->setVisible(!stages.isEmpty());
+    stagesBox->setChecked(staged);
+    stagesBox->setEnabled(ownership != nullptr);
+    stageLabel->setVisible(staged);
+    stageLabel->setText(QStringLiteral("Stage %1 of %2").arg(game.stage + 1).arg(stages.size()));
+    nextStageButton->setVisible(staged);
+    nextStageButton->setEnabled(ownership && game.stage + 1 < stages.size());
+
+    winnersList->clear();
+    for (const Winner &winner : game.winners)
+        winnersList->addItem(winnerText(game, winner));
+    if (game.winners.isEmpty())
+        winnersList->addItem(QStringLiteral("None confirmed yet."));
 }

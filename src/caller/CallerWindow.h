@@ -1,12 +1,15 @@
 #pragma once
-// The Caller: draws the calls of a game, shows them on a board, keeps the game's file up to date after every
-// call, and checks a card that claims a win. It plays the game printed or played last, or one the user opens
-// or starts; a game open in another Caller is only followed, read-only, until that one closes.
+// The Caller: draws the calls of a game of any kind, shows them on a board, keeps the game's file up to date
+// after every call, and checks a card that claims a win, recording the winners the caller confirms. A game may
+// be played for one pattern or in stages on the same calls. A claim pauses automatic calling until the caller
+// goes on. It plays the game printed or played last, or one the user opens or starts; a game open in another
+// Caller is only followed, read-only, until that one closes.
 
 #include "cards/Card.h"
 #include "game/Game.h"
 
 #include <QColor>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
@@ -17,10 +20,13 @@ class CallBoard;
 class CardGrid;
 class GameOwnership;
 class GameWatch;
+class LatestCall;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QSpinBox;
 class Speaker;
@@ -40,6 +46,8 @@ public:
     const Game &currentGame() const { return game; }
     // False when another Caller plays the game and this one only follows it.
     bool playsGame() const { return ownership != nullptr; }
+    // True while automatic calling is on but held, for a claim or by the caller.
+    bool callingPaused() const { return paused; }
 
 public slots:
     void callNext();
@@ -47,6 +55,19 @@ public slots:
     void newGame();
     void openGame();
     void checkCard();
+    void confirmWinner();
+    void nextStage();
+    // Holds automatic calling, or lets it go on.
+    void togglePause();
+
+signals:
+    // The game as it stands after every call, undo, change of pattern or stage, winner, and new or opened game.
+    void gameShown(const Game &game);
+    // A card or ticket checked ("12-3") and its verdict, again as the calls change it; both empty when no card
+    // is checked.
+    void checkShown(const QString &card, const QString &verdict);
+    // The caller confirmed the card checked as a winner.
+    void winnerConfirmed(const QString &card, const QString &verdict);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -61,11 +82,17 @@ private:
     void gameChanged();          // saves it and shows it
     void fileChanged();
     void showGame();
+    void showPlay(); // the pattern or stage, and the winners
     void showCheck();
     void showVerdict(const QString &text, const QColor &colour = {}); // the palette's colour when none
     void choosePattern(int index);
+    void setStagePlay(bool on);
     void setAutomatic(bool on);
+    void pauseForClaim();
+    void showPause(const QString &note);
     void speechLost(const QString &reason);
+    // "Two little ducks, 22" when traditional calls are on for this game; empty otherwise.
+    QString customaryCall(int call) const;
 
     Game game;
     std::unique_ptr<GameOwnership> ownership;
@@ -74,12 +101,19 @@ private:
     // The card last checked, checked again after every call and undo.
     std::optional<Card> checkedCard;
     CardNumber checkedNumber;
+    QString checkedVerdict;
     QTimer automatic;
+    bool paused = false;
+    QList<QImage> pictures; // a picture game's, in call order
     Speaker *speaker = nullptr;
 
     QLabel *headline = nullptr;
     QComboBox *patternBox = nullptr;
-    QLabel *currentCall = nullptr;
+    QCheckBox *stagesBox = nullptr;
+    QLabel *stageLabel = nullptr;
+    QPushButton *nextStageButton = nullptr;
+    LatestCall *currentCall = nullptr;
+    QLabel *customaryLabel = nullptr;
     QLabel *countLabel = nullptr;
     QLabel *previousLabel = nullptr;
     CallBoard *board = nullptr;
@@ -87,10 +121,17 @@ private:
     QPushButton *undoButton = nullptr;
     QCheckBox *automaticBox = nullptr;
     QSpinBox *intervalBox = nullptr;
+    QPushButton *pauseButton = nullptr;
+    QLabel *pauseNote = nullptr;
     QCheckBox *speakBox = nullptr;
+    QCheckBox *traditionalBox = nullptr;
     QLabel *speechNote = nullptr;
     QLabel *statusLabel = nullptr;
+    QGroupBox *checkGroup = nullptr;
+    QLabel *cardNumberLabel = nullptr;
     QLineEdit *cardEdit = nullptr;
     CardGrid *cardGrid = nullptr;
     QLabel *verdictLabel = nullptr;
+    QPushButton *confirmButton = nullptr;
+    QListWidget *winnersList = nullptr;
 };

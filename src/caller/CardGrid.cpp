@@ -1,11 +1,19 @@
 #include "caller/CardGrid.h"
 
 #include "caller/GameColours.h"
+#include "sheet/SheetPainter.h"
 
 #include <QPainter>
 
 namespace {
 constexpr int CellPixels = 36;
+// Words need wider cells than numbers, pictures larger ones.
+constexpr QSize WordCell(86, 52);
+constexpr int PictureCell = 60;
+constexpr int CellMargin = 2;
+constexpr int TextMargin = 3;
+constexpr int PictureMargin = 5;
+constexpr qreal LargestWord = 18;
 } // namespace
 
 CardGrid::CardGrid(QWidget *parent) : QWidget(parent)
@@ -13,9 +21,18 @@ CardGrid::CardGrid(QWidget *parent) : QWidget(parent)
     setFixedSize(sizeHint());
 }
 
+CardGrid::~CardGrid() = default;
+
+void CardGrid::setPictures(const QList<QImage> &shown)
+{
+    pictures.setPictures(shown);
+    update();
+}
+
 void CardGrid::showCard(const GameSetup &shownSetup, const Card &shownCard, const CardCheck &shownCheck)
 {
     setup = shownSetup;
+    look = callLook(setup);
     card = shownCard;
     check = shownCheck;
     letters = kindOf(setup).columnLetters(setup);
@@ -24,46 +41,64 @@ void CardGrid::showCard(const GameSetup &shownSetup, const Card &shownCard, cons
     update();
 }
 
-void CardGrid::clear()
+void CardGrid::clear(const GameSetup &blankSetup)
 {
+    const Grid grid = kindOf(blankSetup).grid(blankSetup);
+    showCard(blankSetup, Card{grid, QList<int>(grid.cellCount())}, CardCheck());
     shown = false;
-    update();
 }
 
-int CardGrid::cellSize() const
+QSize CardGrid::cellSize() const
 {
-    return CellPixels;
+    switch (look) {
+    case CallLook::Words:
+        return WordCell;
+    case CallLook::Pictures:
+        return QSize(PictureCell, PictureCell);
+    case CallLook::Numbers:
+        break;
+    }
+    return QSize(CellPixels, CellPixels);
+}
+
+int CardGrid::headerHeight() const
+{
+    return letters.isEmpty() ? 0 : CellPixels;
 }
 
 QRect CardGrid::cellRect(int column, int row) const
 {
-    const int size = cellSize();
-    return QRect(column * size, (row + headerRows()) * size, size, size).adjusted(2, 2, -2, -2);
+    const QSize size = cellSize();
+    return QRect(column * size.width(), headerHeight() + row * size.height(), size.width(), size.height())
+        .adjusted(CellMargin, CellMargin, -CellMargin, -CellMargin);
 }
 
 QSize CardGrid::sizeHint() const
 {
-    return QSize(card.grid.columns * CellPixels, (card.grid.rows + headerRows()) * CellPixels);
+    const QSize size = cellSize();
+    return QSize(card.grid.columns * size.width(), headerHeight() + card.grid.rows * size.height());
 }
 
 void CardGrid::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const GameKind &kind = kindOf(setup);
-    const int size = cellSize();
+    const QSize size = cellSize();
     QFont font = this->font();
     font.setBold(true);
-    font.setPixelSize(size * 2 / 5);
+    font.setPixelSize(CellPixels * 2 / 5);
     QFont small = font;
-    small.setPixelSize(size / 4);
-    painter.setFont(font);
+    small.setPixelSize(CellPixels / 4);
     const Grid &grid = card.grid;
+    painter.setFont(font);
+    painter.setPen(GameColours::letter);
+    for (int column = 0; column < letters.size() && column < grid.columns; ++column)
+        painter.drawText(QRect(column * size.width(), 0, size.width(), headerHeight()), Qt::AlignCenter,
+                         QString(letters[column]));
+    QList<CellText::Placed> litTexts, unlitTexts;
     for (int column = 0; column < grid.columns; ++column) {
-        if (column < letters.size()) {
-            painter.setPen(GameColours::letter);
-            painter.drawText(QRect(column * size, 0, size, size), Qt::AlignCenter, QString(letters[column]));
-        }
         for (int row = 0; row < grid.rows; ++row) {
             const QRect cell = cellRect(column, row);
             const CellSet bit = grid.bit(column, row);
@@ -71,14 +106,42 @@ void CardGrid::paintEvent(QPaintEvent *)
             const bool free = grid.free & bit;
             const bool winning = shown && (check.winningCells & bit) && (call != 0 || free);
             const bool called = shown && (check.marked & bit) && (call != 0 || free);
+            if (call == 0 && !free) { // a ticket's blank: only its place
+                painter.setPen(GameColours::unlit);
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRoundedRect(cell, 4, 4);
+                continue;
+            }
             painter.setPen(Qt::NoPen);
             painter.setBrush(winning ? GameColours::winning : called ? GameColours::lit : GameColours::unlit);
             painter.drawRoundedRect(cell, 4, 4);
-            if (!shown || (call == 0 && !free))
+            if (!shown)
                 continue;
-            painter.setPen(called ? GameColours::litText : GameColours::letter);
-            painter.setFont(free ? small : font);
-            painter.drawText(cell, Qt::AlignCenter, free ? QStringLiteral("FREE") : kind.cellText(setup, call));
+            if (free) {
+                painter.setPen(GameColours::litText);
+                painter.setFont(small);
+                painter.drawText(cell, Qt::AlignCenter, QStringLiteral("FREE"));
+                continue;
+            }
+            const QImage picture =
+                look == CallLook::Pictures ? pictures.picture(call, cell.height() - 2 * PictureMargin) : QImage();
+            if (!picture.isNull()) {
+                SheetPainter::paintPictureIn(
+                    painter, cell.adjusted(PictureMargin, PictureMargin, -PictureMargin, -PictureMargin), picture);
+            } else if (look == CallLook::Numbers) {
+                painter.setPen(called ? GameColours::litText : GameColours::letter);
+                painter.setFont(font);
+                painter.drawText(cell, Qt::AlignCenter, kind.cellText(setup, call));
+            } else {
+                (called ? litTexts : unlitTexts)
+                    .append({cell.adjusted(TextMargin, TextMargin, 0, 0).topLeft(), kind.cellText(setup, call)});
+            }
         }
     }
+    const int margin = CellMargin + TextMargin;
+    const QSize textBox = size - QSize(2 * margin, 2 * margin);
+    painter.setPen(GameColours::litText);
+    texts.draw(painter, textBox, LargestWord, litTexts);
+    painter.setPen(GameColours::letter);
+    texts.draw(painter, textBox, LargestWord, unlitTexts);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// A checked card: its cells under the column letters of its kind, the called ones marked, the winning cells
-// picked out.
+// A checked card or ticket: its cells under the column letters of its kind, the called ones marked, the winning
+// cells picked out. Numbers stand in their cells, words fitted to them, pictures small.
 
+#include "caller/CallLook.h"
 #include "cards/CardCheck.h"
 
 #include <QWidget>
@@ -11,8 +12,12 @@ class CardGrid : public QWidget
     Q_OBJECT
 public:
     explicit CardGrid(QWidget *parent = nullptr);
+    ~CardGrid() override;
+    // `pictures`: a picture game's pictures in call order.
+    void setPictures(const QList<QImage> &pictures);
     void showCard(const GameSetup &setup, const Card &card, const CardCheck &check);
-    void clear();
+    // A blank card of the game, none checked.
+    void clear(const GameSetup &setup);
     QRect cellRect(int column, int row) const;
     QSize sizeHint() const override;
 
@@ -20,12 +25,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    int cellSize() const;
-    int headerRows() const { return letters.isEmpty() ? 0 : 1; }
+    QSize cellSize() const;
+    int headerHeight() const;
 
     bool shown = false;
     GameSetup setup;
+    CallLook look = CallLook::Numbers;
     Card card{squareGrid(5, true), QList<int>(25)};
     QString letters = kindOf(GameSetup()).columnLetters(GameSetup());
     CardCheck check;
+    ScaledPictures pictures;
+    ScreenText texts;
 };

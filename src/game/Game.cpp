@@ -51,3 +51,21 @@ bool Game::nextStage()
     ++stage;
     return true;
 }
+
+bool Game::hasWinner(CardNumber card, const QString &pattern) const
+{
+    return std::any_of(winners.cbegin(), winners.cend(), [&](const Winner &winner) {
+        return winner.card == card && winner.pattern.compare(pattern, Qt::CaseInsensitive) == 0;
+    });
+}
+
+Game newGame(const QString &code, const GameSetup &setup)
+{
+    Game game;
+    game.code = code;
+    game.setup = setup;
+    game.pattern = game.patterns().front().cliName;
+    // The one place that knows which kinds are played in stages unless the caller chooses otherwise.
+    game.stagePlay = setup.kind == GameKindId::Numbers90;
+    return game;
+}

@@ -49,4 +49,10 @@ struct Game {
     void recordWinner(CardNumber card, int atCall, const QDateTime &now);
     // Stage play moves on to the next stage; false at the last one.
     bool nextStage();
+    // True when `card` is recorded as a winner of the pattern or stage named `pattern`.
+    bool hasWinner(CardNumber card, const QString &pattern) const;
 };
+
+// A new game of `code` dealt with `setup`, for its kind's first pattern, played as its kind is usually played:
+// 90-ball in stages.
+Game newGame(const QString &code, const GameSetup &setup);

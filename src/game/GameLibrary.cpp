@@ -218,7 +218,7 @@ bool recordPrintedSheets(const PrintedSheets &sheets, const QDateTime &now, QStr
     Game &game = saved.game;
     switch (saved.state) {
     case GameLoad::NoGame:
-        game.setup = sheets.setup;
+        game = newGame(sheets.code, sheets.setup);
         break;
     case GameLoad::Loaded:
         if (game.setup != sheets.setup) {

@@ -68,6 +68,16 @@ void applyRetina(const QString &value)
     prefModule.RetinaDisplay = isTrueText(value);
 }
 
+QString traditionalCallsValue()
+{
+    return trueFalseText(prefModule.TraditionalCalls);
+}
+
+void applyTraditionalCalls(const QString &value)
+{
+    prefModule.TraditionalCalls = isTrueText(value);
+}
+
 // One key of the file, in the order they are written: the value it takes when there is no file, the value
 // to write and how a value read back is applied. The defaults go through the same reading as the file.
 struct PrefKey {
@@ -92,6 +102,7 @@ const PrefKey prefKeys[] = {
     {"Title1FontSize", "40", sizeValue<&SheetSettings::Title1FSize>, applySize<&SheetSettings::Title1FSize>},
     {"Title2FontSize", "40", sizeValue<&SheetSettings::Title2FSize>, applySize<&SheetSettings::Title2FSize>},
     {"RetinaDisplay", "False", retinaValue, applyRetina},
+    {"TraditionalCalls", "False", traditionalCallsValue, applyTraditionalCalls},
 };
 
 // The file has no escapes, so a line break in a value would start a new line; write it as a space.

@@ -16,6 +16,7 @@ struct PrefModule {
     int Window1Top = 0;
     int Window1Left = 0;
     bool RetinaDisplay = false;
+    bool TraditionalCalls = false; // the Caller adds the customary call to a 90-ball number
     QList<directiveClass> gDirectives;
 
     // Appends the file's directives; false when it cannot be read, with *unreadable saying why when the file is

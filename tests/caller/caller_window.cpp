@@ -12,9 +12,11 @@
 #include "game/GameLibrary.h"
 #include "game/GameOwnership.h"
 
+#include "CallerParts.h"
 #include "support/FakeOutside.h"
 #include "support/Files.h"
 #include "support/PermissionsEnforced.h"
+#include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,7 +27,6 @@
 #include <QLockFile>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -36,28 +37,6 @@
 namespace {
 
 const GameKind &numbers = kindOf(GameSetup()); // the Caller opens a 75-ball game
-
-template <class W>
-W *child(QWidget *window, const QString &text)
-{
-    for (W *widget : window->findChildren<W *>()) {
-        if constexpr (std::is_same_v<W, QLabel>) {
-            if (widget->text().startsWith(text))
-                return widget;
-        } else if (widget->text() == text) {
-            return widget;
-        }
-    }
-    return nullptr;
-}
-
-QLineEdit *cardField(QWidget *window)
-{
-    for (QLineEdit *field : window->findChildren<QLineEdit *>())
-        if (field->placeholderText() == u"12-3")
-            return field;
-    return nullptr;
-}
 
 // The game printed or played last, as its file keeps it; an empty code when there is none that reads.
 Game keptGame()
@@ -78,11 +57,6 @@ bool printed(const QString &code, int first, int count, const QDateTime &when = 
 {
     QString error;
     return recordPrintedSheets({code, GameSetup(), first, count}, when.isValid() ? when : outside().now(), &error);
-}
-
-QColor colourAt(QWidget *widget, QPoint point)
-{
-    return widget->grab().toImage().pixelColor(point * widget->devicePixelRatioF());
 }
 
 // A point inside the board's disc for `number`, clear of its digits.
@@ -128,14 +102,13 @@ private:
     CallerWindow *open(const QString &typed = QStringLiteral("ABC234"));
     void restart();
 
-    std::unique_ptr<QTemporaryDir> dataHome;
+    std::unique_ptr<TestEnvironment> environment;
     std::unique_ptr<FakeOutside> fake;
 };
 
 void CallerWindowTest::init()
 {
-    dataHome = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_DATA_HOME", dataHome->path().toLocal8Bit());
+    environment = std::make_unique<TestEnvironment>();
     fake = std::make_unique<FakeOutside>();
 }
 
@@ -145,7 +118,7 @@ void CallerWindowTest::cleanup()
     fake.reset();
     if (QFileInfo::exists(gamesFolder()))
         QFile::setPermissions(gamesFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    dataHome.reset();
+    environment.reset();
 }
 
 // Opens the Caller with no game saved: `typed` answers the new game's question.
@@ -408,7 +381,7 @@ void CallerWindowTest::damagedFileIsMovedAside()
     QFETCH(QByteArray, file);
     QFETCH(QString, reason);
     QFETCH(QString, offered);
-    const QString path = dataHome->filePath(QStringLiteral("quillbrook/") + name);
+    const QString path = environment->dataHome() + QStringLiteral("/quillbrook/") + name;
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     QVERIFY(writeFile(path, file));
     CallerWindow *window = open(QStringLiteral("ZZZ222"));
@@ -574,7 +547,7 @@ void CallerWindowTest::allNumbersCalled()
 void CallerWindowTest::automaticCalling()
 {
     CallerWindow *window = open();
-    auto *automatic = window->findChild<QCheckBox *>();
+    auto *automatic = child<QCheckBox>(window, QStringLiteral("Call automatically every"));
     auto *interval = window->findChild<QSpinBox *>();
     QCOMPARE(automatic->text(), QStringLiteral("Call automatically every"));
     QVERIFY(!automatic->isChecked());

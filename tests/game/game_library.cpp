@@ -60,6 +60,8 @@ private slots:
     void theGamePrintedOrPlayedLastIsCurrent();
     void listTellsEachGame();
     void sheetsMadeAreMerged();
+    void printedGameOfEveryKindIsPlayable_data();
+    void printedGameOfEveryKindIsPlayable();
     void printingDuringPlayLosesNothing();
     void printedGameWithOtherSettingsIsRefused();
     void unplayedGameOffered();
@@ -132,6 +134,37 @@ void GameLibraryTest::sheetsMadeAreMerged()
     QCOMPARE(game.firstMade, monday);
     QCOMPARE(game.lastMade, monday.addSecs(120));
     QCOMPARE(game.setup, GameSetup());
+}
+
+void GameLibraryTest::printedGameOfEveryKindIsPlayable_data()
+{
+    QTest::addColumn<GameKindId>("kind");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("stagePlay");
+    QTest::newRow("75-ball") << GameKindId::Numbers75 << "line" << false;
+    QTest::newRow("90-ball, in stages") << GameKindId::Numbers90 << "one-line" << true;
+    QTest::newRow("own words") << GameKindId::Words << "line" << false;
+}
+
+void GameLibraryTest::printedGameOfEveryKindIsPlayable()
+{
+    QFETCH(GameKindId, kind);
+    QFETCH(QString, pattern);
+    QFETCH(bool, stagePlay);
+    GameSetup setup;
+    setup.kind = kind;
+    if (kind == GameKindId::Words) {
+        setup.gridSize = 3;
+        setup.entries = QStringList{"ant", "bee", "cat", "dog", "eel", "fox", "gnu", "hen", "yak", "owl"};
+    }
+    QString error;
+    QVERIFY2(recordPrintedSheets({QStringLiteral("AAA222"), setup, 1, 3}, monday, &error), qPrintable(error));
+    const SavedGame saved = savedGame(QStringLiteral("AAA222"));
+    QVERIFY2(saved.state == GameLoad::Loaded, qPrintable(saved.error));
+    QCOMPARE(saved.game.setup, setup);
+    QCOMPARE(saved.game.pattern, pattern);
+    QCOMPARE(saved.game.stagePlay, stagePlay);
+    QCOMPARE(saved.game.currentPattern().cliName, pattern);
 }
 
 void GameLibraryTest::printingDuringPlayLosesNothing()

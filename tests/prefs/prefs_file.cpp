@@ -44,6 +44,7 @@ QStringList currentSettings()
     for (const auto &[name, value] : textSettings)
         out << name + u'=' + *value;
     out << QStringLiteral("RetinaDisplay=") + trueFalseText(prefModule.RetinaDisplay);
+    out << QStringLiteral("TraditionalCalls=") + trueFalseText(prefModule.TraditionalCalls);
     return out;
 }
 
@@ -60,6 +61,8 @@ void setSettings(const QStringList &settings)
                 *field = value;
         if (name == QLatin1String("RetinaDisplay"))
             prefModule.RetinaDisplay = value == QLatin1String("True");
+        if (name == QLatin1String("TraditionalCalls"))
+            prefModule.TraditionalCalls = value == QLatin1String("True");
     }
 }
 
@@ -76,15 +79,17 @@ QStringList with(QStringList settings, const QStringList &changes)
 }
 
 const QStringList processStart = {
-    "Window1Top=0", "Window1Left=0", "Title1FSize=0", "Title2FSize=0", "FreeSPicture=",
-    "Background=",  "MyTitle1=",     "MyTitle2=",     "Title1C=",      "Title2C=",
-    "Title1FB=",    "Title2FB=",     "Title1FI=",     "Title2FI=",     "RetinaDisplay=False",
+    "Window1Top=0",  "Window1Left=0", "Title1FSize=0",       "Title2FSize=0",
+    "FreeSPicture=", "Background=",   "MyTitle1=",           "MyTitle2=",
+    "Title1C=",      "Title2C=",      "Title1FB=",           "Title2FB=",
+    "Title1FI=",     "Title2FI=",     "RetinaDisplay=False", "TraditionalCalls=False",
 };
 
 const QStringList defaults = {
-    "Window1Top=45",       "Window1Left=10",   "Title1FSize=40",   "Title2FSize=40", "FreeSPicture=Cross",
-    "Background=Artistic", "MyTitle1=Title 1", "MyTitle2=Title 2", "Title1C=Black",  "Title2C=Black",
-    "Title1FB=True",       "Title2FB=True",    "Title1FI=False",   "Title2FI=False", "RetinaDisplay=False",
+    "Window1Top=45",      "Window1Left=10",      "Title1FSize=40",      "Title2FSize=40",
+    "FreeSPicture=Cross", "Background=Artistic", "MyTitle1=Title 1",    "MyTitle2=Title 2",
+    "Title1C=Black",      "Title2C=Black",       "Title1FB=True",       "Title2FB=True",
+    "Title1FI=False",     "Title2FI=False",      "RetinaDisplay=False", "TraditionalCalls=False",
 };
 
 const QByteArray defaultFile = "#Window1Position 45,10\n"
@@ -100,7 +105,8 @@ const QByteArray defaultFile = "#Window1Position 45,10\n"
                                "#Title2FontItalics False\n"
                                "#Title1FontSize 40\n"
                                "#Title2FontSize 40\n"
-                               "#RetinaDisplay False\n";
+                               "#RetinaDisplay False\n"
+                               "#TraditionalCalls False\n";
 
 enum class Obstacle {
     ReadOnlyFolderAndFile,
@@ -154,12 +160,14 @@ void PrefsFileTest::loadsFile_data()
                                              "#MyTitle1 A\n#MyTitle2 B\n#Title1Color Red\n#Title2Color Blue\n"
                                              "#Title1FontBold False\n#Title2FontBold True\n"
                                              "#Title1FontItalics True\n#Title2FontItalics False\n"
-                                             "#Title1FontSize 28\n#Title2FontSize 32\n#RetinaDisplay True\n")
+                                             "#Title1FontSize 28\n#Title2FontSize 32\n#RetinaDisplay True\n"
+                                             "#TraditionalCalls True\n")
                                << QStringList{"Window1Top=200",   "Window1Left=-300", "FreeSPicture=Toy",
                                               "Background=Water", "MyTitle1=A",       "MyTitle2=B",
                                               "Title1C=Red",      "Title2C=Blue",     "Title1FB=False",
                                               "Title2FB=True",    "Title1FI=True",    "Title2FI=False",
-                                              "Title1FSize=28",   "Title2FSize=32",   "RetinaDisplay=True"};
+                                              "Title1FSize=28",   "Title2FSize=32",   "RetinaDisplay=True",
+                                              "TraditionalCalls=True"};
     QTest::newRow("position without comma") << QByteArray("#Window1Position 120\n") << QStringList{"Window1Top=120"};
     QTest::newRow("third position field ignored")
         << QByteArray("#Window1Position 120,300,5\n") << QStringList{"Window1Top=120", "Window1Left=300"};
@@ -280,7 +288,8 @@ void PrefsFileTest::roundTrip_data()
     QTest::newRow("own choices") << QStringList{"Window1Top=-1200",  "Window1Left=-30",  "MyTitle1=Spring Fair  ",
                                                 "MyTitle2= \t Fair", "Title1C=Red",      "Title2FB=False",
                                                 "Title1FI=True",     "Background=Water", "FreeSPicture=Custom",
-                                                "Title1FSize=28",    "Title2FSize=32",   "RetinaDisplay=True"}
+                                                "Title1FSize=28",    "Title2FSize=32",   "RetinaDisplay=True",
+                                                "TraditionalCalls=True"}
                                  << QStringList{"MyTitle2=Fair"};
     QTest::newRow("empty titles") << QStringList{"MyTitle1=", "MyTitle2=   "} << QStringList{"MyTitle2="};
     QTest::newRow("32-bit extremes") << QStringList{"Window1Top=-2147483648", "Window1Left=2147483647",
@@ -304,7 +313,7 @@ void PrefsFileTest::roundTrip()
 
     prefModule.savePrefs();
     const QList<QByteArray> lines = fileBytes(env.preferenceFile()).split('\n');
-    QCOMPARE(lines.size(), 15); // fourteen lines, each ended by "\n"
+    QCOMPARE(lines.size(), 16); // fifteen lines, each ended by "\n"
     resetSharedState();
     prefModule.loadPrefs();
     QCOMPARE(currentSettings(), with(settings, loaded));

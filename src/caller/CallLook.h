@@ -1,0 +1,55 @@
+#pragma once
+// How a call stands in a cell of the board or of a checked card: a number in a disc, an entry's text fitted
+// to its box, or a picture (its name when the picture cannot be shown).
+
+#include "cards/GameKind.h"
+#include "sheet/CellText.h"
+
+#include <QImage>
+#include <QList>
+
+#include <memory>
+
+enum class CallLook { Numbers, Words, Pictures };
+
+inline CallLook callLook(const GameSetup &setup)
+{
+    switch (kindOf(setup).entrySource()) {
+    case EntrySource::WordList:
+        return CallLook::Words;
+    case EntrySource::PictureFolder:
+        return CallLook::Pictures;
+    case EntrySource::Numbers:
+        break;
+    }
+    return CallLook::Numbers;
+}
+
+// Pictures scaled once to one size and kept, so that a board of many is not scaled again on every paint.
+class ScaledPictures
+{
+public:
+    void setPictures(const QList<QImage> &pictures);
+    // Call `call`'s picture no larger than `side` either way; null when there is none.
+    QImage picture(int call, int side);
+
+private:
+    QList<QImage> originals;
+    QList<QImage> scaled;
+    int scaledSide = 0;
+};
+
+// Texts fitted to boxes on screen as the printed cards fit them (sheet/CellText), in units of 1.5 pixels: the
+// smallest size a card prints is then 9 pixels, still read with ease on a screen.
+class ScreenText
+{
+public:
+    // Each text in the box of `box` pixels whose top left corner is given, at the largest size up to `largest`
+    // pixels at which it fits, in the painter's pen.
+    void draw(QPainter &painter, QSize box, qreal largest, const QList<CellText::Placed> &texts);
+
+private:
+    std::unique_ptr<CellText> fitted;
+    QSize fittedBox;
+    qreal fittedLargest = 0;
+};
