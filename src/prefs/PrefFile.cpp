@@ -69,6 +69,18 @@ void applyRetina(const QString &value)
     prefModule.RetinaDisplay = isTrueText(value);
 }
 
+template <QString PrefModule::*setting>
+QString prefText()
+{
+    return prefModule.*setting;
+}
+
+template <QString PrefModule::*setting>
+void applyPrefText(const QString &value)
+{
+    prefModule.*setting = value;
+}
+
 // One key of the file, in the order they are written: the value it takes when there is no file, the value
 // to write and how a value read back is applied. The defaults go through the same reading as the file.
 struct PrefKey {
@@ -93,6 +105,8 @@ const PrefKey prefKeys[] = {
     {"Title1FontSize", "40", sizeValue<&SheetSettings::Title1FSize>, applySize<&SheetSettings::Title1FSize>},
     {"Title2FontSize", "40", sizeValue<&SheetSettings::Title2FSize>, applySize<&SheetSettings::Title2FSize>},
     {"RetinaDisplay", "False", retinaValue, applyRetina},
+    {"HallDisplayScreen", "", prefText<&PrefModule::HallScreen>, applyPrefText<&PrefModule::HallScreen>},
+    {"HallDisplayLook", "Dark", prefText<&PrefModule::HallLook>, applyPrefText<&PrefModule::HallLook>},
 };
 
 // The file has no escapes, so a line break in a value would start a new line; write it as a space.

@@ -100,7 +100,9 @@ const QByteArray defaultFile = "#Window1Position 45,10\n"
                                "#Title2FontItalics False\n"
                                "#Title1FontSize 40\n"
                                "#Title2FontSize 40\n"
-                               "#RetinaDisplay False\n";
+                               "#RetinaDisplay False\n"
+                               "#HallDisplayScreen \n"
+                               "#HallDisplayLook Dark\n";
 
 enum class Obstacle {
     ReadOnlyFolderAndFile,
