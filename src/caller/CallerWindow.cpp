@@ -6,6 +6,8 @@
 #include "caller/GameColours.h"
 #include "caller/OpenGameDialog.h"
 #include "caller/Speaker.h"
+#include "display/HallDisplay.h"
+#include "display/PatternPicture.h"
 #include "game/GameOwnership.h"
 #include "game/GameTexts.h"
 #include "game/GameWatch.h"
@@ -78,6 +80,7 @@ CallerWindow::CallerWindow(const Game &startGame, QWidget *parent) : QWidget(par
     connect(&automatic, &QTimer::timeout, this, &CallerWindow::callNext);
     // A text field takes Ctrl+Z for itself before the shortcut sees it.
     connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, &CallerWindow::undoLastCall);
+    connect(new QShortcut(Qt::Key_F5, this), &QShortcut::activated, this, &CallerWindow::toggleHallDisplay);
     watch = new GameWatch(this);
     connect(watch, &GameWatch::changed, this, &CallerWindow::fileChanged);
     play(startGame);
@@ -103,6 +106,8 @@ void CallerWindow::buildControls()
     top->addStretch();
     top->addWidget(plainLabel(QStringLiteral("Winning pattern:")));
     top->addWidget(patternBox);
+    patternPicture = new PatternPicture;
+    top->addWidget(patternPicture);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -379,6 +384,7 @@ void CallerWindow::checkCard()
     }
     checkedCard = gameCard(game.code, game.setup, number);
     checkedNumber = number;
+    emit checkShown(cardNumberText(number), QString());
     showCheck();
     setFocus(); // Space and Return call again
 }
@@ -442,6 +448,7 @@ void CallerWindow::showGame()
     headline->setText(gameHeadline(game, outside().now()));
     patternBox->setCurrentIndex(int(patternCliNames(game.patterns()).indexOf(game.currentPattern().cliName)));
     patternBox->setEnabled(ownership != nullptr);
+    patternPicture->setPattern(game.kind().grid(game.setup), game.currentPattern());
     const GameKind &kind = game.kind();
     const qsizetype count = game.calls.size();
     const int callCount = kind.callCount(game.setup);
@@ -459,4 +466,14 @@ void CallerWindow::showGame()
     undoButton->setEnabled(ownership && count > 0);
     automaticBox->setEnabled(ownership != nullptr);
     showCheck();
+    emit gameShown(game);
+}
+
+void CallerWindow::toggleHallDisplay()
+{
+    if (HallDisplay *display = ::toggleHallDisplay(this)) {
+        display->showGame(game);
+        connect(this, &CallerWindow::gameShown, display, &HallDisplay::showGame);
+        connect(this, &CallerWindow::checkShown, display, &HallDisplay::showCheck);
+    }
 }

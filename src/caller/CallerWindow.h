@@ -17,6 +17,7 @@ class CallBoard;
 class CardGrid;
 class GameOwnership;
 class GameWatch;
+class PatternPicture;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -47,6 +48,14 @@ public slots:
     void newGame();
     void openGame();
     void checkCard();
+    // Opens the hall display beside this window, or closes it.
+    void toggleHallDisplay();
+
+signals:
+    // After every change shown here: a call, an undo, another game or pattern.
+    void gameShown(const Game &game);
+    // `card` checked ("12-3"), with the verdict once the caller confirms it; both empty when none is shown.
+    void checkShown(const QString &card, const QString &verdict);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -78,6 +87,7 @@ private:
 
     QLabel *headline = nullptr;
     QComboBox *patternBox = nullptr;
+    PatternPicture *patternPicture = nullptr;
     QLabel *currentCall = nullptr;
     QLabel *countLabel = nullptr;
     QLabel *previousLabel = nullptr;
