@@ -37,7 +37,8 @@ QFont boldFont()
     return font;
 }
 
-HallDisplay::Text fitted(const QRectF &box, const QString &text, int flags, qreal largestShare = 0.8)
+// `text` at the largest size that fits `box`, and no larger than `largestShare` of its height.
+HallDisplay::Text fitted(const QRectF &box, const QString &text, int flags, qreal largestShare)
 {
     return {box, text, fittedFont(boldFont(), text, box.size(), int(box.height() * largestShare), flags), flags};
 }
@@ -122,7 +123,6 @@ bool HallDisplay::pictured() const
 
 void HallDisplay::layOut()
 {
-    parts = hallLayout(size(), !pictures.isEmpty());
     const GameKind &kind = game.kind();
     const QList<BoardRow> rows = kind.board(game.setup);
     const bool labelled = std::any_of(rows.cbegin(), rows.cend(), [](const BoardRow &row) {
@@ -132,7 +132,9 @@ void HallDisplay::layOut()
     for (const BoardRow &row : rows)
         longest = std::max(longest, row.calls.size());
     const int columns = int(longest) + (labelled ? 1 : 0);
-    const QList<QRectF> places = boardCells(parts.board, columns, int(rows.size()), shortCalls(kind, game.setup));
+    const bool square = shortCalls(kind, game.setup);
+    parts = hallLayout(size(), !pictures.isEmpty(), QSize(columns, int(rows.size())), square);
+    const QList<QRectF> places = boardCells(parts.board, columns, int(rows.size()), square);
     board.clear();
     for (qsizetype row = 0; row < rows.size(); ++row) {
         int column = int(row) * columns;
@@ -147,6 +149,18 @@ void HallDisplay::layOut()
                           fitted(box.adjusted(inset, inset, -inset, -inset), kind.cellText(game.setup, call), Centred,
                                  0.6)};
         }
+    }
+    // One size for the board, but for the few long calls that only fit smaller.
+    QList<int> sizes;
+    for (const Cell &cell : std::as_const(board))
+        if (cell.call > 0)
+            sizes << cell.text.font.pixelSize();
+    if (!sizes.isEmpty()) {
+        std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
+        const int common = sizes[sizes.size() / 2];
+        for (Cell &cell : board)
+            if (cell.call > 0 && cell.text.font.pixelSize() > common)
+                cell.text.font.setPixelSize(common);
     }
     composeTexts();
 }
@@ -176,8 +190,8 @@ void HallDisplay::composeTexts()
     const QString check = !verdict.isEmpty()       ? verdict
                           : !checkedCard.isEmpty() ? QStringLiteral("Checking %1 %2").arg(kind.cardNoun(), checkedCard)
                                                    : QString();
-    if (!check.isEmpty())
-        headings << fitted(parts.check, check, Leading, 0.3);
+    if (!check.isEmpty()) // as large as the headings, and no larger: the calls matter more
+        headings << fitted(parts.check, check, Leading, 0.7 * parts.code.height() / std::max(1, parts.check.height()));
 
     const QStringList stages = kind.stages(game.setup);
     const Pattern pattern = game.currentPattern();
@@ -186,7 +200,8 @@ void HallDisplay::composeTexts()
                                               .arg(stages.size())
                                               .arg(pattern.name)
                                         : pattern.name;
-    headings << fitted(parts.patternName, name, Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap, 0.3);
+    headings << fitted(parts.patternName, name, Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap,
+                       0.9 * parts.code.height() / std::max(1, parts.patternName.height()));
 }
 
 QList<HallDisplay::Text> HallDisplay::texts() const

@@ -20,7 +20,7 @@ QList<QRect> HallLayout::parts() const
     return all;
 }
 
-HallLayout hallLayout(const QSize &window, bool captioned)
+HallLayout hallLayout(const QSize &window, bool captioned, const QSize &boardShape, bool squareCells)
 {
     const int width = window.width();
     const int height = window.height();
@@ -49,8 +49,13 @@ HallLayout hallLayout(const QSize &window, bool captioned)
 
     const int x = margin + left + 2 * margin;
     const int right = width - margin - x;
-    const int pattern = share(height, 0.24);
-    layout.board = QRect(x, top, right, std::max(1, bottom - pattern - gap - top));
+    int boardHeight = std::max(1, bottom - share(height, 0.24) - gap - top);
+    if (squareCells && boardShape.width() > 0 && boardShape.height() > 0) {
+        const int cell = std::min(right / boardShape.width(), boardHeight / boardShape.height());
+        boardHeight = std::max(1, cell * boardShape.height());
+    }
+    layout.board = QRect(x, top, right, boardHeight);
+    const int pattern = std::min(bottom - (top + boardHeight + gap), share(height, 0.36));
     const int nameWidth = right / 2 - gap;
     layout.patternName = QRect(x, bottom - pattern, nameWidth, pattern);
     layout.patternPicture = QRect(x + nameWidth + 2 * gap, bottom - pattern, right - nameWidth - 2 * gap, pattern);

@@ -23,7 +23,9 @@ struct HallLayout {
     QList<QRect> parts() const;
 };
 
-HallLayout hallLayout(const QSize &window, bool captioned);
+// `boardShape` is the board's columns and rows; with `squareCells` the board is only as tall as its cells need,
+// and the pattern moves up under it.
+HallLayout hallLayout(const QSize &window, bool captioned, const QSize &boardShape, bool squareCells);
 
 // The board's cells in `area`: `rows` rows of `columns`, square and centred when `square`, else filling it.
 QList<QRectF> boardCells(const QRect &area, int columns, int rows, bool square);

@@ -129,17 +129,23 @@ void DisplayPartsTest::layoutFitsTheWindow_data()
 {
     QTest::addColumn<QSize>("window");
     QTest::addColumn<bool>("captioned");
-    for (const QSize size : {QSize(1280, 720), QSize(1920, 1080), QSize(3840, 2160), QSize(1024, 768), QSize(640, 360)})
-        for (const bool captioned : {false, true})
-            QTest::addRow("%dx%d%s", size.width(), size.height(), captioned ? " with a caption" : "")
-                << size << captioned;
+    QTest::addColumn<QSize>("board");
+    QTest::addColumn<bool>("square");
+    for (const QSize size : {QSize(1280, 720), QSize(1920, 1080), QSize(3840, 2160), QSize(1024, 768), QSize(640, 360)}) {
+        QTest::addRow("%dx%d 75-ball", size.width(), size.height()) << size << false << QSize(16, 5) << true;
+        QTest::addRow("%dx%d 90-ball", size.width(), size.height()) << size << false << QSize(11, 9) << true;
+        QTest::addRow("%dx%d words", size.width(), size.height()) << size << false << QSize(6, 5) << false;
+        QTest::addRow("%dx%d pictures", size.width(), size.height()) << size << true << QSize(18, 17) << false;
+    }
 }
 
 void DisplayPartsTest::layoutFitsTheWindow()
 {
     QFETCH(QSize, window);
     QFETCH(bool, captioned);
-    const HallLayout layout = hallLayout(window, captioned);
+    QFETCH(QSize, board);
+    QFETCH(bool, square);
+    const HallLayout layout = hallLayout(window, captioned, board, square);
     const QList<QRect> parts = layout.parts();
     QCOMPARE(parts.size(), captioned ? 9 : 8);
     for (qsizetype at = 0; at < parts.size(); ++at) {
