@@ -61,8 +61,7 @@ QString countText(const GameKind &kind, qsizetype count, int callCount)
 
 } // namespace
 
-HallDisplay::HallDisplay(QWidget *parent)
-    : QWidget(parent, Qt::Window), currentLook(hallLookNamed(prefModule.HallLook))
+HallDisplay::HallDisplay(QWidget *parent) : QWidget(parent, Qt::Window), currentLook(hallLookNamed(prefModule.HallLook))
 {
     setWindowTitle(QStringLiteral("Hall Display"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -99,8 +98,8 @@ void HallDisplay::showGame(const Game &next)
         verdict.clear();
         QString ignored; // a picture gone is shown by its name
         pictures = game.kind().entrySource() == EntrySource::PictureFolder
-                       ? loadGamePictures(game.setup, PictureSide, &ignored)
-                       : QList<QImage>();
+            ? loadGamePictures(game.setup, PictureSide, &ignored)
+            : QList<QImage>();
         layOut();
     } else {
         composeTexts();
@@ -125,9 +124,8 @@ void HallDisplay::layOut()
 {
     const GameKind &kind = game.kind();
     const QList<BoardRow> rows = kind.board(game.setup);
-    const bool labelled = std::any_of(rows.cbegin(), rows.cend(), [](const BoardRow &row) {
-        return !row.label.isEmpty();
-    });
+    const bool labelled =
+        std::any_of(rows.cbegin(), rows.cend(), [](const BoardRow &row) { return !row.label.isEmpty(); });
     qsizetype longest = 1;
     for (const BoardRow &row : rows)
         longest = std::max(longest, row.calls.size());
@@ -145,9 +143,9 @@ void HallDisplay::layOut()
         for (const int call : rows[row].calls) {
             const QRectF box = places[column++];
             const qreal inset = std::max(2.0, box.height() / 8);
-            board << Cell{call, box,
-                          fitted(box.adjusted(inset, inset, -inset, -inset), kind.cellText(game.setup, call), Centred,
-                                 0.6)};
+            board << Cell{
+                call, box,
+                fitted(box.adjusted(inset, inset, -inset, -inset), kind.cellText(game.setup, call), Centred, 0.6)};
         }
     }
     // One size for the board, but for the few long calls that only fit smaller.
@@ -180,26 +178,24 @@ void HallDisplay::composeTexts()
     else
         headings << fitted(parts.latest, kind.callShown(game.setup, game.calls.last()), Centred, 0.9);
 
-    const QList<int> previous =
-        game.calls.mid(std::max(qsizetype(0), count - 1 - PreviousShown), std::min(count - 1, qsizetype(PreviousShown)));
+    const QList<int> previous = game.calls.mid(std::max(qsizetype(0), count - 1 - PreviousShown),
+                                               std::min(count - 1, qsizetype(PreviousShown)));
     if (!previous.isEmpty()) {
         const QList<int> latestFirst(previous.crbegin(), previous.crend());
-        headings << fitted(parts.previous, QStringLiteral("Before: ") + kind.callList(game.setup, latestFirst),
-                           Leading, 0.6);
+        headings << fitted(parts.previous, QStringLiteral("Before: ") + kind.callList(game.setup, latestFirst), Leading,
+                           0.6);
     }
-    const QString check = !verdict.isEmpty()       ? verdict
-                          : !checkedCard.isEmpty() ? QStringLiteral("Checking %1 %2").arg(kind.cardNoun(), checkedCard)
-                                                   : QString();
+    const QString check = !verdict.isEmpty() ? verdict
+        : !checkedCard.isEmpty()             ? QStringLiteral("Checking %1 %2").arg(kind.cardNoun(), checkedCard)
+                                             : QString();
     if (!check.isEmpty()) // as large as the headings, and no larger: the calls matter more
         headings << fitted(parts.check, check, Leading, 0.7 * parts.code.height() / std::max(1, parts.check.height()));
 
     const QStringList stages = kind.stages(game.setup);
     const Pattern pattern = game.currentPattern();
-    const QString name = game.stagePlay ? QStringLiteral("Stage %1 of %2: %3")
-                                              .arg(game.stage + 1)
-                                              .arg(stages.size())
-                                              .arg(pattern.name)
-                                        : pattern.name;
+    const QString name = game.stagePlay
+        ? QStringLiteral("Stage %1 of %2: %3").arg(game.stage + 1).arg(stages.size()).arg(pattern.name)
+        : pattern.name;
     headings << fitted(parts.patternName, name, Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap,
                        0.9 * parts.code.height() / std::max(1, parts.patternName.height()));
 }

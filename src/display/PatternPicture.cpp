@@ -24,9 +24,8 @@ void paintPatternPicture(QPainter &painter, const QRectF &box, const Grid &grid,
     painter.setRenderHint(QPainter::Antialiasing);
     for (int column = 0; column < grid.columns; ++column) {
         for (int row = 0; row < grid.rows; ++row) {
-            const QRectF place =
-                QRectF(picture.left() + column * cell, picture.top() + row * cell, cell, cell).adjusted(inset, inset,
-                                                                                                        -inset, -inset);
+            const QRectF place = QRectF(picture.left() + column * cell, picture.top() + row * cell, cell, cell)
+                                     .adjusted(inset, inset, -inset, -inset);
             const CellSet bit = grid.bit(column, row);
             if (grid.free & bit) {
                 painter.setPen(QPen(colours.calledFill, inset));
@@ -62,7 +61,7 @@ void PatternPicture::setPattern(const Grid &shape, const Pattern &pattern)
 
 QSize PatternPicture::sizeHint() const
 {
-    constexpr int Cell = 7;
+    constexpr int Cell = 8;
     return QSize(grid.columns * Cell + 2, grid.rows * Cell + 2);
 }
 

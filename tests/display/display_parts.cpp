@@ -94,9 +94,8 @@ void DisplayPartsTest::opensBesideTheCaller_data()
     QTest::newRow("caller on the first screen")
         << sideBySide << QRect(100, 100, 800, 600) << QString()
         << HallPlace{QRect(1920, 0, 1280, 720), QStringLiteral("projector"), true};
-    QTest::newRow("caller on the second screen")
-        << sideBySide << QRect(2000, 50, 800, 600) << QString()
-        << HallPlace{QRect(0, 0, 1920, 1080), QStringLiteral("laptop"), true};
+    QTest::newRow("caller on the second screen") << sideBySide << QRect(2000, 50, 800, 600) << QString()
+                                                 << HallPlace{QRect(0, 0, 1920, 1080), QStringLiteral("laptop"), true};
     QTest::newRow("caller across both: the screen it stands on most")
         << sideBySide << QRect(1800, 0, 800, 600) << QString()
         << HallPlace{QRect(0, 0, 1920, 1080), QStringLiteral("laptop"), true};
@@ -131,7 +130,8 @@ void DisplayPartsTest::layoutFitsTheWindow_data()
     QTest::addColumn<bool>("captioned");
     QTest::addColumn<QSize>("board");
     QTest::addColumn<bool>("square");
-    for (const QSize size : {QSize(1280, 720), QSize(1920, 1080), QSize(3840, 2160), QSize(1024, 768), QSize(640, 360)}) {
+    for (const QSize size :
+         {QSize(1280, 720), QSize(1920, 1080), QSize(3840, 2160), QSize(1024, 768), QSize(640, 360)}) {
         QTest::addRow("%dx%d 75-ball", size.width(), size.height()) << size << false << QSize(16, 5) << true;
         QTest::addRow("%dx%d 90-ball", size.width(), size.height()) << size << false << QSize(11, 9) << true;
         QTest::addRow("%dx%d words", size.width(), size.height()) << size << false << QSize(6, 5) << false;

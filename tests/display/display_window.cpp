@@ -8,6 +8,7 @@
 #include "display/HallDisplay.h"
 #include "display/PatternPicture.h"
 #include "prefs/PrefModule.h"
+#include "sheet/PictureFolder.h"
 
 #include "support/FakeOutside.h"
 #include "support/Patience.h"
@@ -33,11 +34,12 @@ GameSetup setupOf(GameKindId kind)
     GameSetup setup;
     setup.kind = kind;
     if (kind == GameKindId::Words) {
-        for (const char *word : {"apple", "banana split", "cherry", "extraordinarily", "fig", "grape", "kiwi",
-                                 "lemon", "mango", "nectarine", "orange", "papaya", "quince", "raspberry",
-                                 "strawberry", "tangerine", "ugli fruit", "vanilla pod", "watermelon", "yam",
-                                 "zucchini", "apricot", "blackcurrant", "date", "elderberry", "gooseberry",
-                                 "honeydew melon", "jackfruit"})
+        for (const char *word :
+             {"apple",      "banana split", "cherry",         "extraordinarily", "fig",          "grape",
+              "kiwi",       "lemon",        "mango",          "nectarine",       "orange",       "papaya",
+              "quince",     "raspberry",    "strawberry",     "tangerine",       "ugli fruit",   "vanilla pod",
+              "watermelon", "yam",          "zucchini",       "apricot",         "blackcurrant", "date",
+              "elderberry", "gooseberry",   "honeydew melon", "jackfruit"})
             setup.entries << QString::fromLatin1(word);
     }
     return setup;
@@ -120,6 +122,7 @@ private slots:
     void fitsEverySize();
     void readableFromTheBack_data();
     void readableFromTheBack();
+    void showsThePictureCalled();
 
 private:
     CallerWindow *openCaller();
@@ -191,11 +194,14 @@ void DisplayWindowTest::opensOnTheScreenTheCallerIsNotOn()
     QTRY_VERIFY_WITH_TIMEOUT(!display || !display->isVisible(), EventBound);
     QCOMPARE(prefModule.HallScreen, other->name());
 
-    // The Caller's F5 opens it and closes it again.
-    caller->toggleHallDisplay();
+    // The Caller's F5 opens it and closes it again, the Caller keeping the keys.
+    caller->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(caller, EventBound));
+    QTest::keyClick(caller, Qt::Key_F5);
     display = displayOf(caller);
     QVERIFY(display);
-    caller->toggleHallDisplay();
+    QTRY_VERIFY_WITH_TIMEOUT(caller->isActiveWindow(), EventBound);
+    QTest::keyClick(caller, Qt::Key_F5);
     QTRY_VERIFY_WITH_TIMEOUT(!display || !display->isVisible(), EventBound);
 }
 
@@ -215,6 +221,16 @@ void DisplayWindowTest::opensAsAWindowOnOneScreen()
     // The Caller stays usable: it still calls.
     caller->callNext();
     QCOMPARE(caller->currentGame().calls.size(), 1);
+
+    // The look chosen is the one it opens in next time.
+    QCOMPARE(display->look(), HallLook::Dark);
+    display->setLook(HallLook::Light);
+    QTest::keyClick(display, Qt::Key_F5);
+    QTRY_VERIFY_WITH_TIMEOUT(!displayOf(caller), EventBound);
+    QCOMPARE(prefModule.HallLook, QStringLiteral("Light"));
+    caller->toggleHallDisplay();
+    QVERIFY(displayOf(caller));
+    QCOMPARE(displayOf(caller)->look(), HallLook::Light);
 }
 
 void DisplayWindowTest::followsTheCaller()
@@ -298,8 +314,9 @@ void DisplayWindowTest::fitsEverySize()
     Game game = gameOf(setup.kind, calls);
     game.setup = setup;
     display.showGame(game);
-    display.showCheck(QStringLiteral("12-3"), QStringLiteral("Card 12-3: Wins with row 2 at the 41st call, the "
-                                                             "numbers 4, 19, 33, 52 and 70 all called."));
+    display.showCheck(QStringLiteral("12-3"),
+                      QStringLiteral("Card 12-3: Wins with row 2 at the 41st call, the "
+                                     "numbers 4, 19, 33, 52 and 70 all called."));
     QCOMPARE(display.size(), size);
 
     const QList<HallDisplay::Text> texts = display.texts();
@@ -361,11 +378,42 @@ void DisplayWindowTest::readableFromTheBack()
         QCOMPARE(ground == background, !called); // called filled, uncalled not: a difference of shape
         if (called)
             QVERIFY2(contrast(ground, background) >= 3, qPrintable(QString::number(contrast(ground, background))));
-        const double ratio = textContrast(image, cell.adjusted(cell.width() / 4, cell.height() / 4,
-                                                               -cell.width() / 4, -cell.height() / 4),
-                                          ground);
+        const double ratio = textContrast(
+            image, cell.adjusted(cell.width() / 4, cell.height() / 4, -cell.width() / 4, -cell.height() / 4), ground);
         QVERIFY2(ratio >= (called ? 7 : 4.5), qPrintable(QStringLiteral("%1: %2").arg(call).arg(ratio)));
     }
+}
+
+void DisplayWindowTest::showsThePictureCalled()
+{
+    const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::magenta, Qt::cyan, Qt::yellow, Qt::gray};
+    QTemporaryDir folder;
+    for (qsizetype at = 0; at < colours.size(); ++at) {
+        QImage picture(120, 90, QImage::Format_RGB32);
+        picture.fill(colours[at]);
+        QVERIFY(picture.save(folder.filePath(QStringLiteral("colour_%1.png").arg(at + 1))));
+    }
+    const PictureFolder pictures = readPictureFolder(folder.path());
+    QCOMPARE(pictures.error, QString());
+    Game game = gameOf(GameKindId::Pictures, {2, 3});
+    game.setup.gridSize = 3;
+    game.setup.entries = pictures.names;
+    game.setup.pictureFolder = folder.path();
+    game.setup.pictures = pictures.pictures;
+
+    HallDisplay display;
+    display.resize(1280, 720);
+    display.showGame(game);
+    const QRect latest = display.layout().latest;
+    QCOMPARE(display.grab().toImage().pixelColor(latest.center()), colours[2]);
+    QVERIFY(showsText(&display, QStringLiteral("colour 3")));
+    for (const HallDisplay::Text &text : display.texts()) {
+        QVERIFY2(textFits(text.font, text.text, text.box.size(), text.flags), qPrintable(describe(text)));
+        QVERIFY2(!text.box.intersects(latest), qPrintable(describe(text))); // the picture is not written over
+    }
+    game.calls.removeLast(); // an undo shows the picture before
+    display.showGame(game);
+    QCOMPARE(display.grab().toImage().pixelColor(latest.center()), colours[1]);
 }
 
 int main(int argc, char **argv)
