@@ -44,6 +44,7 @@ QStringList currentSettings()
     for (const auto &[name, value] : textSettings)
         out << name + u'=' + *value;
     out << QStringLiteral("RetinaDisplay=") + trueFalseText(prefModule.RetinaDisplay);
+    out << QStringLiteral("HallScreen=") + prefModule.HallScreen << QStringLiteral("HallLook=") + prefModule.HallLook;
     return out;
 }
 
@@ -60,6 +61,10 @@ void setSettings(const QStringList &settings)
                 *field = value;
         if (name == QLatin1String("RetinaDisplay"))
             prefModule.RetinaDisplay = value == QLatin1String("True");
+        if (name == QLatin1String("HallScreen"))
+            prefModule.HallScreen = value;
+        if (name == QLatin1String("HallLook"))
+            prefModule.HallLook = value;
     }
 }
 
@@ -79,12 +84,14 @@ const QStringList processStart = {
     "Window1Top=0", "Window1Left=0", "Title1FSize=0", "Title2FSize=0", "FreeSPicture=",
     "Background=",  "MyTitle1=",     "MyTitle2=",     "Title1C=",      "Title2C=",
     "Title1FB=",    "Title2FB=",     "Title1FI=",     "Title2FI=",     "RetinaDisplay=False",
+    "HallScreen=",  "HallLook=",
 };
 
 const QStringList defaults = {
     "Window1Top=45",       "Window1Left=10",   "Title1FSize=40",   "Title2FSize=40", "FreeSPicture=Cross",
     "Background=Artistic", "MyTitle1=Title 1", "MyTitle2=Title 2", "Title1C=Black",  "Title2C=Black",
     "Title1FB=True",       "Title2FB=True",    "Title1FI=False",   "Title2FI=False", "RetinaDisplay=False",
+    "HallScreen=",         "HallLook=Dark",
 };
 
 const QByteArray defaultFile = "#Window1Position 45,10\n"
@@ -285,6 +292,7 @@ void PrefsFileTest::roundTrip_data()
                                                 "Title1FSize=28",    "Title2FSize=32",   "RetinaDisplay=True"}
                                  << QStringList{"MyTitle2=Fair"};
     QTest::newRow("empty titles") << QStringList{"MyTitle1=", "MyTitle2=   "} << QStringList{"MyTitle2="};
+    QTest::newRow("hall display") << QStringList{"HallScreen=HDMI-2", "HallLook=Light"} << QStringList();
     QTest::newRow("32-bit extremes") << QStringList{"Window1Top=-2147483648", "Window1Left=2147483647",
                                                     "Title1FSize=-2147483648", "Title2FSize=2147483647"}
                                      << QStringList();
@@ -306,7 +314,7 @@ void PrefsFileTest::roundTrip()
 
     prefModule.savePrefs();
     const QList<QByteArray> lines = fileBytes(env.preferenceFile()).split('\n');
-    QCOMPARE(lines.size(), 15); // fourteen lines, each ended by "\n"
+    QCOMPARE(lines.size(), 17); // sixteen lines, each ended by "\n"
     resetSharedState();
     prefModule.loadPrefs();
     QCOMPARE(currentSettings(), with(settings, loaded));
