@@ -117,7 +117,7 @@ void HallDisplay::showCheck(const QString &card, const QString &shownVerdict)
 
 bool HallDisplay::pictured() const
 {
-    return !pictures.isEmpty() && !game.calls.isEmpty();
+    return !game.calls.isEmpty() && !pictures.value(game.calls.last() - 1).isNull();
 }
 
 void HallDisplay::layOut()

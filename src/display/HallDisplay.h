@@ -53,7 +53,7 @@ private:
         QRectF box;
         Text text;
     };
-    bool pictured() const; // the latest call is shown as a picture
+    bool pictured() const; // the latest call is shown as its picture: a picture game's, and the picture there
     void layOut();         // after a new game or size: the parts and the board
     void composeTexts();   // after every call, undo and check
     void paintBoard(QPainter &painter, const HallColours &colours) const;

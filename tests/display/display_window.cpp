@@ -414,6 +414,16 @@ void DisplayWindowTest::showsThePictureCalled()
     game.calls.removeLast(); // an undo shows the picture before
     display.showGame(game);
     QCOMPARE(display.grab().toImage().pixelColor(latest.center()), colours[1]);
+
+    // A picture gone from its folder is called by its name, written large.
+    QVERIFY(QFile::remove(folder.filePath(QStringLiteral("colour_1.png"))));
+    game.code = QStringLiteral("HALL43");
+    game.calls = {1};
+    display.showGame(game);
+    bool named = false;
+    for (const HallDisplay::Text &text : display.texts())
+        named = named || (text.text == u"colour 1" && text.box == QRectF(latest));
+    QVERIFY(named);
 }
 
 int main(int argc, char **argv)
