@@ -173,6 +173,13 @@ bool App::_GameCallNumbers_Action()
     return false;
 }
 
+bool App::_GameHallDisplay_Action()
+{
+    if (CallerWindow *caller = showCaller())
+        caller->toggleHallDisplay();
+    return false;
+}
+
 bool App::_FileQuit_Action()
 {
     if (Window1 *panel = Window1::existing())

@@ -30,6 +30,7 @@ public:
     bool _FileExport_Action();
     bool _FilePrintSheets_Action();
     bool _GameCallNumbers_Action();
+    bool _GameHallDisplay_Action();
     // The standard quit command: the same way out as closing the control panel.
     bool _FileQuit_Action();
 

@@ -77,6 +77,9 @@ QMenuBar *buildMenuBar1(App &app)
     QAction *callNumbers =
         addItem(game, "GameCallNumbers", QStringLiteral("Call Numbers..."), QKeySequence(QStringLiteral("Ctrl+K")));
     QObject::connect(callNumbers, &QAction::triggered, &app, &App::_GameCallNumbers_Action);
+    QAction *hallDisplay =
+        addItem(game, "GameHallDisplay", QStringLiteral("Show Hall Display"), QKeySequence(Qt::Key_F5));
+    QObject::connect(hallDisplay, &QAction::triggered, &app, &App::_GameHallDisplay_Action);
 
     QMenu *help = addMenu(bar, "HelpMenu", QStringLiteral("Help "));
     QObject::connect(addItem(help, "HelpShow", QStringLiteral("Show Help")), &QAction::triggered, &app,

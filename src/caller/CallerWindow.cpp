@@ -11,6 +11,8 @@
 #include "caller/OpenGameDialog.h"
 #include "caller/Speaker.h"
 #include "cards/TraditionalCalls.h"
+#include "display/HallDisplay.h"
+#include "display/PatternPicture.h"
 #include "game/GameOwnership.h"
 #include "game/GameTexts.h"
 #include "game/GameWatch.h"
@@ -118,6 +120,7 @@ CallerWindow::CallerWindow(const Game &startGame, QWidget *parent) : QWidget(par
     connect(&automatic, &QTimer::timeout, this, &CallerWindow::callNext);
     // A text field takes Ctrl+Z for itself before the shortcut sees it.
     connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, &CallerWindow::undoLastCall);
+    connect(new QShortcut(Qt::Key_F5, this), &QShortcut::activated, this, &CallerWindow::toggleHallDisplay);
     watch = new GameWatch(this);
     connect(watch, &GameWatch::changed, this, &CallerWindow::fileChanged);
     play(startGame);
@@ -149,6 +152,8 @@ void CallerWindow::buildControls()
     auto *patternRow = new QHBoxLayout;
     patternRow->addWidget(plainLabel(QStringLiteral("Winning pattern:")));
     patternRow->addWidget(patternBox);
+    patternPicture = new PatternPicture;
+    patternRow->addWidget(patternPicture);
     patternRow->addSpacing(16);
     patternRow->addWidget(stagesBox);
     patternRow->addWidget(stageLabel);
@@ -497,6 +502,7 @@ void CallerWindow::checkCard()
     }
     checkedCard = gameCard(game.code, game.setup, number);
     checkedNumber = number;
+    emit checkShown(cardNumberText(number), QString());
     showCheck();
     setFocus(); // Space and Return call again
 }
@@ -681,6 +687,7 @@ void CallerWindow::showPlay()
     const bool staged = game.stagePlay && !stages.isEmpty();
     patternBox->setCurrentIndex(int(patternCliNames(game.patterns()).indexOf(game.currentPattern().cliName)));
     patternBox->setEnabled(ownership && !staged); // the stage decides the pattern
+    patternPicture->setPattern(game.kind().grid(game.setup), game.currentPattern());
     stagesBox->setVisible(!stages.isEmpty());
     stagesBox->setChecked(staged);
     stagesBox->setEnabled(ownership != nullptr);
@@ -694,4 +701,16 @@ void CallerWindow::showPlay()
         winnersList->addItem(winnerText(game, winner));
     if (game.winners.isEmpty())
         winnersList->addItem(QStringLiteral("None confirmed yet."));
+}
+
+void CallerWindow::toggleHallDisplay()
+{
+    if (HallDisplay *display = ::toggleHallDisplay(this)) {
+        display->showGame(game);
+        connect(this, &CallerWindow::gameShown, display, &HallDisplay::showGame);
+        // The room sees that a card is being checked, and its verdict once the caller confirms it.
+        connect(this, &CallerWindow::checkShown, display,
+                [display](const QString &card, const QString &) { display->showCheck(card, QString()); });
+        connect(this, &CallerWindow::winnerConfirmed, display, &HallDisplay::showCheck);
+    }
 }

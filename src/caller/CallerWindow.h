@@ -21,6 +21,7 @@ class CardGrid;
 class GameOwnership;
 class GameWatch;
 class LatestCall;
+class PatternPicture;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -59,6 +60,8 @@ public slots:
     void nextStage();
     // Holds automatic calling, or lets it go on.
     void togglePause();
+    // Opens the hall display beside this window, or closes it.
+    void toggleHallDisplay();
 
 signals:
     // The game as it stands after every call, undo, change of pattern or stage, winner, and new or opened game.
@@ -114,6 +117,7 @@ private:
     QPushButton *nextStageButton = nullptr;
     LatestCall *currentCall = nullptr;
     QLabel *customaryLabel = nullptr;
+    PatternPicture *patternPicture = nullptr;
     QLabel *countLabel = nullptr;
     QLabel *previousLabel = nullptr;
     CallBoard *board = nullptr;

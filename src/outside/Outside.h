@@ -1,7 +1,9 @@
 #pragma once
 // Everything the program asks of the world outside its own windows goes through here: modal dialogs,
-// message boxes, the print and page setup dialogs, the browser and mail program, the beep, the clock and
-// the update server's address. The program runs with QtOutside; tests install their own answers.
+// message boxes, the print and page setup dialogs, the browser and mail program, the beep, the clock, the
+// update server's address and the screens. The program runs with QtOutside; tests install their own answers.
+
+#include "outside/Screens.h"
 
 #include <QDateTime>
 #include <QString>
@@ -50,6 +52,8 @@ public:
     virtual void wait(int ms) = 0;
 
     virtual QUrl updateFeedUrl() = 0;
+    // The screens a window may be shown on, the primary first.
+    virtual QList<ScreenArea> screens() = 0;
 };
 
 // The seam in use; QtOutside unless a test installed another.

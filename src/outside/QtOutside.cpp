@@ -139,3 +139,8 @@ QUrl QtOutside::updateFeedUrl()
 {
     return QUrl(QString::fromUtf8(UpdateFeedAddress));
 }
+
+QList<ScreenArea> QtOutside::screens()
+{
+    return systemScreens();
+}

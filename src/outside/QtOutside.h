@@ -24,4 +24,5 @@ public:
     QDateTime now() override;
     void wait(int ms) override;
     QUrl updateFeedUrl() override;
+    QList<ScreenArea> screens() override;
 };

@@ -78,6 +78,18 @@ void applyTraditionalCalls(const QString &value)
     prefModule.TraditionalCalls = isTrueText(value);
 }
 
+template <QString PrefModule::*setting>
+QString prefText()
+{
+    return prefModule.*setting;
+}
+
+template <QString PrefModule::*setting>
+void applyPrefText(const QString &value)
+{
+    prefModule.*setting = value;
+}
+
 // One key of the file, in the order they are written: the value it takes when there is no file, the value
 // to write and how a value read back is applied. The defaults go through the same reading as the file.
 struct PrefKey {
@@ -103,6 +115,8 @@ const PrefKey prefKeys[] = {
     {"Title2FontSize", "40", sizeValue<&SheetSettings::Title2FSize>, applySize<&SheetSettings::Title2FSize>},
     {"RetinaDisplay", "False", retinaValue, applyRetina},
     {"TraditionalCalls", "False", traditionalCallsValue, applyTraditionalCalls},
+    {"HallDisplayScreen", "", prefText<&PrefModule::HallScreen>, applyPrefText<&PrefModule::HallScreen>},
+    {"HallDisplayLook", "Dark", prefText<&PrefModule::HallLook>, applyPrefText<&PrefModule::HallLook>},
 };
 
 // The file has no escapes, so a line break in a value would start a new line; write it as a space.

@@ -1,6 +1,7 @@
 #pragma once
-// The preference module: the control panel's place, the Retina switch and the directives read from the
-// preference file. Its reader, load and save live beside it in prefs/; the sheet's own settings are Module1's.
+// The preference module: the control panel's place, the Retina switch, the hall display's screen and look, and
+// the directives read from the preference file. Its reader, load and save live beside it in prefs/; the sheet's
+// own settings are Module1's.
 
 #include "settings/Module1.h"
 
@@ -17,6 +18,8 @@ struct PrefModule {
     int Window1Left = 0;
     bool RetinaDisplay = false;
     bool TraditionalCalls = false; // the Caller adds the customary call to a 90-ball number
+    QString HallScreen;            // the screen the hall display was last shown on, by its name
+    QString HallLook;              // the hall display's look: "Dark" or "Light"
     QList<directiveClass> gDirectives;
 
     // Appends the file's directives; false when it cannot be read, with *unreadable saying why when the file is

@@ -134,6 +134,7 @@ void AppMenusTest::itemsHaveTheirCaptionsAndShortcuts_data()
     QTest::newRow("select all") << "EditSelectAll" << "Select &All" << "Ctrl+A";
     QTest::newRow("check now") << "CheckforUpdateCheckNow" << "Check Now" << "";
     QTest::newRow("call numbers") << "GameCallNumbers" << "Call Numbers..." << "Ctrl+K";
+    QTest::newRow("hall display") << "GameHallDisplay" << "Show Hall Display" << "F5";
     QTest::newRow("show help") << "HelpShow" << "Show Help" << "";
     QTest::newRow("about") << "HelpAbout" << "About..." << "";
     // clang-format on

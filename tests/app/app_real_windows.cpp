@@ -18,7 +18,8 @@ const QStringList defaultLines{QStringLiteral("#Window1Position 45,10"),   QStri
                                QStringLiteral("#Title2FontBold True"),     QStringLiteral("#Title1FontItalics False"),
                                QStringLiteral("#Title2FontItalics False"), QStringLiteral("#Title1FontSize 40"),
                                QStringLiteral("#Title2FontSize 40"),       QStringLiteral("#RetinaDisplay False"),
-                               QStringLiteral("#TraditionalCalls False")};
+                               QStringLiteral("#TraditionalCalls False"),  QStringLiteral("#HallDisplayScreen "),
+                               QStringLiteral("#HallDisplayLook Dark")};
 
 QStringList linesOf(const QString &path)
 {

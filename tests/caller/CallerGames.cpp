@@ -68,5 +68,5 @@ bool saveCallerGame(const GameSetup &setup, const QList<int> &calls)
 {
     Game game = newGame(GameCode, setup);
     game.calls = calls;
-    return QDir().mkpath(gamesFolder()) && saveGame(savedGamePath(GameCode), game);
+    return QDir().mkpath(gamesFolder()) && saveGame(savedGamePath(GameCode), game).saved();
 }

@@ -45,6 +45,7 @@ QStringList currentSettings()
         out << name + u'=' + *value;
     out << QStringLiteral("RetinaDisplay=") + trueFalseText(prefModule.RetinaDisplay);
     out << QStringLiteral("TraditionalCalls=") + trueFalseText(prefModule.TraditionalCalls);
+    out << QStringLiteral("HallScreen=") + prefModule.HallScreen << QStringLiteral("HallLook=") + prefModule.HallLook;
     return out;
 }
 
@@ -63,6 +64,10 @@ void setSettings(const QStringList &settings)
             prefModule.RetinaDisplay = value == QLatin1String("True");
         if (name == QLatin1String("TraditionalCalls"))
             prefModule.TraditionalCalls = value == QLatin1String("True");
+        if (name == QLatin1String("HallScreen"))
+            prefModule.HallScreen = value;
+        if (name == QLatin1String("HallLook"))
+            prefModule.HallLook = value;
     }
 }
 
@@ -83,13 +88,14 @@ const QStringList processStart = {
     "FreeSPicture=", "Background=",   "MyTitle1=",           "MyTitle2=",
     "Title1C=",      "Title2C=",      "Title1FB=",           "Title2FB=",
     "Title1FI=",     "Title2FI=",     "RetinaDisplay=False", "TraditionalCalls=False",
+    "HallScreen=",   "HallLook=",
 };
 
 const QStringList defaults = {
-    "Window1Top=45",      "Window1Left=10",      "Title1FSize=40",      "Title2FSize=40",
-    "FreeSPicture=Cross", "Background=Artistic", "MyTitle1=Title 1",    "MyTitle2=Title 2",
-    "Title1C=Black",      "Title2C=Black",       "Title1FB=True",       "Title2FB=True",
-    "Title1FI=False",     "Title2FI=False",      "RetinaDisplay=False", "TraditionalCalls=False",
+    "Window1Top=45",          "Window1Left=10",   "Title1FSize=40",   "Title2FSize=40", "FreeSPicture=Cross",
+    "Background=Artistic",    "MyTitle1=Title 1", "MyTitle2=Title 2", "Title1C=Black",  "Title2C=Black",
+    "Title1FB=True",          "Title2FB=True",    "Title1FI=False",   "Title2FI=False", "RetinaDisplay=False",
+    "TraditionalCalls=False", "HallScreen=",      "HallLook=Dark",
 };
 
 const QByteArray defaultFile = "#Window1Position 45,10\n"
@@ -106,7 +112,9 @@ const QByteArray defaultFile = "#Window1Position 45,10\n"
                                "#Title1FontSize 40\n"
                                "#Title2FontSize 40\n"
                                "#RetinaDisplay False\n"
-                               "#TraditionalCalls False\n";
+                               "#TraditionalCalls False\n"
+                               "#HallDisplayScreen \n"
+                               "#HallDisplayLook Dark\n";
 
 enum class Obstacle {
     ReadOnlyFolderAndFile,
@@ -292,6 +300,7 @@ void PrefsFileTest::roundTrip_data()
                                                 "TraditionalCalls=True"}
                                  << QStringList{"MyTitle2=Fair"};
     QTest::newRow("empty titles") << QStringList{"MyTitle1=", "MyTitle2=   "} << QStringList{"MyTitle2="};
+    QTest::newRow("hall display") << QStringList{"HallScreen=HDMI-2", "HallLook=Light"} << QStringList();
     QTest::newRow("32-bit extremes") << QStringList{"Window1Top=-2147483648", "Window1Left=2147483647",
                                                     "Title1FSize=-2147483648", "Title2FSize=2147483647"}
                                      << QStringList();
@@ -313,7 +322,7 @@ void PrefsFileTest::roundTrip()
 
     prefModule.savePrefs();
     const QList<QByteArray> lines = fileBytes(env.preferenceFile()).split('\n');
-    QCOMPARE(lines.size(), 16); // fifteen lines, each ended by "\n"
+    QCOMPARE(lines.size(), 18); // seventeen lines, each ended by "\n"
     resetSharedState();
     prefModule.loadPrefs();
     QCOMPARE(currentSettings(), with(settings, loaded));

@@ -115,3 +115,8 @@ QUrl FakeOutside::updateFeedUrl()
 {
     return feedUrl;
 }
+
+QList<ScreenArea> FakeOutside::screens()
+{
+    return screenAreas.isEmpty() ? systemScreens() : screenAreas;
+}

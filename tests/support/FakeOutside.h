@@ -35,6 +35,8 @@ public:
     UpgradeAnswer upgradeAnswer = UpgradeAnswer::Cancel;
     QDateTime clock = QDateTime(QDate(2026, 12, 13), QTime(14, 5));
     QUrl feedUrl;
+    // The screens offered; the system's when none are set.
+    QList<ScreenArea> screenAreas;
 
     // Records.
     struct Question {
@@ -69,4 +71,5 @@ public:
     QDateTime now() override;
     void wait(int ms) override;
     QUrl updateFeedUrl() override;
+    QList<ScreenArea> screens() override;
 };

@@ -1,0 +1,73 @@
+#pragma once
+// The hall display: the game being called, for a whole room on a projector or a television. It follows the
+// Caller (showGame and showCheck after every change there) and lays itself out anew for any window size.
+
+#include "display/HallLayout.h"
+#include "display/HallLook.h"
+#include "game/Game.h"
+
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+class HallDisplay : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit HallDisplay(QWidget *parent = nullptr);
+
+    // Shows it beside the Caller standing at `callerFrame`: full screen on another screen, or as a window.
+    void open(const QRect &callerFrame);
+
+    HallLook look() const { return currentLook; }
+    void setLook(HallLook look);
+
+    // A text as drawn: its box, its font and how it stands in the box.
+    struct Text {
+        QRectF box;
+        QString text;
+        QFont font;
+        int flags = 0;
+    };
+    // Every text drawn now, the board's included.
+    QList<Text> texts() const;
+    const HallLayout &layout() const { return parts; }
+    // Where `call` stands on the board; empty for a call the game does not have.
+    QRectF callCell(int call) const;
+
+public slots:
+    void showGame(const Game &game);
+    // `card` ("12-3") being checked, and the verdict once confirmed; both empty when no check is shown.
+    void showCheck(const QString &card, const QString &verdict);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct Cell {
+        int call = 0; // 0 for a row's label
+        QRectF box;
+        Text text;
+    };
+    bool pictured() const; // the latest call is shown as its picture: a picture game's, and the picture there
+    void layOut();         // after a new game or size: the parts and the board
+    void composeTexts();   // after every call, undo and check
+    void paintBoard(QPainter &painter, const HallColours &colours) const;
+
+    Game game;
+    QList<QImage> pictures;
+    QString checkedCard;
+    QString verdict;
+    HallLook currentLook;
+    HallLayout parts;
+    QList<Cell> board;
+    QList<Text> headings;
+};
+
+// Opens the hall display beside `caller`, or closes it when it is open. Returns the display opened; nullptr
+// when it was closed.
+HallDisplay *toggleHallDisplay(QWidget *caller);

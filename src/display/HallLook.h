@@ -1,0 +1,27 @@
+#pragma once
+// The hall display's two looks. Chosen for the back of a hall: the latest call and called numbers stand at
+// 7:1 or more against what is behind them, uncalled ones at 4.5:1 or more, and a called number is filled and
+// bold where an uncalled one is outlined, so the board reads in greyscale too.
+
+#include <QColor>
+#include <QString>
+
+enum class HallLook { Dark, Light };
+
+struct HallColours {
+    QColor background;
+    QColor text;       // the latest call, the headings
+    QColor uncalled;   // an uncalled number's text
+    QColor outline;    // an uncalled number's ring, a pattern's uncovered cell
+    QColor calledFill; // a called number's disc, a pattern's covered cell
+    QColor calledText;
+    QColor latestFill; // the latest call on the board
+    QColor latestText;
+};
+
+const HallColours &hallColours(HallLook look);
+
+// "Dark" or "Light", as the settings keep it and the menu shows it.
+QString hallLookName(HallLook look);
+// Dark for any name but "Light" (in any letter case).
+HallLook hallLookNamed(const QString &name);

@@ -1,0 +1,449 @@
+// The hall display as the user meets it: opened from the Caller on the screen the Caller is not on (two
+// offscreen screens side by side), as a window on one screen, following every call, undo, new game and check,
+// laid out without overlap or a cut text from a projector's size to a television's, and readable from the back
+// of a hall in both looks, checked on its pixels.
+
+#include "caller/CallerWindow.h"
+#include "display/FittedText.h"
+#include "display/HallDisplay.h"
+#include "display/PatternPicture.h"
+#include "prefs/PrefModule.h"
+#include "sheet/PictureFolder.h"
+
+#include "support/FakeOutside.h"
+#include "support/Patience.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(GameSetup)
+Q_DECLARE_METATYPE(HallLook)
+
+namespace {
+
+GameSetup setupOf(GameKindId kind)
+{
+    GameSetup setup;
+    setup.kind = kind;
+    if (kind == GameKindId::Words) {
+        for (const char *word :
+             {"apple",      "banana split", "cherry",         "extraordinarily", "fig",          "grape",
+              "kiwi",       "lemon",        "mango",          "nectarine",       "orange",       "papaya",
+              "quince",     "raspberry",    "strawberry",     "tangerine",       "ugli fruit",   "vanilla pod",
+              "watermelon", "yam",          "zucchini",       "apricot",         "blackcurrant", "date",
+              "elderberry", "gooseberry",   "honeydew melon", "jackfruit"})
+            setup.entries << QString::fromLatin1(word);
+    }
+    return setup;
+}
+
+Game gameOf(GameKindId kind, const QList<int> &calls)
+{
+    Game game;
+    game.code = QStringLiteral("HALL42");
+    game.setup = setupOf(kind);
+    game.calls = calls;
+    return game;
+}
+
+// WCAG's relative luminance and contrast ratio.
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// The contrast of the text in `box` against `ground`: its strongest pixel, the core of a stroke.
+double textContrast(const QImage &image, const QRectF &box, const QColor &ground)
+{
+    double best = 1;
+    const QRect pixels = box.toAlignedRect().intersected(image.rect());
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            best = std::max(best, contrast(image.pixelColor(x, y), ground));
+    return best;
+}
+
+// A point inside a board cell's disc, clear of its text.
+QPoint discPoint(const QRectF &cell)
+{
+    return QPoint(int(cell.center().x()), int(cell.top() + cell.height() * 0.14));
+}
+
+QString describe(const HallDisplay::Text &text)
+{
+    return QStringLiteral("\"%1\" at %2 px in %3x%4+%5+%6")
+        .arg(text.text)
+        .arg(text.font.pixelSize())
+        .arg(text.box.width())
+        .arg(text.box.height())
+        .arg(text.box.x())
+        .arg(text.box.y());
+}
+
+bool showsText(const HallDisplay *display, const QString &wanted)
+{
+    for (const HallDisplay::Text &text : display->texts())
+        if (text.text == wanted)
+            return true;
+    return false;
+}
+
+} // namespace
+
+class DisplayWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void opensOnTheScreenTheCallerIsNotOn_data();
+    void opensOnTheScreenTheCallerIsNotOn();
+    void opensAsAWindowOnOneScreen();
+    void followsTheCaller();
+    void fitsEverySize_data();
+    void fitsEverySize();
+    void readableFromTheBack_data();
+    void readableFromTheBack();
+    void showsThePictureCalled();
+
+private:
+    CallerWindow *openCaller();
+    HallDisplay *displayOf(CallerWindow *caller);
+
+    std::unique_ptr<TestEnvironment> environment;
+    std::unique_ptr<FakeOutside> fake;
+};
+
+void DisplayWindowTest::init()
+{
+    environment = std::make_unique<TestEnvironment>();
+    fake = std::make_unique<FakeOutside>();
+}
+
+void DisplayWindowTest::cleanup()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fake.reset();
+    environment.reset();
+}
+
+CallerWindow *DisplayWindowTest::openCaller()
+{
+    fake->textAnswers << QStringLiteral("ABC234");
+    return showCaller();
+}
+
+HallDisplay *DisplayWindowTest::displayOf(CallerWindow *caller)
+{
+    for (HallDisplay *display : caller->findChildren<HallDisplay *>())
+        if (display->isVisible())
+            return display;
+    return nullptr;
+}
+
+void DisplayWindowTest::opensOnTheScreenTheCallerIsNotOn_data()
+{
+    QTest::addColumn<int>("callerScreen");
+    QTest::newRow("caller on the first screen") << 0;
+    QTest::newRow("caller on the second screen") << 1;
+}
+
+void DisplayWindowTest::opensOnTheScreenTheCallerIsNotOn()
+{
+    QFETCH(int, callerScreen);
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    QCOMPARE(screens.size(), 2);
+    QScreen *other = screens[1 - callerScreen];
+
+    CallerWindow *caller = openCaller();
+    QVERIFY(caller);
+    caller->setScreen(screens[callerScreen]);
+    caller->move(screens[callerScreen]->geometry().topLeft() + QPoint(40, 40));
+    QVERIFY(QTest::qWaitForWindowExposed(caller, EventBound));
+
+    caller->toggleHallDisplay();
+    QPointer<HallDisplay> display = displayOf(caller);
+    QVERIFY(display);
+    QVERIFY(display->isFullScreen());
+    QTRY_COMPARE_WITH_TIMEOUT(display->geometry(), other->geometry(), EventBound);
+    QCOMPARE(display->screen(), other);
+    QCOMPARE(display->layout().board.right() < other->geometry().width(), true);
+
+    // Escape closes it, and the screen it was on is kept for next time.
+    QTest::keyClick(display, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!display || !display->isVisible(), EventBound);
+    QCOMPARE(prefModule.HallScreen, other->name());
+
+    // The Caller's F5 opens it and closes it again, the Caller keeping the keys.
+    caller->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(caller, EventBound));
+    QTest::keyClick(caller, Qt::Key_F5);
+    display = displayOf(caller);
+    QVERIFY(display);
+    QTRY_VERIFY_WITH_TIMEOUT(caller->isActiveWindow(), EventBound);
+    QTest::keyClick(caller, Qt::Key_F5);
+    QTRY_VERIFY_WITH_TIMEOUT(!display || !display->isVisible(), EventBound);
+}
+
+void DisplayWindowTest::opensAsAWindowOnOneScreen()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    fake->screenAreas = {{screen, QGuiApplication::primaryScreen()->name()}};
+    CallerWindow *caller = openCaller();
+    QVERIFY(caller);
+    caller->toggleHallDisplay();
+    HallDisplay *display = displayOf(caller);
+    QVERIFY(display);
+    QVERIFY(!display->isFullScreen());
+    QVERIFY(QTest::qWaitForWindowExposed(display, EventBound));
+    QVERIFY(screen.contains(display->geometry()));
+    QVERIFY(display->width() < screen.width());
+    // The Caller stays usable: it still calls.
+    caller->callNext();
+    QCOMPARE(caller->currentGame().calls.size(), 1);
+
+    // The look chosen is the one it opens in next time.
+    QCOMPARE(display->look(), HallLook::Dark);
+    display->setLook(HallLook::Light);
+    QTest::keyClick(display, Qt::Key_F5);
+    QTRY_VERIFY_WITH_TIMEOUT(!displayOf(caller), EventBound);
+    QCOMPARE(prefModule.HallLook, QStringLiteral("Light"));
+    caller->toggleHallDisplay();
+    QVERIFY(displayOf(caller));
+    QCOMPARE(displayOf(caller)->look(), HallLook::Light);
+}
+
+void DisplayWindowTest::followsTheCaller()
+{
+    CallerWindow *caller = openCaller();
+    QVERIFY(caller);
+    caller->toggleHallDisplay();
+    HallDisplay *display = displayOf(caller);
+    QVERIFY(display);
+    const GameKind &kind = caller->currentGame().kind();
+    const GameSetup setup = caller->currentGame().setup;
+    const HallColours &colours = hallColours(display->look());
+    QVERIFY(showsText(display, QStringLiteral("Game ABC234")));
+    QVERIFY(showsText(display, QStringLiteral("0 calls")));
+
+    caller->callNext();
+    const int first = caller->currentGame().calls.last();
+    QVERIFY(showsText(display, kind.callShown(setup, first)));
+    QVERIFY(showsText(display, QStringLiteral("1 call")));
+    QCOMPARE(display->grab().toImage().pixelColor(discPoint(display->callCell(first))), colours.latestFill);
+
+    caller->callNext();
+    const int second = caller->currentGame().calls.last();
+    QVERIFY(showsText(display, kind.callShown(setup, second)));
+    QVERIFY(showsText(display, QStringLiteral("Before: ") + kind.callText(setup, first)));
+    QCOMPARE(display->grab().toImage().pixelColor(discPoint(display->callCell(first))), colours.calledFill);
+
+    caller->undoLastCall();
+    QVERIFY(showsText(display, kind.callShown(setup, first)));
+    QCOMPARE(display->grab().toImage().pixelColor(discPoint(display->callCell(second))), colours.background);
+
+    QLineEdit *cardField = nullptr;
+    for (QLineEdit *field : caller->findChildren<QLineEdit *>())
+        if (field->placeholderText() == u"12-3")
+            cardField = field;
+    QVERIFY(cardField);
+    cardField->setText(QStringLiteral("12-3"));
+    caller->checkCard();
+    QVERIFY(showsText(display, QStringLiteral("Checking card 12-3")));
+    display->showCheck(QStringLiteral("12-3"), QStringLiteral("Card 12-3: Not a winner yet."));
+    QVERIFY(showsText(display, QStringLiteral("Card 12-3: Not a winner yet.")));
+
+    fake->textAnswers << QStringLiteral("XYZ789");
+    caller->newGame();
+    QVERIFY(showsText(display, QStringLiteral("Game XYZ789")));
+    QVERIFY(showsText(display, QStringLiteral("0 calls")));
+    QVERIFY(!showsText(display, QStringLiteral("Card 12-3: Not a winner yet.")));
+    QCOMPARE(display->grab().toImage().pixelColor(discPoint(display->callCell(first))), colours.background);
+
+    // The pattern's picture beside its name in the Caller shows the pattern played.
+    auto *picture = caller->findChild<PatternPicture *>();
+    QVERIFY(picture);
+    QCOMPARE(picture->covered(), caller->currentGame().currentPattern().shapes.first().cells);
+}
+
+void DisplayWindowTest::fitsEverySize_data()
+{
+    QTest::addColumn<GameSetup>("setup");
+    QTest::addColumn<QList<int>>("calls");
+    QTest::addColumn<QSize>("size");
+    for (const QSize size : {QSize(1280, 720), QSize(3840, 2160)}) {
+        const auto name = [&](const char *kind) {
+            return QByteArray(kind) + ' ' + QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
+        };
+        QTest::newRow(name("75-ball")) << setupOf(GameKindId::Numbers75) << QList<int>{75, 3, 44, 12, 60, 21, 8}
+                                       << size;
+        QTest::newRow(name("90-ball")) << setupOf(GameKindId::Numbers90) << QList<int>{90, 1, 45, 88, 17, 36, 62}
+                                       << size;
+        QTest::newRow(name("words")) << setupOf(GameKindId::Words) << QList<int>{4, 2, 17, 27, 19, 23} << size;
+        QTest::newRow(name("no call yet")) << setupOf(GameKindId::Numbers75) << QList<int>{} << size;
+    }
+}
+
+void DisplayWindowTest::fitsEverySize()
+{
+    QFETCH(GameSetup, setup);
+    QFETCH(QList<int>, calls);
+    QFETCH(QSize, size);
+    HallDisplay display;
+    display.resize(size);
+    Game game = gameOf(setup.kind, calls);
+    game.setup = setup;
+    display.showGame(game);
+    display.showCheck(QStringLiteral("12-3"),
+                      QStringLiteral("Card 12-3: Wins with row 2 at the 41st call, the "
+                                     "numbers 4, 19, 33, 52 and 70 all called."));
+    QCOMPARE(display.size(), size);
+
+    const QList<HallDisplay::Text> texts = display.texts();
+    QList<QRectF> headings;
+    for (const HallDisplay::Text &text : texts) {
+        QVERIFY2(QRectF(display.rect()).contains(text.box), qPrintable(describe(text)));
+        QVERIFY2(textFits(text.font, text.text, text.box.size(), text.flags), qPrintable(describe(text)));
+        // Read across a hall: nothing shrunk to a speck.
+        QVERIFY2(text.font.pixelSize() >= size.height() / 60, qPrintable(describe(text)));
+    }
+    for (const QRect &part : display.layout().parts())
+        headings << QRectF(part);
+    for (qsizetype at = 0; at < headings.size(); ++at)
+        for (qsizetype other = at + 1; other < headings.size(); ++other)
+            QVERIFY(!headings[at].intersects(headings[other]));
+    const GameKind &kind = kindOf(setup);
+    for (int call = 1; call <= kind.callCount(setup); ++call) {
+        const QRectF cell = display.callCell(call);
+        QVERIFY(!cell.isEmpty());
+        QVERIFY(QRectF(display.layout().board).adjusted(-0.01, -0.01, 0.01, 0.01).contains(cell));
+    }
+    // The latest call as large as its place allows: its text fills at least half the height or the width.
+    if (!calls.isEmpty()) {
+        const QString latest = kind.callShown(setup, calls.last());
+        for (const HallDisplay::Text &text : texts) {
+            if (text.text != latest || text.box != QRectF(display.layout().latest))
+                continue;
+            const QRectF used = QFontMetricsF(text.font).boundingRect(text.box, text.flags, text.text);
+            QVERIFY2(used.height() >= text.box.height() / 2 || used.width() >= text.box.width() * 0.7,
+                     qPrintable(describe(text)));
+        }
+    }
+}
+
+void DisplayWindowTest::readableFromTheBack_data()
+{
+    QTest::addColumn<HallLook>("look");
+    QTest::newRow("dark") << HallLook::Dark;
+    QTest::newRow("light") << HallLook::Light;
+}
+
+void DisplayWindowTest::readableFromTheBack()
+{
+    QFETCH(HallLook, look);
+    HallDisplay display;
+    display.setLook(look);
+    display.resize(1280, 720);
+    display.showGame(gameOf(GameKindId::Numbers75, {12, 40, 75}));
+    const QImage image = display.grab().toImage();
+    QCOMPARE(image.size(), QSize(1280, 720));
+    const QColor background = image.pixelColor(2, 2);
+
+    // The latest call, large.
+    QVERIFY(textContrast(image, display.layout().latest, background) >= 7);
+    for (const int call : {40, 75, 13}) {
+        const QRectF cell = display.callCell(call);
+        const QColor ground = image.pixelColor(discPoint(cell));
+        const bool called = call != 13;
+        QCOMPARE(ground == background, !called); // called filled, uncalled not: a difference of shape
+        if (called)
+            QVERIFY2(contrast(ground, background) >= 3, qPrintable(QString::number(contrast(ground, background))));
+        const double ratio = textContrast(
+            image, cell.adjusted(cell.width() / 4, cell.height() / 4, -cell.width() / 4, -cell.height() / 4), ground);
+        QVERIFY2(ratio >= (called ? 7 : 4.5), qPrintable(QStringLiteral("%1: %2").arg(call).arg(ratio)));
+    }
+}
+
+void DisplayWindowTest::showsThePictureCalled()
+{
+    const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::magenta, Qt::cyan, Qt::yellow, Qt::gray};
+    QTemporaryDir folder;
+    for (qsizetype at = 0; at < colours.size(); ++at) {
+        QImage picture(120, 90, QImage::Format_RGB32);
+        picture.fill(colours[at]);
+        QVERIFY(picture.save(folder.filePath(QStringLiteral("colour_%1.png").arg(at + 1))));
+    }
+    const PictureFolder pictures = readPictureFolder(folder.path());
+    QCOMPARE(pictures.error, QString());
+    Game game = gameOf(GameKindId::Pictures, {2, 3});
+    game.setup.gridSize = 3;
+    game.setup.entries = pictures.names;
+    game.setup.pictureFolder = folder.path();
+    game.setup.pictures = pictures.pictures;
+
+    HallDisplay display;
+    display.resize(1280, 720);
+    display.showGame(game);
+    const QRect latest = display.layout().latest;
+    QCOMPARE(display.grab().toImage().pixelColor(latest.center()), colours[2]);
+    QVERIFY(showsText(&display, QStringLiteral("colour 3")));
+    for (const HallDisplay::Text &text : display.texts()) {
+        QVERIFY2(textFits(text.font, text.text, text.box.size(), text.flags), qPrintable(describe(text)));
+        QVERIFY2(!text.box.intersects(latest), qPrintable(describe(text))); // the picture is not written over
+    }
+    game.calls.removeLast(); // an undo shows the picture before
+    display.showGame(game);
+    QCOMPARE(display.grab().toImage().pixelColor(latest.center()), colours[1]);
+
+    // A picture gone from its folder is called by its name, written large.
+    QVERIFY(QFile::remove(folder.filePath(QStringLiteral("colour_1.png"))));
+    game.code = QStringLiteral("HALL43");
+    game.calls = {1};
+    display.showGame(game);
+    bool named = false;
+    for (const HallDisplay::Text &text : display.texts())
+        named = named || (text.text == u"colour 1" && text.box == QRectF(latest));
+    QVERIFY(named);
+}
+
+int main(int argc, char **argv)
+{
+    // Two screens side by side, a laptop's beside a projector's, as the offscreen platform reads them from a file.
+    QTemporaryDir folder;
+    const QString config = folder.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 2;
+    file.write(R"({"screens": [
+        {"name": "laptop", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "projector", "x": 1920, "y": 0, "width": 1280, "height": 720, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
+    ]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    QApplication app(argc, argv);
+    DisplayWindowTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "display_window.moc"
