@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <optional>
 
 PrefModule prefModule;
 
@@ -106,10 +107,27 @@ QByteArray preferenceText()
     QString text;
     for (const PrefKey &key : prefKeys)
         text += u'#' + QLatin1String(key.name) + u' ' + onOneLine(key.value()) + u'\n';
+    for (const OwnPattern &pattern : std::as_const(prefModule.ownPatterns))
+        text += QStringLiteral("#OwnPattern ") + onOneLine(ownPatternText(pattern)) + u'\n';
     return text.toUtf8();
 }
 
 // The file's name as a message quotes it.
+// The own patterns the directives keep, in file order. One that cannot be read, or whose name is taken by a
+// built-in pattern or one before it, is passed over: the rest are kept all the same.
+QList<OwnPattern> ownPatternsIn(const QList<directiveClass> &directives)
+{
+    QList<OwnPattern> patterns;
+    for (const directiveClass &directive : directives) {
+        if (directive.name != u"ownpattern")
+            continue;
+        const std::optional<OwnPattern> pattern = readOwnPattern(directive.text);
+        if (pattern && ownPatternNameProblem(pattern->name, ownPatternNames(patterns)).isEmpty())
+            patterns << *pattern;
+    }
+    return patterns;
+}
+
 QString shownName(const QString &path)
 {
     return quotable(QDir::toNativeSeparators(path));
@@ -135,6 +153,7 @@ QString loadPrefsFrom(const QString &path)
     if (!prefModule.extractDirectives(path, &unreadable)) {
         for (const PrefKey &key : prefKeys)
             key.apply(QLatin1String(key.defaultValue));
+        prefModule.ownPatterns.clear();
         if (unreadable.isEmpty())
             return {};
         return QStringLiteral("The settings could not be read from \"%1\": %2 The defaults are used.")
@@ -153,6 +172,7 @@ QString loadPrefsFrom(const QString &path)
             }
         }
     }
+    prefModule.ownPatterns = ownPatternsIn(prefModule.gDirectives);
     return {};
 }
 

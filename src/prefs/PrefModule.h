@@ -2,6 +2,7 @@
 // The preference module: the control panel's place, the Retina switch and the directives read from the
 // preference file. Its reader, load and save live beside it in prefs/; the sheet's own settings are Module1's.
 
+#include "cards/OwnPatterns.h"
 #include "settings/Module1.h"
 
 #include <QList>
@@ -17,6 +18,7 @@ struct PrefModule {
     int Window1Left = 0;
     bool RetinaDisplay = false;
     QList<directiveClass> gDirectives;
+    QList<OwnPattern> ownPatterns; // in the order drawn, each under a name of its own
 
     // Appends the file's directives; false when it cannot be read, with *unreadable saying why when the file is
     // there all the same.

@@ -98,9 +98,9 @@ void AppMenusTest::menusStandInOrder()
     QStringList fileItems;
     for (QAction *action : app.MenuBar1()->findChild<QMenu *>(QStringLiteral("FileMenu"))->actions())
         fileItems << action->objectName();
-    QCOMPARE(
-        fileItems,
-        (QStringList{"FilePageSetup", "FilePrint", "FileExport", "FilePrintSheets", "FileQuitSeparator", "FileQuit"}));
+    QCOMPARE(fileItems,
+             (QStringList{"FilePageSetup", "FilePrint", "FileExport", "FilePrintSheets", "FileGameReport",
+                          "FileQuitSeparator", "FileQuit"}));
     QCOMPARE(Window1::existing()->findChild<QMenuBar *>(), app.MenuBar1());
 
     // Every menu stands in the narrow panel's bar itself, none folded away behind the extension arrow.
@@ -125,6 +125,7 @@ void AppMenusTest::itemsHaveTheirCaptionsAndShortcuts_data()
     QTest::newRow("print help") << "FilePrint" << "Print Help" << "Ctrl+P";
     QTest::newRow("export") << "FileExport" << "Export Sheets..." << "Ctrl+E";
     QTest::newRow("print sheets") << "FilePrintSheets" << "Print Sheets..." << "";
+    QTest::newRow("game report") << "FileGameReport" << "Game Report..." << "";
     QTest::newRow("quit") << "FileQuit" << "Quit" << "Ctrl+Q";
     QTest::newRow("undo") << "EditUndo" << "&Undo" << "Ctrl+Z";
     QTest::newRow("cut") << "EditCut" << "Cu&t" << "Ctrl+X";
@@ -134,6 +135,7 @@ void AppMenusTest::itemsHaveTheirCaptionsAndShortcuts_data()
     QTest::newRow("select all") << "EditSelectAll" << "Select &All" << "Ctrl+A";
     QTest::newRow("check now") << "CheckforUpdateCheckNow" << "Check Now" << "";
     QTest::newRow("call numbers") << "GameCallNumbers" << "Call Numbers..." << "Ctrl+K";
+    QTest::newRow("edit patterns") << "GameEditPatterns" << "Edit Patterns..." << "";
     QTest::newRow("show help") << "HelpShow" << "Show Help" << "";
     QTest::newRow("about") << "HelpAbout" << "About..." << "";
     // clang-format on
