@@ -142,7 +142,7 @@ bool paintReport(ReportPages &pages, const Game &game)
         && pages.line({QStringLiteral("Played for:"), playedText(game)}, facts, body)
         && pages.line({QStringLiteral("Calls made:"), callCountText(game.calls.size())}, facts, body);
 
-    const QList<qreal> callColumns{0, 0.12, 0.6};
+    const QList<qreal> callColumns{0, 0.12, 0.45};
     painted = painted && pages.heading(QStringLiteral("Calls"), section, body, 2)
         && pages.line({QStringLiteral("No."), QStringLiteral("Call"), QStringLiteral("Time")}, callColumns, bodyBold);
     for (qsizetype i = 0; painted && i < game.calls.size(); ++i)
@@ -159,7 +159,7 @@ bool paintReport(ReportPages &pages, const Game &game)
     else
         painted = painted
             && pages.line({kind.cardNoun().at(0).toUpper() + kind.cardNoun().mid(1), QStringLiteral("Pattern or stage"),
-                           QStringLiteral("Call"), QStringLiteral("Confirmed")},
+                           QStringLiteral("Call"), QStringLiteral("Time")},
                           winnerColumns, bodyBold);
     for (qsizetype i = 0; painted && i < game.winners.size(); ++i) {
         const Winner &winner = game.winners[i];

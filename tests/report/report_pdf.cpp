@@ -24,7 +24,7 @@ namespace {
 QByteArray callTimes(int count)
 {
     QByteArrayList times;
-    const QDateTime start(QDate(2026, 12, 13), QTime(19, 0), QTimeZone::UTC);
+    const QDateTime start(QDate(2026, 12, 13), QTime(19, 0), Qt::UTC);
     for (int i = 0; i < count; ++i)
         times << start.addSecs(60 * i + i % 60).toString(Qt::ISODate).toLatin1();
     return times.join(' ');
@@ -131,12 +131,12 @@ void ReportPdfTest::reportTellsTheGame_data()
                                                     "#winner 4-2 2 2026-12-13T19:02:00Z one-line\n"
                                                     "#winner 9-6 3 2026-12-13T19:05:00Z two-lines\n")
                                     << QStringList{"Game 7XK2MQ",
-                                                   "Played for: stages One line, Two lines, Full house",
                                                    "Sheets made: none recorded",
+                                                   "Played for: stages One line, Two lines, Full house",
                                                    "1 90 13 Dec 2026 19:00:00",
                                                    "2 1 13 Dec 2026 19:01:01",
                                                    "3 45 13 Dec 2026 19:02:02",
-                                                   "Ticket Pattern or stage Call Confirmed",
+                                                   "Ticket Pattern or stage Call Time",
                                                    "4-2 One line 2 13 Dec 2026 19:02:00",
                                                    "9-6 Two lines 3 13 Dec 2026 19:05:00"};
     QTest::newRow("own words, as plain text")
