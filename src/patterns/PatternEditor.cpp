@@ -1,5 +1,6 @@
 #include "patterns/PatternEditor.h"
 
+#include "game/GameLibrary.h"
 #include "outside/Outside.h"
 #include "patterns/PatternGrid.h"
 #include "prefs/PrefModule.h"
@@ -28,6 +29,34 @@ QPushButton *button(const char *name, const QString &text)
     made->setObjectName(QLatin1String(name));
     made->setAutoDefault(false);
     return made;
+}
+
+// The first saved game played for the own pattern `name` or won with it; empty when none is. Its file names
+// the pattern, so the pattern must stay for the game to be read.
+QString gameUsing(const QString &name)
+{
+    QString ignored;
+    for (const SavedGame &saved : savedGames(&ignored)) {
+        const Game &game = saved.game;
+        bool uses = saved.state == GameLoad::Loaded && game.pattern.compare(name, Qt::CaseInsensitive) == 0;
+        for (const Winner &winner : game.winners)
+            uses = uses || winner.pattern.compare(name, Qt::CaseInsensitive) == 0;
+        if (uses)
+            return game.code;
+    }
+    return {};
+}
+
+// False, having told the user, when a saved game needs the pattern `name` as it is.
+bool mayChange(QWidget *parent, const QString &name, const QString &change)
+{
+    const QString code = gameUsing(name);
+    if (code.isEmpty())
+        return true;
+    outside().message(
+        parent,
+        QStringLiteral("The pattern \"%1\" cannot be %2: the saved game %3 is played for it.").arg(name, change, code));
+    return false;
 }
 
 } // namespace
@@ -152,7 +181,7 @@ void PatternEditor::newPattern()
 void PatternEditor::renamePattern()
 {
     const int row = selected();
-    if (row < 0)
+    if (row < 0 || !mayChange(this, ownPatterns()[row].name, QStringLiteral("renamed")))
         return;
     const QString name = askName(QStringLiteral("Rename Pattern"), ownPatterns()[row].name, row);
     if (name.isEmpty())
@@ -164,7 +193,8 @@ void PatternEditor::renamePattern()
 void PatternEditor::deletePattern()
 {
     const int row = selected();
-    if (row < 0 || !outside().confirm(this, QStringLiteral("Delete the pattern \"%1\"?").arg(ownPatterns()[row].name)))
+    if (row < 0 || !mayChange(this, ownPatterns()[row].name, QStringLiteral("deleted"))
+        || !outside().confirm(this, QStringLiteral("Delete the pattern \"%1\"?").arg(ownPatterns()[row].name)))
         return;
     ownPatterns().removeAt(row);
     fillList(row);

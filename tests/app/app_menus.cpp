@@ -14,6 +14,7 @@
 #include "support/FakeOutside.h"
 #include "support/FeedServer.h"
 #include "support/Patience.h"
+#include "support/Pdf.h"
 #include "support/TestEnvironment.h"
 #include "update/updateWindow.h"
 
@@ -27,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -49,6 +51,7 @@ private slots:
     void printingCommandsReachTheirDialogs();
     void sheetCommandsAskForTheNumberOfSheets();
     void callNumbersOpensOneCallerOnTheGamePrintedLast();
+    void gameReportWritesTheSavedGameChosen();
     void selectAllThenDeleteEmptiesATitle();
     void commandKeysWorkFromEveryWindow_data();
     void commandKeysWorkFromEveryWindow();
@@ -246,6 +249,27 @@ void AppMenusTest::callNumbersOpensOneCallerOnTheGamePrintedLast()
     item(QStringLiteral("GameCallNumbers"))->trigger();
     QCOMPARE(callers().size(), 1);
     QCOMPARE(world->calls, QStringList()); // the printed game opens, and goes on: nothing is asked
+}
+
+void AppMenusTest::gameReportWritesTheSavedGameChosen()
+{
+    QString error;
+    QVERIFY(recordPrintedSheets({QStringLiteral("ABC234"), GameSetup(), 1, 3}, world->clock, &error));
+    QVERIFY(recordPrintedSheets({QStringLiteral("WXYZ99"), GameSetup(), 1, 5}, world->clock.addSecs(60), &error));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("report.pdf"));
+    // A code with no saved game is said so and asked again; the one printed last is proposed.
+    world->textAnswers = {QStringLiteral("ZZZ234"), QStringLiteral("abc-234")};
+    world->saveFileAnswer = file;
+    item(QStringLiteral("FileGameReport"))->trigger();
+    QCOMPARE(world->textProposals, (QStringList{"WXYZ99", "ZZZ234"}));
+    QCOMPARE(world->messages.size(), 2);
+    QCOMPARE(world->messages.first(), QStringLiteral("There is no saved game ZZZ234."));
+    QVERIFY2(world->messages.last().startsWith(QLatin1String("Game ABC234: report written to")),
+             qPrintable(world->messages.last()));
+    const QString text = Pdf::text(file, 1);
+    QVERIFY2(text.contains(QLatin1String("Game ABC234")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("1-3")), qPrintable(text));
 }
 
 void AppMenusTest::selectAllThenDeleteEmptiesATitle()

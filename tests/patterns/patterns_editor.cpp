@@ -7,8 +7,10 @@
 #include "prefs/PrefModule.h"
 #include "prefs/Prefs.h"
 #include "support/FakeOutside.h"
+#include "support/Files.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -27,6 +29,7 @@ private slots:
     void drawnPatternIsSavedOnClose();
     void renameKeepsNamesApart();
     void deleteAsksFirst();
+    void patternOfSavedGameStays();
 
 private:
     // The editor open and shown, so its grid has its size.
@@ -151,6 +154,25 @@ void PatternsEditorTest::deleteAsksFirst()
     QVERIFY(prefModule.ownPatterns.isEmpty());
     auto *rename = PatternEditor::existing()->findChild<QPushButton *>(QStringLiteral("PatternRename"));
     QVERIFY(!rename->isEnabled());
+}
+
+void PatternsEditorTest::patternOfSavedGameStays()
+{
+    // A saved game's file names its pattern: without it the game could not be read.
+    const OwnPattern letterT{QStringLiteral("Letter T"), 5, 0b100001111110000100001};
+    prefModule.ownPatterns = {letterT};
+    const QString games = environment->dataHome() + QStringLiteral("/quillbrook/games");
+    QVERIFY(QDir().mkpath(games));
+    QVERIFY(writeFile(games + QStringLiteral("/ABC234.txt"), "#code ABC234\n#pattern letter t\n#calls B5\n"));
+    openEditor();
+    click("PatternDelete");
+    click("PatternRename");
+    QCOMPARE(fake->messages,
+             (QStringList{"The pattern \"Letter T\" cannot be deleted: the saved game ABC234 is played for it.",
+                          "The pattern \"Letter T\" cannot be renamed: the saved game ABC234 is played for it."}));
+    QVERIFY(fake->questions.isEmpty());
+    QVERIFY(fake->textProposals.isEmpty());
+    QCOMPARE(prefModule.ownPatterns, QList<OwnPattern>{letterT});
 }
 
 QTEST_MAIN(PatternsEditorTest)
