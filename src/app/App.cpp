@@ -2,6 +2,7 @@
 
 #include "BuildInfo.h"
 
+#include "app/GameReportMenu.h"
 #include "app/MenuBar1.h"
 #include "app/QuitOnSignal.h"
 #include "caller/CallerWindow.h"
@@ -12,6 +13,7 @@
 #include "info/Help.h"
 #include "info/selfTest.h"
 #include "panel/Window1.h"
+#include "patterns/PatternEditor.h"
 #include "prefs/PrefModule.h"
 #include "print/HelpPrint.h"
 #include "settings/Module1.h"
@@ -177,6 +179,18 @@ bool App::_GameHallDisplay_Action()
 {
     if (CallerWindow *caller = showCaller())
         caller->toggleHallDisplay();
+    return false;
+}
+
+bool App::_FileGameReport_Action()
+{
+    gameReportFromMenu(Window1::existing());
+    return false;
+}
+
+bool App::_GameEditPatterns_Action()
+{
+    PatternEditor::showEditor(Window1::existing());
     return false;
 }
 

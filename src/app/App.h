@@ -29,8 +29,10 @@ public:
     bool _FilePageSetup_Action();
     bool _FileExport_Action();
     bool _FilePrintSheets_Action();
+    bool _FileGameReport_Action();
     bool _GameCallNumbers_Action();
     bool _GameHallDisplay_Action();
+    bool _GameEditPatterns_Action();
     // The standard quit command: the same way out as closing the control panel.
     bool _FileQuit_Action();
 

@@ -50,6 +50,8 @@ QMenuBar *buildMenuBar1(App &app)
     QObject::connect(exportSheets, &QAction::triggered, &app, &App::_FileExport_Action);
     QAction *printSheets = addItem(file, "FilePrintSheets", QStringLiteral("Print Sheets..."));
     QObject::connect(printSheets, &QAction::triggered, &app, &App::_FilePrintSheets_Action);
+    QObject::connect(addItem(file, "FileGameReport", QStringLiteral("Game Report...")), &QAction::triggered, &app,
+                     &App::_FileGameReport_Action);
     addSeparator(file, "FileQuitSeparator");
     QAction *quit = addItem(file, "FileQuit", QStringLiteral("Quit"), QKeySequence(QStringLiteral("Ctrl+Q")));
     QObject::connect(quit, &QAction::triggered, &app, &App::_FileQuit_Action);
@@ -80,6 +82,8 @@ QMenuBar *buildMenuBar1(App &app)
     QAction *hallDisplay =
         addItem(game, "GameHallDisplay", QStringLiteral("Show Hall Display"), QKeySequence(Qt::Key_F5));
     QObject::connect(hallDisplay, &QAction::triggered, &app, &App::_GameHallDisplay_Action);
+    QObject::connect(addItem(game, "GameEditPatterns", QStringLiteral("Edit Patterns...")), &QAction::triggered, &app,
+                     &App::_GameEditPatterns_Action);
 
     QMenu *help = addMenu(bar, "HelpMenu", QStringLiteral("Help "));
     QObject::connect(addItem(help, "HelpShow", QStringLiteral("Show Help")), &QAction::triggered, &app,

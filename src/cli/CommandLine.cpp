@@ -4,6 +4,7 @@
 #include "cards/GameCode.h"
 #include "cli/GameCommands.h"
 #include "cli/Options.h"
+#include "cli/ReportRun.h"
 #include "export/ExportMenu.h"
 #include "export/SheetExport.h"
 #include "prefs/PrefModule.h"
@@ -92,6 +93,7 @@ int exportFromCommandLine(const char *program, const Request &request)
 // The check and the saved game's summary only read a file: no application object, so they answer at once.
 int checkFromCommandLine(const CheckOptions &options)
 {
+    prefModule.loadPrefs(); // the own patterns, which --pattern names and a saved game may be played for
     bool wins = false;
     QString error;
     const QString report = checkCommand(options, &wins, &error);
@@ -103,6 +105,7 @@ int checkFromCommandLine(const CheckOptions &options)
 
 int callsFromCommandLine(const QString &code)
 {
+    prefModule.loadPrefs(); // the own patterns a saved game may be played for
     QString error;
     const QString summary = callsCommand(code, &error);
     if (summary.isEmpty()) {
@@ -132,6 +135,8 @@ int runJob(const Request &request, const char *program)
         return callsFromCommandLine(request.sheets.code);
     case Request::Job::Export:
         return exportFromCommandLine(program, request);
+    case Request::Job::Report:
+        return reportFromCommandLine(program, request);
     case Request::Job::Windows:
         break;
     }

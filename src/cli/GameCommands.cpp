@@ -106,14 +106,20 @@ QString checkCommand(const CheckOptions &options, bool *wins, QString *usageErro
     return report;
 }
 
-QString callsCommand(const QString &code, QString *error)
+std::optional<Game> chosenGame(const QString &code, QString *error)
 {
     QString why;
-    if (const std::optional<Game> game = saved(code, &why))
-        return gameSummary(*game);
+    if (std::optional<Game> game = saved(code, &why))
+        return game;
     *error = !why.isEmpty() ? why
         : code.isEmpty()    ? QStringLiteral("there is no saved game: the Caller (Game > Call Numbers...) and every "
                                                 "export keep one.")
                             : QStringLiteral("there is no saved game %1.").arg(code);
-    return {};
+    return std::nullopt;
+}
+
+QString callsCommand(const QString &code, QString *error)
+{
+    const std::optional<Game> game = chosenGame(code, error);
+    return game ? gameSummary(*game) : QString();
 }

@@ -3,6 +3,8 @@
 // reads the options and prints. Both take a saved game: the one --game names, or the one printed or played
 // last.
 
+#include "game/Game.h"
+
 #include <QString>
 
 #include <optional>
@@ -23,3 +25,7 @@ QString checkCommand(const CheckOptions &options, bool *wins, QString *usageErro
 // The saved game of `code`, or the one printed or played last when it is empty: code, pattern, calls. When
 // there is none or it cannot be read, an empty text and `error` says so in one line.
 QString callsCommand(const QString &code, QString *error);
+
+// The saved game of `code`, or the one printed or played last when it is empty; nothing when there is none or
+// it cannot be read, `error` saying so in one line.
+std::optional<Game> chosenGame(const QString &code, QString *error);

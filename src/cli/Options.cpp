@@ -93,10 +93,10 @@ const QList<Option> &optionTable()
         {{QStringLiteral("game")},
          "CODE",
          "the game: with --export, whose sheets to write (default:\n"
-         "a new game); with --check or --calls, a saved game\n"
-         "(default: the one printed or played last)",
+         "a new game); with --check, --calls or --report, a saved\n"
+         "game (default: the one printed or played last)",
          Job::Windows,
-         {Job::Export, Job::Check, Job::Calls},
+         {Job::Export, Job::Check, Job::Calls, Job::Report},
          readGame},
         {{QStringLiteral("first")},
          "K",
@@ -127,7 +127,8 @@ const QList<Option> &optionTable()
          }},
         {{QStringLiteral("pattern")},
          "NAME",
-         "with --check: line, two-lines, corners, x, edge or full\n(default: the saved game's)",
+         "with --check: line, two-lines, corners, x, edge, full or\n"
+         "an own pattern's name (default: the saved game's)",
          Job::Windows,
          {Job::Check},
          [](const QString &value, Request &request) {
@@ -140,6 +141,16 @@ const QList<Option> &optionTable()
          Job::Calls,
          {},
          nullptr},
+        {{QStringLiteral("report")},
+         "FILE.pdf",
+         "write a saved game's report into one PDF: its sheets, its\n"
+         "calls with their times and its winners",
+         Job::Report,
+         {},
+         [](const QString &value, Request &request) {
+             request.file = value;
+             return value.isEmpty() ? QStringLiteral("--report needs a file name") : QString();
+         }},
         {{QStringLiteral("h"), QStringLiteral("help")}, nullptr, "show this help and exit", Job::Help, {}, nullptr},
         {{QStringLiteral("version")}, nullptr, "show the version and exit", Job::Version, {}, nullptr},
     };
@@ -148,7 +159,7 @@ const QList<Option> &optionTable()
 
 bool isWork(Job job)
 {
-    return job == Job::Export || job == Job::Check || job == Job::Calls;
+    return job == Job::Export || job == Job::Check || job == Job::Calls || job == Job::Report;
 }
 
 // "--export FILE.pdf"

@@ -12,10 +12,10 @@
 
 // What the command line asks for.
 struct Request {
-    enum class Job { Windows, Help, Version, Export, Check, Calls, UsageError };
+    enum class Job { Windows, Help, Version, Export, Check, Calls, Report, UsageError };
     Job job = Job::Windows;
     QString error;                       // with UsageError: why, in one line
-    QString file;                        // --export
+    QString file;                        // --export, --report
     SheetRange sheets{QString(), 1, 10}; // the export's sheets; no code: a new game
     CheckOptions checkOptions;           // --check, with what it was given
     QStringList qtArguments;             // Qt's own options, for the application: "-name" and its value

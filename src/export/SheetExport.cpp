@@ -1,6 +1,7 @@
 #include "export/SheetExport.h"
 
 #include "BuildInfo.h"
+#include "export/CheckedOutput.h"
 #include "prefs/SaveFile.h"
 #include "settings/Module1.h"
 #include "settings/QuotedText.h"
@@ -16,43 +17,8 @@
 
 namespace {
 
-// What the user's printer paper most likely is.
-QPageSize localePaper()
-{
-    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
-}
-
 // Measured here rather than left to the page layout, which rounds it to whole points.
 constexpr qreal PageMarginMm = 10;
-
-// Passes the PDF writer's output on to the file and notices a write that falls short. A file reports no
-// error for a short write (a disk that fills up midway), and the PDF writer silently stops writing after
-// one, so without this a cut-off file would be committed as complete.
-class CheckedOutput : public QIODevice
-{
-public:
-    explicit CheckedOutput(QFileDevice &file) : file(file) { open(QIODevice::WriteOnly); }
-    bool failed() const { return fellShort || file.error() != QFileDevice::NoError; }
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *data, qint64 length) override
-    {
-        for (qint64 done = 0; done < length;) {
-            const qint64 written = file.write(data + done, length - done);
-            if (written <= 0) {
-                fellShort = true;
-                return -1;
-            }
-            done += written;
-        }
-        return length;
-    }
-
-private:
-    QFileDevice &file;
-    bool fellShort = false;
-};
 
 // The PDF writer fills buffers of a page's size and frees them on every page. The C library would hand that
 // memory back to the system each time (unmapping a large block, trimming the heap's top) and fault it in again
@@ -76,6 +42,11 @@ public:
 };
 
 } // namespace
+
+QPageSize localePaper()
+{
+    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
+}
 
 bool exportSheets(const QString &file, const SheetRange &sheets, const SheetLook &look,
                   const std::function<bool(int done)> &progress, QString *error)

@@ -2,6 +2,8 @@
 
 #include "export/GamePages.h"
 
+#include <QPageSize>
+
 #include <functional>
 
 // Writes the game's sheets `sheets`, on the pages of its kind's layout, into the PDF `file`; the file appears
@@ -12,3 +14,6 @@ bool exportSheets(const QString &file, const SheetRange &sheets, const SheetLook
 
 // The sheet's look from the saved settings alone (no windows): what the command line exports.
 SheetLook lookFromSettings();
+
+// What the user's printer paper most likely is: Letter where US measures are used, A4 elsewhere.
+QPageSize localePaper();

@@ -1,6 +1,13 @@
 #include "game/Game.h"
 
+#include "prefs/PrefModule.h"
+
 #include <algorithm>
+
+QList<Pattern> Game::patterns() const
+{
+    return withOwnPatterns(kind().patterns(setup), kind().grid(setup), prefModule.ownPatterns);
+}
 
 Pattern Game::currentPattern() const
 {

@@ -35,7 +35,9 @@ struct Game {
     bool operator==(const Game &) const = default;
 
     const GameKind &kind() const { return kindOf(setup); }
-    QList<Pattern> patterns() const { return kind().patterns(setup); }
+    // The kind's patterns and the user's own ones for its cards: every place that offers or reads a pattern
+    // asks here.
+    QList<Pattern> patterns() const;
     // The stage's pattern with stage play, else the pattern chosen; the game's first when its name is none of them.
     Pattern currentPattern() const;
 

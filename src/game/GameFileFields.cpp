@@ -75,14 +75,15 @@ bool readCallTimes(const QString &text, qsizetype calls, QList<QDateTime> *times
 
 bool readWinner(const Game &game, const QString &line, Winner *winner)
 {
+    // The pattern comes last and may hold spaces: an own pattern's name.
     const QStringList parts = line.split(u' ');
     QString ignored;
-    if (parts.size() != 4)
+    if (parts.size() < 4)
         return false;
     winner->card = game.kind().readCardNumber(game.setup, parts[0], &ignored);
     bool isNumber = false;
     winner->atCall = parts[1].toInt(&isNumber);
-    const Pattern *pattern = patternNamed(game.patterns(), parts[3]);
+    const Pattern *pattern = patternNamed(game.patterns(), line.section(u' ', 3));
     if (pattern)
         winner->pattern = pattern->cliName;
     return winner->card.sheet != 0 && isNumber && winner->atCall >= 1

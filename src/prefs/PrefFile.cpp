@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <optional>
 
 PrefModule prefModule;
 
@@ -130,7 +131,24 @@ QByteArray preferenceText()
     QString text;
     for (const PrefKey &key : prefKeys)
         text += u'#' + QLatin1String(key.name) + u' ' + onOneLine(key.value()) + u'\n';
+    for (const OwnPattern &pattern : std::as_const(prefModule.ownPatterns))
+        text += QStringLiteral("#OwnPattern ") + onOneLine(ownPatternText(pattern)) + u'\n';
     return text.toUtf8();
+}
+
+// The own patterns the directives keep, in file order. One that cannot be read, or whose name is taken by a
+// built-in pattern or one before it, is passed over: the rest are kept all the same.
+QList<OwnPattern> ownPatternsIn(const QList<directiveClass> &directives)
+{
+    QList<OwnPattern> patterns;
+    for (const directiveClass &directive : directives) {
+        if (directive.name != u"ownpattern")
+            continue;
+        const std::optional<OwnPattern> pattern = readOwnPattern(directive.text);
+        if (pattern && ownPatternNameProblem(pattern->name, ownPatternNames(patterns)).isEmpty())
+            patterns << *pattern;
+    }
+    return patterns;
 }
 
 void tellOnStandardError(const QString &note)
@@ -153,6 +171,7 @@ QString loadPrefsFrom(const QString &path)
     if (!prefModule.extractDirectives(path, &unreadable)) {
         for (const PrefKey &key : prefKeys)
             key.apply(QLatin1String(key.defaultValue));
+        prefModule.ownPatterns.clear();
         if (unreadable.isEmpty())
             return {};
         return QStringLiteral("The settings could not be read from \"%1\": %2 The defaults are used.")
@@ -171,6 +190,7 @@ QString loadPrefsFrom(const QString &path)
             }
         }
     }
+    prefModule.ownPatterns = ownPatternsIn(prefModule.gDirectives);
     return {};
 }
 

@@ -3,6 +3,7 @@
 // the directives read from the preference file. Its reader, load and save live beside it in prefs/; the sheet's
 // own settings are Module1's.
 
+#include "cards/OwnPatterns.h"
 #include "settings/Module1.h"
 
 #include <QList>
@@ -21,6 +22,7 @@ struct PrefModule {
     QString HallScreen;            // the screen the hall display was last shown on, by its name
     QString HallLook;              // the hall display's look: "Dark" or "Light"
     QList<directiveClass> gDirectives;
+    QList<OwnPattern> ownPatterns; // in the order drawn, each under a name of its own
 
     // Appends the file's directives; false when it cannot be read, with *unreadable saying why when the file is
     // there all the same.

@@ -14,6 +14,7 @@
 #include "support/FakeOutside.h"
 #include "support/FeedServer.h"
 #include "support/Patience.h"
+#include "support/Pdf.h"
 #include "support/TestEnvironment.h"
 #include "update/updateWindow.h"
 
@@ -27,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -49,6 +51,7 @@ private slots:
     void printingCommandsReachTheirDialogs();
     void sheetCommandsAskForTheNumberOfSheets();
     void callNumbersOpensOneCallerOnTheGamePrintedLast();
+    void gameReportWritesTheSavedGameChosen();
     void selectAllThenDeleteEmptiesATitle();
     void commandKeysWorkFromEveryWindow_data();
     void commandKeysWorkFromEveryWindow();
@@ -98,9 +101,9 @@ void AppMenusTest::menusStandInOrder()
     QStringList fileItems;
     for (QAction *action : app.MenuBar1()->findChild<QMenu *>(QStringLiteral("FileMenu"))->actions())
         fileItems << action->objectName();
-    QCOMPARE(
-        fileItems,
-        (QStringList{"FilePageSetup", "FilePrint", "FileExport", "FilePrintSheets", "FileQuitSeparator", "FileQuit"}));
+    QCOMPARE(fileItems,
+             (QStringList{"FilePageSetup", "FilePrint", "FileExport", "FilePrintSheets", "FileGameReport",
+                          "FileQuitSeparator", "FileQuit"}));
     QCOMPARE(Window1::existing()->findChild<QMenuBar *>(), app.MenuBar1());
 
     // Every menu stands in the narrow panel's bar itself, none folded away behind the extension arrow.
@@ -125,6 +128,7 @@ void AppMenusTest::itemsHaveTheirCaptionsAndShortcuts_data()
     QTest::newRow("print help") << "FilePrint" << "Print Help" << "Ctrl+P";
     QTest::newRow("export") << "FileExport" << "Export Sheets..." << "Ctrl+E";
     QTest::newRow("print sheets") << "FilePrintSheets" << "Print Sheets..." << "";
+    QTest::newRow("game report") << "FileGameReport" << "Game Report..." << "";
     QTest::newRow("quit") << "FileQuit" << "Quit" << "Ctrl+Q";
     QTest::newRow("undo") << "EditUndo" << "&Undo" << "Ctrl+Z";
     QTest::newRow("cut") << "EditCut" << "Cu&t" << "Ctrl+X";
@@ -135,6 +139,7 @@ void AppMenusTest::itemsHaveTheirCaptionsAndShortcuts_data()
     QTest::newRow("check now") << "CheckforUpdateCheckNow" << "Check Now" << "";
     QTest::newRow("call numbers") << "GameCallNumbers" << "Call Numbers..." << "Ctrl+K";
     QTest::newRow("hall display") << "GameHallDisplay" << "Show Hall Display" << "F5";
+    QTest::newRow("edit patterns") << "GameEditPatterns" << "Edit Patterns..." << "";
     QTest::newRow("show help") << "HelpShow" << "Show Help" << "";
     QTest::newRow("about") << "HelpAbout" << "About..." << "";
     // clang-format on
@@ -245,6 +250,27 @@ void AppMenusTest::callNumbersOpensOneCallerOnTheGamePrintedLast()
     item(QStringLiteral("GameCallNumbers"))->trigger();
     QCOMPARE(callers().size(), 1);
     QCOMPARE(world->calls, QStringList()); // the printed game opens, and goes on: nothing is asked
+}
+
+void AppMenusTest::gameReportWritesTheSavedGameChosen()
+{
+    QString error;
+    QVERIFY(recordPrintedSheets({QStringLiteral("ABC234"), GameSetup(), 1, 3}, world->clock, &error));
+    QVERIFY(recordPrintedSheets({QStringLiteral("WXYZ99"), GameSetup(), 1, 5}, world->clock.addSecs(60), &error));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("report.pdf"));
+    // A code with no saved game is said so and asked again; the one printed last is proposed.
+    world->textAnswers = {QStringLiteral("ZZZ234"), QStringLiteral("abc-234")};
+    world->saveFileAnswer = file;
+    item(QStringLiteral("FileGameReport"))->trigger();
+    QCOMPARE(world->textProposals, (QStringList{"WXYZ99", "ZZZ234"}));
+    QCOMPARE(world->messages.size(), 2);
+    QCOMPARE(world->messages.first(), QStringLiteral("There is no saved game ZZZ234."));
+    QVERIFY2(world->messages.last().startsWith(QLatin1String("Game ABC234: report written to")),
+             qPrintable(world->messages.last()));
+    const QString text = Pdf::text(file, 1);
+    QVERIFY2(text.contains(QLatin1String("Game ABC234")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("1-3")), qPrintable(text));
 }
 
 void AppMenusTest::selectAllThenDeleteEmptiesATitle()

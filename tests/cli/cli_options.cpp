@@ -35,6 +35,11 @@ QString described(const Request &request)
         if (!request.sheets.code.isEmpty())
             text += QStringLiteral(" of ") + request.sheets.code;
         break;
+    case Job::Report:
+        text = QStringLiteral("report %1 of %2")
+                   .arg(request.file,
+                        request.sheets.code.isEmpty() ? QStringLiteral("the last game") : request.sheets.code);
+        break;
     case Job::UsageError:
         text = QStringLiteral("usage error: ") + request.error;
         break;
@@ -113,6 +118,9 @@ void CliOptionsTest::readsWhatIsAsked_data()
         << "check 1-1: game saved, called saved, pattern saved; Qt -platform offscreen";
     QTest::newRow("calls") << QStringList{"--calls"} << "calls";
     QTest::newRow("calls of a saved game") << QStringList{"--game", "abc 234", "--calls"} << "calls of ABC234";
+    QTest::newRow("report") << QStringList{"--report", "night.pdf"} << "report night.pdf of the last game";
+    QTest::newRow("report of a saved game") << QStringList{"--game=abc-234", "--report", "r.pdf"}
+                                            << "report r.pdf of ABC234";
 
     QTest::newRow("--help") << QStringList{"--help"} << "help";
     QTest::newRow("-h") << QStringList{"-h"} << "help";
@@ -169,14 +177,18 @@ void CliOptionsTest::usageErrors_data()
     QTest::newRow("game twice") << QStringList{"--export", "s.pdf", "--game", "ABC234", "--game", "ABC235"}
                                 << "--game is given more than once";
 
-    const QString separate = QStringLiteral("--export, --check and --calls are separate jobs: give one of them");
+    const QString separate = QStringLiteral("--export, --check, --calls and --report are separate jobs: give one of them");
     QTest::newRow("check and calls") << QStringList{"--calls", "--check", "1-1"} << separate;
+    QTest::newRow("report and export") << QStringList{"--report", "r.pdf", "--export", "s.pdf"} << separate;
+    QTest::newRow("report without a file") << QStringList{"--report="} << "--report needs a file name";
+    QTest::newRow("report of many sheets") << QStringList{"--report", "r.pdf", "--sheets", "3"}
+                                           << "--sheets needs --export FILE.pdf";
     QTest::newRow("check and export") << QStringList{"--check", "1-1", "--export", "s.pdf"} << separate;
     QTest::newRow("count without a file") << QStringList{"--sheets", "4"} << "--sheets needs --export FILE.pdf";
     QTest::newRow("count with a check") << QStringList{"--check", "1-1", "--sheets", "4"}
                                         << "--sheets needs --export FILE.pdf";
     QTest::newRow("game alone") << QStringList{"--game", "ABC234"}
-                                << "--game needs --export FILE.pdf or --check CARD or --calls";
+                                << "--game needs --export FILE.pdf or --check CARD or --calls or --report FILE.pdf";
     QTest::newRow("first alone") << QStringList{"--first=3"} << "--first needs --export FILE.pdf";
     QTest::newRow("called alone") << QStringList{"--called", "5"} << "--called needs --check CARD";
     QTest::newRow("pattern with the calls") << QStringList{"--calls", "--pattern", "x"}
@@ -254,7 +266,7 @@ void CliOptionsTest::helpListsTheOptionsItReads()
         if (match.hasCaptured(2))
             jobs << match.captured(2);
     }
-    QCOMPARE(jobs, (QStringList{"export", "check", "calls"}));
+    QCOMPARE(jobs, (QStringList{"export", "check", "calls", "report"}));
     QVERIFY2(usage.contains(QLatin1String("--export FILE.pdf [--sheets N] [--game CODE]")), qPrintable(usage));
     QRegularExpressionMatchIterator named = QRegularExpression(QStringLiteral("--([a-z-]+)")).globalMatch(usage);
     QVERIFY(named.hasNext());

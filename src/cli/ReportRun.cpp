@@ -1,0 +1,44 @@
+#include "cli/ReportRun.h"
+
+#include "cli/GameCommands.h"
+#include "cli/Options.h"
+#include "prefs/PrefModule.h"
+#include "report/GameReport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int ReportFailure = 1;
+
+int fail(const QString &why)
+{
+    std::fprintf(stderr, "quillbrook: %s\n", qPrintable(why));
+    return ReportFailure;
+}
+
+} // namespace
+
+int reportFromCommandLine(const char *program, const Request &request)
+{
+    // No window is opened, so no display is needed; fonts still come from fontconfig.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ApplicationArguments qtArguments(program, request.qtArguments);
+    QGuiApplication application(qtArguments.argc, qtArguments.argv());
+    prefModule.loadPrefs(); // read only: the own patterns a game may be played for
+
+    QString error;
+    const std::optional<Game> game = chosenGame(request.sheets.code, &error);
+    if (!game)
+        return fail(error);
+    if (!writeGameReport(request.file, *game, &error))
+        return fail(error);
+    const QString path = QDir::toNativeSeparators(QFileInfo(request.file).absoluteFilePath());
+    std::printf("Game %s: report written to %s\n", qPrintable(game->code), qPrintable(path));
+    return 0;
+}
