@@ -218,6 +218,7 @@ bool recordPrintedSheets(const PrintedSheets &sheets, const QDateTime &now, QStr
     switch (saved.state) {
     case GameLoad::NoGame:
         game.setup = sheets.setup;
+        game.pattern = game.patterns().first().cliName; // the default's own kind may not have it
         break;
     case GameLoad::Loaded:
         if (game.setup != sheets.setup) {
