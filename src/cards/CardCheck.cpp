@@ -145,6 +145,11 @@ QString cardGridText(const GameSetup &setup, const Card &card, const CardCheck &
             header << (u' ' + QString(letter)).leftJustified(width + 2);
         text += header.join(u' ').trimmed().prepend(u' ') + u'\n';
     }
+    // Numbers line up on the right, words read from the left.
+    bool words = false;
+    for (qsizetype cell = 0; cell < card.cells.size(); ++cell)
+        if (card.cells[cell] != 0)
+            words = words || std::any_of(shown[cell].begin(), shown[cell].end(), [](QChar c) { return !c.isDigit(); });
     const bool wraps = longest > width;
     for (int row = 0; row < grid.rows; ++row) {
         qsizetype height = 1;
@@ -156,8 +161,7 @@ QString cardGridText(const GameSetup &setup, const Card &card, const CardCheck &
                 const int cell = grid.cellAt(column, row);
                 const CellSet bit = CellSet(1) << cell;
                 const QString part = lines[cell].value(line);
-                // Numbers line up on the right, words read from the left.
-                const QString padded = wraps ? part.leftJustified(width) : part.rightJustified(width);
+                const QString padded = words ? part.leftJustified(width) : part.rightJustified(width);
                 const bool hasCall = card.cells[cell] != 0;
                 if (check.winningCells & bit && (hasCall || grid.free & bit))
                     cells << u'[' + padded + u']';

@@ -373,11 +373,19 @@ void CliPdfRunTest::wordsExportDealsTheSameCardsFromTheCodeAndList()
     const QString callSheet = pages.mid(2).join(u' ');
     for (int i = 1; i <= 20; ++i)
         QVERIFY2(callSheet.contains(QStringLiteral("Word%1").arg(i)), qPrintable(callSheet));
-    // Only the list's words fill the cards; no word twice on a card of four rows of four.
-    const QStringList cardWords = pages[0].split(u' ').filter(QRegularExpression(QStringLiteral("^Word\\d+$")));
-    QCOMPARE(cardWords.size(), 4 * 16);
-    for (int card = 0; card < 4; ++card)
-        QCOMPARE(QSet<QString>(cardWords.begin() + card * 16, cardWords.begin() + card * 16 + 16).size(), 16);
+    // Only the list's words fill the cards, four to a page, each card in its quarter: no word twice on a card.
+    const PdfPage page = Pdf::pages(first).first();
+    QList<QStringList> cards(4);
+    for (const PdfWord &word : page.words) {
+        if (!QRegularExpression(QStringLiteral("^Word\\d+$")).match(word.text).hasMatch())
+            continue;
+        const QPointF centre = word.box.center();
+        cards[(centre.y() > page.size.height() / 2) * 2 + (centre.x() > page.size.width() / 2)] << word.text;
+    }
+    for (const QStringList &card : cards) {
+        QCOMPARE(card.size(), 16);
+        QCOMPARE(QSet<QString>(card.begin(), card.end()).size(), 16);
+    }
 
     // The same code and list deal the same cards; without the call sheet, its pages are left out.
     const QString again = dir.filePath(QStringLiteral("again.pdf"));
