@@ -12,6 +12,7 @@
 #include "info/AboutBox.h"
 #include "info/Help.h"
 #include "info/selfTest.h"
+#include "outside/QtOutside.h"
 #include "panel/Window1.h"
 #include "patterns/PatternEditor.h"
 #include "prefs/PrefModule.h"
@@ -19,6 +20,7 @@
 #include "settings/Module1.h"
 #include "sheet/Pictures.h"
 #include "sheet/Window2.h"
+#include "start/GameStartDialog.h"
 #include "update/updateWindow.h"
 #include "x11/X11Windows.h"
 
@@ -79,6 +81,7 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationVersion(QString::fromLatin1(ShortVersion));
     setDesktopFileName(QString::fromLatin1(ApplicationId));
     Pictures::setResourceFolder(Pictures::findResourceFolder());
+    setGameStartDialog(askGameStartInDialog);
     QIcon icon = QIcon::fromTheme(QStringLiteral("quillbrook"));
     if (icon.isNull())
         icon = QIcon(QDir(Pictures::resourceFolder()).filePath(QStringLiteral("quillbrook.png")));

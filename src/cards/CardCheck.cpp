@@ -7,6 +7,31 @@
 namespace {
 
 constexpr int NeverCalled = INT_MAX;
+constexpr qsizetype TerminalWidth = 80;
+
+// `text` in lines of at most `width` characters, broken between words, and inside a word only when it alone is
+// wider.
+QStringList wrapped(const QString &text, qsizetype width)
+{
+    QStringList lines;
+    QString line;
+    for (QString word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() <= width) {
+            line += u' ' + word;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        while (word.size() > width) {
+            lines << word.left(width);
+            word = word.mid(width);
+        }
+        line = word;
+    }
+    if (!line.isEmpty() || lines.isEmpty())
+        lines << line;
+    return lines;
+}
 
 // The call (1 for the first) with which each cell became covered; 0 for a cell without a call.
 QList<int> coveredAt(const Card &card, const QList<int> &calls)
@@ -100,12 +125,18 @@ QString cardGridText(const GameSetup &setup, const Card &card, const CardCheck &
     const Grid &grid = card.grid;
     const QString free = QStringLiteral("**");
     QList<QString> shown(card.cells.size());
-    qsizetype width = 2;
+    qsizetype longest = 2;
     for (qsizetype cell = 0; cell < card.cells.size(); ++cell) {
         const int call = card.cells[cell];
         shown[cell] = call != 0 ? kind.cellText(setup, call) : grid.free & (CellSet(1) << cell) ? free : QString();
-        width = std::max(width, shown[cell].size());
+        longest = std::max(longest, shown[cell].size());
     }
+    // A row of cards fits a terminal's 80 columns; longer entries wrap within their cell.
+    const qsizetype width = std::min(longest, std::max<qsizetype>(2, TerminalWidth / grid.columns - 3));
+    QList<QStringList> lines(card.cells.size());
+    for (qsizetype cell = 0; cell < card.cells.size(); ++cell)
+        lines[cell] = wrapped(shown[cell], width);
+
     QString text;
     const QString letters = kind.columnLetters(setup);
     if (!letters.isEmpty()) {
@@ -114,21 +145,35 @@ QString cardGridText(const GameSetup &setup, const Card &card, const CardCheck &
             header << (u' ' + QString(letter)).leftJustified(width + 2);
         text += header.join(u' ').trimmed().prepend(u' ') + u'\n';
     }
+    // Numbers line up on the right, words read from the left.
+    bool words = false;
+    for (qsizetype cell = 0; cell < card.cells.size(); ++cell)
+        if (card.cells[cell] != 0)
+            words = words || std::any_of(shown[cell].begin(), shown[cell].end(), [](QChar c) { return !c.isDigit(); });
+    const bool wraps = longest > width;
     for (int row = 0; row < grid.rows; ++row) {
-        QStringList cells;
-        for (int column = 0; column < grid.columns; ++column) {
-            const int cell = grid.cellAt(column, row);
-            const CellSet bit = CellSet(1) << cell;
-            const QString padded = shown[cell].rightJustified(width);
-            const bool hasCall = card.cells[cell] != 0;
-            if (check.winningCells & bit && (hasCall || grid.free & bit))
-                cells << u'[' + padded + u']';
-            else if (check.marked & bit && hasCall)
-                cells << u'(' + padded + u')';
-            else
-                cells << u' ' + padded + u' ';
+        qsizetype height = 1;
+        for (int column = 0; column < grid.columns; ++column)
+            height = std::max(height, lines[grid.cellAt(column, row)].size());
+        for (qsizetype line = 0; line < height; ++line) {
+            QStringList cells;
+            for (int column = 0; column < grid.columns; ++column) {
+                const int cell = grid.cellAt(column, row);
+                const CellSet bit = CellSet(1) << cell;
+                const QString part = lines[cell].value(line);
+                const QString padded = words ? part.leftJustified(width) : part.rightJustified(width);
+                const bool hasCall = card.cells[cell] != 0;
+                if (check.winningCells & bit && (hasCall || grid.free & bit))
+                    cells << u'[' + padded + u']';
+                else if (check.marked & bit && hasCall)
+                    cells << u'(' + padded + u')';
+                else
+                    cells << u' ' + padded + u' ';
+            }
+            text += cells.join(u' ') + u'\n';
         }
-        text += cells.join(u' ') + u'\n';
+        if (wraps && row + 1 < grid.rows)
+            text += u'\n'; // rows of several lines kept apart
     }
     return text;
 }

@@ -82,3 +82,9 @@ int drawCall(const QList<int> &calls, int callCount)
             left << call;
     return left.isEmpty() ? 0 : left[int(QRandomGenerator::system()->bounded(quint32(left.size())))];
 }
+
+int perPageDefault(const GameKind &kind)
+{
+    const QList<int> choices = kind.perPageChoices();
+    return choices.contains(4) ? 4 : choices.first();
+}

@@ -103,6 +103,10 @@ QList<GameKindId> gameKinds();
 // The kind named `id` ("75", "words"), ignoring letter case; false when there is none.
 bool gameKindNamed(const QString &id, GameKindId *kind);
 
+// The cards or strips on a page a new game of `kind` gets: four cards, the classic sheet, where it offers them;
+// else the fewest, the largest print.
+int perPageDefault(const GameKind &kind);
+
 // Card `number` of the game, dealt after every card before it.
 Card gameCard(const QString &code, const GameSetup &setup, CardNumber number);
 

@@ -2,6 +2,7 @@
 
 #include "BuildInfo.h"
 #include "cards/GameCode.h"
+#include "cli/ExportSetup.h"
 #include "cli/GameCommands.h"
 #include "cli/Options.h"
 #include "cli/ReportRun.h"
@@ -96,9 +97,12 @@ int checkFromCommandLine(const CheckOptions &options)
     prefModule.loadPrefs(); // the own patterns, which --pattern names and a saved game may be played for
     bool wins = false;
     QString error;
-    const QString report = checkCommand(options, &wins, &error);
+    QString note;
+    const QString report = checkCommand(options, &wins, &error, &note);
     if (!error.isEmpty())
         return usageError(error);
+    if (!note.isEmpty())
+        std::fprintf(stderr, "quillbrook: %s\n", qPrintable(note));
     std::fputs(qPrintable(report), stdout);
     return wins ? 0 : CardDoesNotWin;
 }
@@ -114,6 +118,19 @@ int callsFromCommandLine(const QString &code)
     }
     std::fputs(qPrintable(summary), stdout);
     return 0;
+}
+
+// The export's game with its list read; a list that cannot be used is a usage error.
+int exportGame(const char *program, Request request)
+{
+    QStringList notes;
+    QString why;
+    const bool complete = completeExportSetup(request, &notes, &why);
+    for (const QString &note : notes)
+        std::fprintf(stderr, "quillbrook: %s\n", qPrintable(note));
+    if (!complete)
+        return usageError(why);
+    return exportFromCommandLine(program, request);
 }
 
 } // namespace
@@ -134,7 +151,7 @@ int runJob(const Request &request, const char *program)
     case Request::Job::Calls:
         return callsFromCommandLine(request.sheets.code);
     case Request::Job::Export:
-        return exportFromCommandLine(program, request);
+        return exportGame(program, request);
     case Request::Job::Report:
         return reportFromCommandLine(program, request);
     case Request::Job::Windows:

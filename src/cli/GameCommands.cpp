@@ -6,6 +6,7 @@
 #include "cards/GameCode.h"
 #include "game/GameLibrary.h"
 #include "game/GameTexts.h"
+#include "sheet/PictureFolder.h"
 
 #include <QStringList>
 
@@ -46,7 +47,7 @@ std::optional<Game> saved(const QString &code, QString *error)
 
 } // namespace
 
-QString checkCommand(const CheckOptions &options, bool *wins, QString *usageError)
+QString checkCommand(const CheckOptions &options, bool *wins, QString *usageError, QString *note)
 {
     QString why;
     Game game;
@@ -98,6 +99,8 @@ QString checkCommand(const CheckOptions &options, bool *wins, QString *usageErro
         game.pattern = named->cliName;
         game.stagePlay = false; // the pattern given is the one checked
     }
+    if (game.kind().entrySource() == EntrySource::PictureFolder)
+        *note = changedGamePictures(game.setup);
     QString report = checkReport(game.code, game.setup, card, game.calls, game.currentPattern(), wins);
     if (const QString unmade = unmadeSheetNote(game, card); !unmade.isEmpty()) {
         report += unmade + u'\n';

@@ -17,10 +17,10 @@ struct CheckOptions {
     std::optional<QString> pattern;
 };
 
-// The card's grid and verdict, `wins` telling which (a card of a sheet never made wins nothing). When the
-// options (with the saved game filling in those left out) make no check, an empty text and `usageError` says
-// why in one line.
-QString checkCommand(const CheckOptions &options, bool *wins, QString *usageError);
+// The card's grid and verdict, `wins` telling which (a card of a sheet never made wins nothing); `note` what the
+// user should know beside it (pictures changed or gone since the sheets were made). When the options (with the
+// saved game filling in those left out) make no check, an empty text and `usageError` says why in one line.
+QString checkCommand(const CheckOptions &options, bool *wins, QString *usageError, QString *note);
 
 // The saved game of `code`, or the one printed or played last when it is empty: code, pattern, calls. When
 // there is none or it cannot be read, an empty text and `error` says so in one line.

@@ -2,6 +2,7 @@
 
 #include "cards/Card.h"
 #include "cards/GameCode.h"
+#include "cards/GameKind.h"
 
 #include <optional>
 
@@ -63,6 +64,121 @@ QString readFirstSheet(const QString &value, Request &request)
         .arg(LastGameSheet);
 }
 
+// "1, 2 or 4"
+QString choices(const QList<int> &values)
+{
+    QStringList texts;
+    for (const int value : values)
+        texts << QString::number(value);
+    return texts.size() < 2
+        ? texts.join(QString())
+        : texts.mid(0, texts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + texts.last();
+}
+
+const GameKind &chosenKind(const Request &request)
+{
+    return kindOf(request.sheets.setup);
+}
+
+// What chose the kind, for the messages: the default is named as if it had been given.
+QString kindOptionText(const Request &request)
+{
+    return request.kindOption.isEmpty() ? QStringLiteral("--balls 75") : request.kindOption;
+}
+
+// --balls, --words and --pictures each choose the kind of game; only one may be given.
+QString chooseKind(GameKindId kind, const QString &option, Request &request)
+{
+    if (!request.kindOption.isEmpty())
+        return QStringLiteral("%1 and %2 are separate kinds of game: give one of them")
+            .arg(request.kindOption.section(u' ', 0, 0), option.section(u' ', 0, 0));
+    request.kindOption = option;
+    request.setupGiven = true;
+    GameSetup &setup = request.sheets.setup;
+    setup.kind = kind;
+    setup.perPage = perPageDefault(gameKind(kind));
+    return {};
+}
+
+// After the kind's rows in the table: a value the chosen kind does not offer is a mistake.
+QString readChoice(const QString &name, const QString &value, const QList<int> &offered, const Request &request,
+                   int *chosen)
+{
+    if (offered.isEmpty())
+        return QStringLiteral("--%1 does not go with %2").arg(name, kindOptionText(request));
+    bool whole = false;
+    const int number = value.toInt(&whole);
+    if (!whole || !offered.contains(number))
+        return QStringLiteral("--%1 takes %2 with %3, not '%4'")
+            .arg(name, choices(offered), kindOptionText(request), value);
+    *chosen = number;
+    return {};
+}
+
+QString readBalls(const QString &value, Request &request)
+{
+    GameKindId kind;
+    if (!gameKindNamed(value, &kind) || gameKind(kind).entrySource() != EntrySource::Numbers)
+        return QStringLiteral("--balls takes 75 or 90, not '%1'").arg(value);
+    return chooseKind(kind, QStringLiteral("--balls ") + value, request);
+}
+
+// The kind of game whose calls come from `source`.
+GameKindId kindFrom(EntrySource source)
+{
+    for (const GameKindId kind : gameKinds())
+        if (gameKind(kind).entrySource() == source)
+            return kind;
+    Q_UNREACHABLE();
+}
+
+QString readWords(const QString &value, Request &request)
+{
+    if (value.isEmpty())
+        return QStringLiteral("--words needs a file name");
+    request.listFile = value;
+    return chooseKind(kindFrom(EntrySource::WordList), QStringLiteral("--words ") + value, request);
+}
+
+QString readPictures(const QString &value, Request &request)
+{
+    if (value.isEmpty())
+        return QStringLiteral("--pictures needs a folder");
+    request.sheets.setup.pictureFolder = value;
+    return chooseKind(kindFrom(EntrySource::PictureFolder), QStringLiteral("--pictures ") + value, request);
+}
+
+QString readPictureNames(const QString &, Request &request)
+{
+    if (chosenKind(request).entrySource() != EntrySource::PictureFolder)
+        return QStringLiteral("--picture-names needs --pictures FOLDER");
+    request.sheets.setup.pictureNames = true;
+    return {};
+}
+
+QString readGrid(const QString &value, Request &request)
+{
+    request.setupGiven = true;
+    return readChoice(QStringLiteral("grid"), value, chosenKind(request).gridSizes(), request,
+                      &request.sheets.setup.gridSize);
+}
+
+QString readNoFree(const QString &, Request &request)
+{
+    request.setupGiven = true;
+    if (!chosenKind(request).freeCentreOptional())
+        return QStringLiteral("--no-free does not go with %1").arg(kindOptionText(request));
+    request.sheets.setup.freeCentre = false;
+    return {};
+}
+
+QString readPerPage(const QString &value, Request &request)
+{
+    request.setupGiven = true;
+    return readChoice(QStringLiteral("per-page"), value, chosenKind(request).perPageChoices(), request,
+                      &request.sheets.setup.perPage);
+}
+
 // The program's options, in the order the help lists them and the request reads them. A new option is one
 // more row here, with its reading into the request.
 struct Option {
@@ -105,11 +221,68 @@ const QList<Option> &optionTable()
          Job::Windows,
          {Job::Export},
          readFirstSheet},
+        {{QStringLiteral("balls")},
+         "75|90",
+         "with --export: numbers 1-75 on cards of 5x5 (the default),\n"
+         "or 1-90 on tickets in strips of six",
+         Job::Windows,
+         {Job::Export},
+         readBalls},
+        {{QStringLiteral("words")},
+         "LIST.txt",
+         "with --export: a game of own words, one a line in a UTF-8\n"
+         "text file (empty lines and lines starting with # skipped)",
+         Job::Windows,
+         {Job::Export},
+         readWords},
+        {{QStringLiteral("pictures")},
+         "FOLDER",
+         "with --export: a game of own pictures, each JPEG or PNG\n"
+         "file in FOLDER named by its file name",
+         Job::Windows,
+         {Job::Export},
+         readPictures},
+        {{QStringLiteral("picture-names")},
+         nullptr,
+         "with --pictures: each picture's name under it on the cards",
+         Job::Windows,
+         {Job::Export},
+         readPictureNames},
+        {{QStringLiteral("grid")},
+         "3|4|5",
+         "with --words or --pictures: cards of 3x3, 4x4 or 5x5\n(default 5)",
+         Job::Windows,
+         {Job::Export},
+         readGrid},
+        {{QStringLiteral("no-free")},
+         nullptr,
+         "with --words or --pictures: no free centre on 3x3 and 5x5\ncards",
+         Job::Windows,
+         {Job::Export},
+         readNoFree},
+        {{QStringLiteral("per-page")},
+         "1|2|4",
+         "with --export: cards on a page, 1 (large print), 2 or 4\n"
+         "(default 4); with --balls 90, strips on a page, 1 or 2\n"
+         "(default 1)",
+         Job::Windows,
+         {Job::Export},
+         readPerPage},
+        {{QStringLiteral("no-call-sheet")},
+         nullptr,
+         "with --words or --pictures: leave out the caller's list\n"
+         "of every entry after the sheets",
+         Job::Windows,
+         {Job::Export},
+         [](const QString &, Request &request) {
+             request.sheets.callSheet = false;
+             return QString();
+         }},
         {{QStringLiteral("check")},
          "CARD",
-         "print card CARD of a game (12-3: sheet 12, card 3) with the\n"
-         "numbers called marked and whether it wins; exit 0 when it\n"
-         "wins, 1 when it does not",
+         "print card CARD of a game (12-3: sheet 12, card 3, or strip\n"
+         "12, ticket 3) with the calls marked and whether it wins;\n"
+         "exit 0 when it wins, 1 when it does not",
          Job::Check,
          {},
          [](const QString &value, Request &request) {
@@ -118,7 +291,8 @@ const QList<Option> &optionTable()
          }},
         {{QStringLiteral("called")},
          "LIST",
-         "with --check: the numbers called, as \"B12,I22 40\"\n(default: the saved game's)",
+         "with --check: the calls, as \"B12,I22 40\", or as \"apple,\n"
+         "banana split\" for own words (default: the saved game's)",
          Job::Windows,
          {Job::Check},
          [](const QString &value, Request &request) {
@@ -128,7 +302,8 @@ const QList<Option> &optionTable()
         {{QStringLiteral("pattern")},
          "NAME",
          "with --check: line, two-lines, corners, x, edge, full or\n"
-         "an own pattern's name (default: the saved game's)",
+         "an own pattern's name; one-line, two-lines or full-house\n"
+         "for 90 balls (default: the saved game's)",
          Job::Windows,
          {Job::Check},
          [](const QString &value, Request &request) {

@@ -3,7 +3,6 @@
 #include "settings/QuotedText.h"
 
 #include "cards/GameCode.h"
-#include "cards/GameDealer.h"
 #include "export/PageProgress.h"
 #include "export/SheetExport.h"
 #include "game/GameLibrary.h"
@@ -20,24 +19,10 @@ SheetLook currentLook()
 
 bool askGameSheets(QWidget *parent, const QString &title, SheetRange *sheets)
 {
-    int count = 10;
-    if (!outside().getInteger(parent, title, QStringLiteral("Number of sheets:"), 10, 1, LastGameSheet, &count))
+    SheetRange proposed(newGameCode());
+    if (!outside().askGameStart(parent, title, &proposed))
         return false;
-    QString typed = newGameCode();
-    QString code;
-    while (code.isEmpty()) {
-        if (!outside().getText(parent, title, QStringLiteral("Game code (a new game's is filled in):"), typed, &typed))
-            return false;
-        QString why;
-        code = readGameCode(typed, &why);
-        if (code.isEmpty())
-            outside().message(parent, why);
-    }
-    int first = 1;
-    if (!outside().getInteger(parent, title, QStringLiteral("First sheet number:"), 1, 1, LastGameSheet - count + 1,
-                              &first))
-        return false;
-    *sheets = {code, first, count};
+    *sheets = proposed;
     return true;
 }
 

@@ -8,8 +8,8 @@ class QWidget;
 // The sheet window's look while it is open, the saved settings' otherwise: what the menu exports and prints.
 SheetLook currentLook();
 
-// Asks the questions of "Export Sheets..." and "Print Sheets...", titled `title`: how many sheets, of which
-// game (a new code proposed), from which sheet. False when the user cancelled one.
+// Asks the start of a game's sheets for "Export Sheets..." and "Print Sheets...", titled `title`, a new code
+// proposed. False when the user cancelled.
 bool askGameSheets(QWidget *parent, const QString &title, SheetRange *sheets);
 
 // Records in the saved games that `sheets` were made, for the Caller to offer their game. Empty when done;

@@ -3,6 +3,7 @@
 // the printer get the same vector pages. How the sheets of a kind of game stand on a page is its PageLayout.
 
 #include "cards/GameKind.h"
+#include "cards/SheetRange.h"
 #include "sheet/SheetPainter.h"
 
 #include <QPageLayout>
@@ -13,19 +14,6 @@
 #include <memory>
 
 class QPagedPaintDevice;
-
-// Sheets first .. first + count - 1 of the game `code` of `setup`.
-struct SheetRange {
-    SheetRange(const QString &code = {}, int first = 1, int count = 10, const GameSetup &setup = {})
-        : code(code), first(first), count(count), setup(setup)
-    {}
-    QString code;
-    int first;
-    int count;
-    GameSetup setup;
-    bool callSheet = true; // the game's call sheet after the sheets, when its kind has one
-    int last() const { return first + count - 1; }
-};
 
 // How a game's sheets stand on printed pages.
 class PageLayout

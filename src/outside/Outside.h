@@ -5,6 +5,8 @@
 
 #include "outside/Screens.h"
 
+#include "cards/SheetRange.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QUrl>
@@ -28,6 +30,11 @@ public:
     // A line of text from the user, `proposed` filled in; false when cancelled.
     virtual bool getText(QWidget *parent, const QString &title, const QString &label, const QString &proposed,
                          QString *result) = 0;
+
+    // The start of a game's sheets for "Export Sheets..." and "Print Sheets...", titled `title`: the kind of game
+    // and what it deals from, how many sheets, the code and the first sheet, `sheets` proposing them on the way
+    // in. False when cancelled.
+    virtual bool askGameStart(QWidget *parent, const QString &title, SheetRange *sheets) = 0;
 
     // The system print dialog on `printer`; true when the user confirms.
     virtual bool printDialog(QPrinter &printer) = 0;

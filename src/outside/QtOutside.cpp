@@ -60,6 +60,21 @@ bool QtOutside::getText(QWidget *parent, const QString &title, const QString &la
     return ok;
 }
 
+namespace {
+GameStartDialog gameStartDialog = nullptr;
+}
+
+void setGameStartDialog(GameStartDialog dialog)
+{
+    gameStartDialog = dialog;
+}
+
+bool QtOutside::askGameStart(QWidget *parent, const QString &title, SheetRange *sheets)
+{
+    Q_ASSERT(gameStartDialog);
+    return gameStartDialog && gameStartDialog(parent, title, sheets);
+}
+
 bool QtOutside::printDialog(QPrinter &printer)
 {
     QPrintDialog dialog(&printer);

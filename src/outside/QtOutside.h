@@ -2,6 +2,11 @@
 
 #include "outside/Outside.h"
 
+// The start-a-game dialog needs the list and picture readers, which sit above this folder: the program hands it
+// in once at its start.
+using GameStartDialog = bool (*)(QWidget *parent, const QString &title, SheetRange *sheets);
+void setGameStartDialog(GameStartDialog dialog);
+
 // The real dialogs, browser, beep and clock.
 class QtOutside : public Outside
 {
@@ -13,6 +18,7 @@ public:
                     int *result) override;
     bool getText(QWidget *parent, const QString &title, const QString &label, const QString &proposed,
                  QString *result) override;
+    bool askGameStart(QWidget *parent, const QString &title, SheetRange *sheets) override;
     bool printDialog(QPrinter &printer) override;
     bool pageSetupDialog(QPrinter &printer) override;
     void message(QWidget *parent, const QString &text) override;

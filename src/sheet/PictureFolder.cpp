@@ -97,6 +97,34 @@ PictureFolder readPictureFolder(const QString &folder)
     return read;
 }
 
+namespace {
+
+QString picturesProblem(const QStringList &gone, const QStringList &changed)
+{
+    QStringList problems;
+    if (!gone.isEmpty())
+        problems << QStringLiteral("These pictures are gone or cannot be read: %1.").arg(quotedList(gone));
+    if (!changed.isEmpty())
+        problems << QStringLiteral("These pictures changed since the game was made: %1.").arg(quotedList(changed));
+    return problems.join(u' ');
+}
+
+} // namespace
+
+QString changedGamePictures(const GameSetup &setup)
+{
+    const QDir dir(setup.pictureFolder);
+    QStringList gone, changed;
+    for (const PictureFile &picture : setup.pictures) {
+        QByteArray data;
+        if (readUserFile(dir.filePath(picture.file), PictureFileLimit, &data) != UserFileRead::Read)
+            gone << picture.file;
+        else if (!picture.sha256.isEmpty() && sha256(data) != picture.sha256)
+            changed << picture.file;
+    }
+    return picturesProblem(gone, changed);
+}
+
 QList<QImage> loadGamePictures(const GameSetup &setup, int longestSide, QString *problem)
 {
     const QDir dir(setup.pictureFolder);
@@ -114,11 +142,6 @@ QList<QImage> loadGamePictures(const GameSetup &setup, int longestSide, QString 
         }
         pictures << image;
     }
-    QStringList problems;
-    if (!gone.isEmpty())
-        problems << QStringLiteral("These pictures are gone or cannot be read: %1.").arg(quotedList(gone));
-    if (!changed.isEmpty())
-        problems << QStringLiteral("These pictures changed since the game was made: %1.").arg(quotedList(changed));
-    *problem = problems.join(u' ');
+    *problem = picturesProblem(gone, changed);
     return pictures;
 }

@@ -49,7 +49,7 @@ private slots:
     void versionWindowGoesAsTheUpdateCheckRuns_data();
     void versionWindowGoesAsTheUpdateCheckRuns();
     void printingCommandsReachTheirDialogs();
-    void sheetCommandsAskForTheNumberOfSheets();
+    void sheetCommandsAskHowTheGameStarts();
     void callNumbersOpensOneCallerOnTheGamePrintedLast();
     void gameReportWritesTheSavedGameChosen();
     void selectAllThenDeleteEmptiesATitle();
@@ -224,13 +224,12 @@ void AppMenusTest::printingCommandsReachTheirDialogs()
     QCOMPARE(Window1::existing()->isVisible(), true);
 }
 
-void AppMenusTest::sheetCommandsAskForTheNumberOfSheets()
+void AppMenusTest::sheetCommandsAskHowTheGameStarts()
 {
-    world->integerConfirmed = false;
     item(QStringLiteral("FileExport"))->trigger();
-    QCOMPARE(world->calls, QStringList{"integer"});
+    QCOMPARE(world->calls, QStringList{"game-start"});
     item(QStringLiteral("FilePrintSheets"))->trigger();
-    QCOMPARE(world->calls, (QStringList{"integer", "integer"}));
+    QCOMPARE(world->calls, (QStringList{"game-start", "game-start"}));
 }
 
 void AppMenusTest::callNumbersOpensOneCallerOnTheGamePrintedLast()
@@ -306,7 +305,7 @@ void AppMenusTest::commandKeysWorkFromEveryWindow_data()
                                                      {Focus::Sheet, "sheet window"},
                                                      {Focus::HelpText, "help window"}};
     const std::pair<const char *, const char *> commands[] = {
-        {"Ctrl+P", "print-dialog"}, {"Ctrl+Shift+P", "page-setup"}, {"Ctrl+E", "integer"}, {"Ctrl+K", "text"}};
+        {"Ctrl+P", "print-dialog"}, {"Ctrl+Shift+P", "page-setup"}, {"Ctrl+E", "game-start"}, {"Ctrl+K", "text"}};
     for (const auto &[focus, place] : places)
         for (const auto &[keys, call] : commands)
             QTest::addRow("%s in the %s", keys, place)

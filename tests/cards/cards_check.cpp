@@ -24,6 +24,7 @@ private slots:
     void verdicts_data();
     void verdicts();
     void reportShowsGridAndVerdict();
+    void wordCardFitsATerminal();
 };
 
 void CardsCheckTest::readsCalls_data()
@@ -116,6 +117,32 @@ void CardsCheckTest::reportShowsGridAndVerdict()
     QVERIFY(wins);
     checkReport(QStringLiteral("ABC234"), numbers, {1, 1}, calls.first(4), pattern(QStringLiteral("line")), &wins);
     QVERIFY(!wins);
+}
+
+void CardsCheckTest::wordCardFitsATerminal()
+{
+    // A 3x3 card of long entries: each wraps inside its cell, between words, or inside a word too long alone.
+    GameSetup words;
+    words.kind = GameKindId::Words;
+    words.gridSize = 3;
+    words.entries = {QStringLiteral("banana split"),
+                     QStringLiteral("a rather long entry for a card"),
+                     QStringLiteral("supercalifragilisticexpialidocious"),
+                     QStringLiteral("kiwi"),
+                     QStringLiteral("plum"),
+                     QStringLiteral("pear"),
+                     QStringLiteral("fig"),
+                     QStringLiteral("lime")};
+    const Card card{squareGrid(3, true), {1, 2, 3, 4, 0, 5, 6, 7, 8}};
+    const CardCheck check = checkCard(card, {1, 4, 6}, *patternNamed(kindOf(words).patterns(words), "line"));
+    QCOMPARE(cardGridText(words, card, check),
+             QStringLiteral("[banana split           ] [kiwi                   ] [pear                   ]\n"
+                            "\n"
+                            " a rather long entry for   **                        fig                     \n"
+                            " a card                                                                      \n"
+                            "\n"
+                            " supercalifragilisticexp   plum                      lime                    \n"
+                            " ialidocious                                                                 \n"));
 }
 
 QTEST_GUILESS_MAIN(CardsCheckTest)

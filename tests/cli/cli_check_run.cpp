@@ -3,12 +3,14 @@
 // exit 2 and one line, the saved game printed, and the game of an export becoming the one they take. How the
 // options are read is cli_options's.
 
+#include "cards/GameKind.h"
 #include "support/Files.h"
 #include "support/PermissionsEnforced.h"
 #include "support/ProgramRun.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +38,10 @@ private slots:
     void callsPrintsSavedGame();
     void exportedGameIsTheOneTaken();
     void unrecordedExportIsSaidSo();
+    void wordGameIsCheckedByItsEntries();
+    void ticketCheckRefusesWhatIsNotOfItsGame_data();
+    void ticketCheckRefusesWhatIsNotOfItsGame();
+    void changedPictureIsNamed();
 
 private:
     // Writes the saved game (and an older one) into this test's data folder; nothing for an empty `content`.
@@ -322,5 +328,95 @@ void CliCheckRunTest::unrecordedExportIsSaidSo()
     QCOMPARE(run({QStringLiteral("--calls")}).exitCode, 1);
 }
 
-QTEST_GUILESS_MAIN(CliCheckRunTest)
+void CliCheckRunTest::wordGameIsCheckedByItsEntries()
+{
+    GameSetup setup;
+    setup.kind = GameKindId::Words;
+    setup.gridSize = 3;
+    for (int i = 1; i <= 20; ++i)
+        setup.entries << QStringLiteral("Fruit, number %1").arg(i); // an entry may hold a comma
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("fruit.txt")), setup.entries.join(u'\n').toUtf8()));
+    const ProgramRun exported =
+        run({"--export", dir.filePath(QStringLiteral("fruit.pdf")), "--words",
+             dir.filePath(QStringLiteral("fruit.txt")), "--grid", "3", "--game", "ABC234", "--sheets", "1"});
+    QCOMPARE(exported.exitCode, 0);
+
+    // Card 1-1's top row, typed in other letter case.
+    const Card card = gameCard(QStringLiteral("ABC234"), setup, {1, 1});
+    QStringList called;
+    for (int column = 0; column < 3; ++column)
+        called << setup.entries[card.cells[card.grid.cellAt(column, 0)] - 1].toUpper();
+    const ProgramRun check =
+        run({"--check", "1-1", "--called", called.join(QStringLiteral(" , ")), "--pattern", "line"});
+    QCOMPARE(check.exitCode, 0);
+    QVERIFY2(check.out.contains(QLatin1String("Wins with Any line (row 1): complete at call 3")),
+             qPrintable(check.out));
+    for (const QString &line : check.out.split(u'\n'))
+        QVERIFY2(line.size() <= 80, qPrintable(line));
+
+    const ProgramRun unknown = run({"--check", "1-1", "--called", "Fruit, number 1, kiwi", "--pattern", "line"});
+    QCOMPARE(unknown.exitCode, 2);
+    QVERIFY2(unknown.err.contains(QLatin1String("kiwi")), qPrintable(unknown.err));
+
+    // Kept as the saved game's calls, then printed back separated by commas.
+    QVERIFY(writeFile(gameFile(),
+                      fileBytes(gameFile())
+                          .replace("#calls \n#call-times \n",
+                                   "#calls 3 1\n#call-times 2026-12-13T20:00:00Z "
+                                   "2026-12-13T20:01:00Z\n")));
+    const ProgramRun calls = run({"--calls"});
+    QVERIFY2(calls.out.contains(QLatin1String("Fruit, number 3, Fruit, number 1")), qPrintable(calls.out));
+}
+
+void CliCheckRunTest::ticketCheckRefusesWhatIsNotOfItsGame_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("mentions");
+    QTest::newRow("a seventh ticket") << QStringList{"--check", "1-7"} << "1-7";
+    QTest::newRow("a number over 90") << QStringList{"--check", "1-1", "--called", "5 91"} << "91";
+    QTest::newRow("a pattern of 75 balls") << QStringList{"--check", "1-1", "--pattern", "corners"} << "corners";
+}
+
+void CliCheckRunTest::ticketCheckRefusesWhatIsNotOfItsGame()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, mentions);
+    const QString file = dir.filePath(QStringLiteral("strips.pdf"));
+    QCOMPARE(run({"--export", file, "--balls", "90", "--game", "ABC234", "--sheets", "1"}).exitCode, 0);
+    const ProgramRun ticket = run({"--check", "1-1", "--called", "1 2 3", "--pattern", "one-line"});
+    QCOMPARE(ticket.exitCode, 1);
+    QCOMPARE(ticket.out.split(u'\n', Qt::SkipEmptyParts).size(), 6); // heading, three rows, key, verdict
+
+    const ProgramRun check = run(arguments);
+    QCOMPARE(check.exitCode, 2);
+    const QStringList lines = programLines(check.err);
+    QVERIFY2(lines.size() == 1 && lines[0].contains(mentions), qPrintable(check.err));
+}
+
+void CliCheckRunTest::changedPictureIsNamed()
+{
+    const QString folder = dir.filePath(QStringLiteral("pictures"));
+    QVERIFY(QDir().mkpath(folder));
+    QImage picture(16, 16, QImage::Format_RGB32);
+    for (int i = 1; i <= 9; ++i) {
+        picture.fill(QColor::fromHsv(i * 36, 200, 200));
+        QVERIFY(picture.save(folder + QStringLiteral("/picture_%1.png").arg(i)));
+    }
+    QCOMPARE(run({"--export", dir.filePath(QStringLiteral("pictures.pdf")), "--pictures", folder, "--grid", "3",
+                  "--game", "ABC234", "--sheets", "1"})
+                 .exitCode,
+             0);
+    QCOMPARE(programLines(run({"--check", "1-1"}).err), QStringList());
+
+    picture.fill(Qt::black);
+    QVERIFY(picture.save(folder + QStringLiteral("/picture_2.png")));
+    QVERIFY(QFile::remove(folder + QStringLiteral("/picture_5.png")));
+    const ProgramRun check = run({"--check", "1-1"});
+    QCOMPARE(check.exitCode, 1);
+    QCOMPARE(programLines(check.err),
+             QStringList{"quillbrook: These pictures are gone or cannot be read: \"picture_5.png\". These pictures "
+                         "changed since the game was made: \"picture_2.png\"."});
+}
+
+QTEST_MAIN(CliCheckRunTest)
 #include "cli_check_run.moc"

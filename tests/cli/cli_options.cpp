@@ -3,6 +3,8 @@
 
 #include "cli/Options.h"
 
+#include "cards/GameKind.h"
+
 #include <QRegularExpression>
 #include <QTest>
 
@@ -13,6 +15,24 @@ using Job = Request::Job;
 QString quoted(const std::optional<QString> &value)
 {
     return value ? u'"' + *value + u'"' : QStringLiteral("saved");
+}
+
+// The game an export deals, when other than the default's numbers 1-75 on four cards a page.
+QString setupText(const Request &request)
+{
+    const GameSetup &setup = request.sheets.setup;
+    if (setup == GameSetup() && request.sheets.callSheet)
+        return {};
+    QString text = QStringLiteral("; kind %1 per page %2").arg(gameKind(setup.kind).id()).arg(setup.perPage);
+    if (!gameKind(setup.kind).gridSizes().isEmpty())
+        text += QStringLiteral(" grid %1%2").arg(setup.gridSize).arg(setup.freeCentre ? " free" : "");
+    if (!request.listFile.isEmpty())
+        text += QStringLiteral(" list ") + request.listFile;
+    if (!setup.pictureFolder.isEmpty())
+        text += QStringLiteral(" folder ") + setup.pictureFolder + (setup.pictureNames ? " named" : "");
+    if (!request.sheets.callSheet)
+        text += QStringLiteral(" no call sheet");
+    return text;
 }
 
 // What the request asks for, in one line: the rows' expectations read like it, and a failure shows the
@@ -49,7 +69,8 @@ QString described(const Request &request)
                    .arg(request.file)
                    .arg(sheets.first)
                    .arg(sheets.last())
-                   .arg(sheets.code.isEmpty() ? QStringLiteral("a new game") : sheets.code);
+                   .arg(sheets.code.isEmpty() ? QStringLiteral("a new game") : sheets.code)
+            + setupText(request);
         break;
     }
     case Job::Check: {
@@ -106,6 +127,23 @@ void CliOptionsTest::readsWhatIsAsked_data()
                                                        << "export x.pdf: sheets 1-10 of a new game; Qt -style Fusion";
     QTest::newRow("Qt's option among ours") << QStringList{"--export", "x.pdf", "--platform=xcb", "--sheets", "2"}
                                             << "export x.pdf: sheets 1-2 of a new game; Qt -platform xcb";
+
+    QTest::newRow("90 balls, one strip a page") << QStringList{"--export", "s.pdf", "--balls", "90"}
+                                                << "export s.pdf: sheets 1-10 of a new game; kind 90 per page 1";
+    QTest::newRow("90 balls, two strips a page") << QStringList{"--per-page", "2", "--export", "s.pdf", "--balls=90"}
+                                                 << "export s.pdf: sheets 1-10 of a new game; kind 90 per page 2";
+    QTest::newRow("75 balls said") << QStringList{"--export", "s.pdf", "--balls", "75"} << "export s.pdf: sheets 1-10 of a new game";
+    QTest::newRow("75 balls large print") << QStringList{"--export", "s.pdf", "--per-page", "1"}
+                                          << "export s.pdf: sheets 1-10 of a new game; kind 75 per page 1";
+    QTest::newRow("words, defaults") << QStringList{"--export", "s.pdf", "--words", "l.txt"}
+                                     << "export s.pdf: sheets 1-10 of a new game; kind words per page 4 grid 5 free list l.txt";
+    QTest::newRow("words, every choice") << QStringList{"--no-free", "--grid", "3", "--words", "l.txt", "--per-page", "2",
+                                                        "--no-call-sheet", "--export", "s.pdf"}
+        << "export s.pdf: sheets 1-10 of a new game; kind words per page 2 grid 3 list l.txt no call sheet";
+    QTest::newRow("words, no free centre on 4x4 is none anyway") << QStringList{"--export", "s.pdf", "--words", "l.txt", "--grid", "4", "--no-free"}
+        << "export s.pdf: sheets 1-10 of a new game; kind words per page 4 grid 4 list l.txt";
+    QTest::newRow("pictures named") << QStringList{"--export", "s.pdf", "--picture-names", "--pictures", "pics"}
+                                    << "export s.pdf: sheets 1-10 of a new game; kind pictures per page 4 grid 5 free folder pics named";
 
     QTest::newRow("check with the saved game") << QStringList{"--check", "1-1"}
                                                << "check 1-1: game saved, called saved, pattern saved";
@@ -195,6 +233,33 @@ void CliOptionsTest::usageErrors_data()
                                             << "--pattern needs --check CARD";
     QTest::newRow("pattern with an export") << QStringList{"--export", "s.pdf", "--pattern", "x"}
                                             << "--pattern needs --check CARD";
+
+    const QString kinds = QStringLiteral("--balls and --words are separate kinds of game: give one of them");
+    QTest::newRow("balls and words") << QStringList{"--export", "s.pdf", "--words", "l.txt", "--balls", "75"} << kinds;
+    QTest::newRow("words and pictures") << QStringList{"--export", "s.pdf", "--pictures", "p", "--words", "l.txt"}
+                                        << "--words and --pictures are separate kinds of game: give one of them";
+    QTest::newRow("balls other than 75 or 90") << QStringList{"--export", "s.pdf", "--balls", "80"}
+                                               << "--balls takes 75 or 90, not '80'";
+    QTest::newRow("balls naming another kind") << QStringList{"--export", "s.pdf", "--balls", "words"}
+                                               << "--balls takes 75 or 90, not 'words'";
+    QTest::newRow("words without a file") << QStringList{"--export", "s.pdf", "--words="} << "--words needs a file name";
+    QTest::newRow("grid with 90 balls") << QStringList{"--export", "s.pdf", "--balls", "90", "--grid", "5"}
+                                        << "--grid does not go with --balls 90";
+    QTest::newRow("grid with 75 balls") << QStringList{"--export", "s.pdf", "--grid", "3"}
+                                        << "--grid does not go with --balls 75";
+    QTest::newRow("grid of 6") << QStringList{"--export", "s.pdf", "--words", "l.txt", "--grid", "6"}
+                               << "--grid takes 3, 4 or 5 with --words l.txt, not '6'";
+    QTest::newRow("no free centre with numbers") << QStringList{"--export", "s.pdf", "--no-free"}
+                                                 << "--no-free does not go with --balls 75";
+    QTest::newRow("four strips a page") << QStringList{"--export", "s.pdf", "--balls", "90", "--per-page", "4"}
+                                        << "--per-page takes 1 or 2 with --balls 90, not '4'";
+    QTest::newRow("three cards a page") << QStringList{"--export", "s.pdf", "--per-page", "3"}
+                                        << "--per-page takes 1, 2 or 4 with --balls 75, not '3'";
+    QTest::newRow("names without pictures") << QStringList{"--export", "s.pdf", "--words", "l.txt", "--picture-names"}
+                                            << "--picture-names needs --pictures FOLDER";
+    QTest::newRow("words with a check") << QStringList{"--check", "1-1", "--words", "l.txt"}
+                                        << "--words needs --export FILE.pdf";
+    QTest::newRow("no call sheet alone") << QStringList{"--no-call-sheet"} << "--no-call-sheet needs --export FILE.pdf";
 
     QTest::newRow("no sheets") << QStringList{"--export", "s.pdf", "--sheets", "0"}
                                << "--sheets takes a whole number from 1 to 10000, not '0'";

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -89,6 +90,9 @@ private slots:
     void fileNameCannotRewriteTheTerminal();
     void gameAndFirstWriteTheSameSheetsEveryRun();
     void qtOptionFirstStillExports();
+    void wordsExportDealsTheSameCardsFromTheCodeAndList();
+    void unusableListExitsWithTwo_data();
+    void unusableListExitsWithTwo();
 
 private:
     QTemporaryDir dir;
@@ -341,6 +345,101 @@ void CliPdfRunTest::qtOptionFirstStillExports()
     QVERIFY2(run.out.endsWith(QStringLiteral("wrote 1 sheet to %1\n").arg(QDir::toNativeSeparators(file))),
              qPrintable(run.out));
     QCOMPARE(Pdf::pages(file).size(), 1);
+}
+
+namespace {
+
+// A list of `count` words, "word 1" to "word N", with a comment, an empty line and a repeat among them.
+QString writeWordList(const QString &path, int count)
+{
+    QString text = QStringLiteral("# the hall's list\n\n");
+    for (int i = 1; i <= count; ++i)
+        text += QStringLiteral("  Word%1\n").arg(i);
+    text += QStringLiteral("WORD1\n");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(text.toUtf8());
+    return path;
+}
+
+} // namespace
+
+void CliPdfRunTest::wordsExportDealsTheSameCardsFromTheCodeAndList()
+{
+    const QString list = writeWordList(dir.filePath(QStringLiteral("list.txt")), 20);
+    const QString first = dir.filePath(QStringLiteral("first.pdf"));
+    const QStringList options{"--words", list, "--grid", "4", "--game", "ABC234", "--sheets", "2"};
+    const ProgramRun run = runProgram(QStringList{"--export", first} + options, configHome);
+    QCOMPARE(run.exitCode, 0);
+    // The repeat is named; 20 entries for 16 cells make cards that overlap heavily.
+    const QStringList notes = programLines(run.err);
+    QCOMPARE(notes.size(), 2);
+    QVERIFY2(notes[0].contains(QLatin1String("WORD1")), qPrintable(notes[0]));
+    QVERIFY2(notes[1].contains(QLatin1String("overlap heavily")), qPrintable(notes[1]));
+
+    const QStringList pages = pageTexts(first);
+    QVERIFY2(pages.size() >= 3, qPrintable(pages.join(u'\n'))); // two pages of cards, then the call sheet
+    QVERIFY2(pages[1].contains(QStringLiteral("Game ABC234 \u00b7 Sheet 2")), qPrintable(pages[1]));
+    const QString callSheet = pages.mid(2).join(u' ');
+    for (int i = 1; i <= 20; ++i)
+        QVERIFY2(callSheet.contains(QStringLiteral("Word%1").arg(i)), qPrintable(callSheet));
+    // Only the list's words fill the cards, four to a page, each card in its quarter: no word twice on a card.
+    const PdfPage page = Pdf::pages(first).first();
+    QList<QStringList> cards(4);
+    for (const PdfWord &word : page.words) {
+        if (!QRegularExpression(QStringLiteral("^Word\\d+$")).match(word.text).hasMatch())
+            continue;
+        const QPointF centre = word.box.center();
+        cards[(centre.y() > page.size.height() / 2) * 2 + (centre.x() > page.size.width() / 2)] << word.text;
+    }
+    for (const QStringList &card : cards) {
+        QCOMPARE(card.size(), 16);
+        QCOMPARE(QSet<QString>(card.begin(), card.end()).size(), 16);
+    }
+
+    // The same code and list deal the same cards; without the call sheet, its pages are left out.
+    const QString again = dir.filePath(QStringLiteral("again.pdf"));
+    const ProgramRun second = runProgram(QStringList{"--export", again, "--no-call-sheet"} + options, configHome);
+    QCOMPARE(second.exitCode, 0);
+    QCOMPARE(pageTexts(again), pages.mid(0, 2));
+}
+
+void CliPdfRunTest::unusableListExitsWithTwo_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("too short for 5x5 with a free centre")
+        << QStringList{"--words", "LIST"} << 23
+        << "--words: The list has 23 entries, but a 5x5 card with a free centre needs at least 24";
+    QTest::newRow("too short without the free centre")
+        << QStringList{"--words", "LIST", "--no-free"} << 24
+        << "--words: The list has 24 entries, but a 5x5 card needs at least 25";
+    QTest::newRow("no such list") << QStringList{"--words", "LIST-missing"} << 30
+                                  << "--words: \"LIST-missing\" is not a file";
+    QTest::newRow("a folder without pictures") << QStringList{"--pictures", "FOLDER"} << 0 << "--pictures: ";
+}
+
+void CliPdfRunTest::unusableListExitsWithTwo()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, entries);
+    QFETCH(QString, error);
+    const QString list = writeWordList(dir.filePath(QStringLiteral("list.txt")), entries);
+    const QString folder = dir.filePath(QStringLiteral("pictures"));
+    QVERIFY(QDir().mkpath(folder));
+    options.replaceInStrings(QStringLiteral("LIST"), list);
+    options.replaceInStrings(QStringLiteral("FOLDER"), folder);
+    error.replace(QStringLiteral("LIST"), list);
+    const QString file = dir.filePath(QStringLiteral("words.pdf"));
+    const ProgramRun run = runProgram(QStringList{"--export", file} + options, configHome);
+    QCOMPARE(run.exitCode, 2);
+    const QStringList lines = programLines(run.err);
+    QVERIFY2(!lines.isEmpty() && lines.last().startsWith(QStringLiteral("quillbrook: ") + error)
+                 && lines.last().endsWith(QLatin1String(" (see quillbrook --help)")),
+             qPrintable(run.err));
+    QVERIFY(!QFileInfo::exists(file));
 }
 
 QTEST_MAIN(CliPdfRunTest)

@@ -132,8 +132,7 @@ void ExportMatchesWindowTest::menuExportTakesTheWindowsLookWithTheUsersPicture()
     window.Title1->setText(QStringLiteral("Own Picture Night"));
     Module1.MyTitle1 = QStringLiteral("Saved Title");
 
-    answers.integerAnswers = {2, 1};
-    answers.textAnswers = {QStringLiteral("ABC234")};
+    answers.gameStartAnswers = {SheetRange(QStringLiteral("ABC234"), 1, 2)};
     answers.saveFileAnswer = dir.filePath(QStringLiteral("menu.pdf"));
     exportFromMenu(&window);
     QCOMPARE(answers.messages.size(), 1);

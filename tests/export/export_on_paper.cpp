@@ -63,11 +63,10 @@ private slots:
     void printsTheExportsPages()
     {
         FakeOutside fake;
-        fake.integerAnswers = {2, 7}; // two sheets, from sheet 7
-        fake.textAnswers = {QStringLiteral("abc 234")};
+        fake.gameStartAnswers = {SheetRange(Code, 7, 2)};
         fake.printToPdf = dir.filePath(QStringLiteral("printed.pdf"));
         printSheetsFromMenu(nullptr);
-        QCOMPARE(fake.calls, QStringList({"integer", "text", "integer", "print-dialog"}));
+        QCOMPARE(fake.calls, QStringList({"game-start", "print-dialog"}));
         QCOMPARE(fake.messages, QStringList());
 
         const QString exported = dir.filePath(QStringLiteral("exported.pdf"));
@@ -85,25 +84,19 @@ private slots:
 
     void cancelAnywherePrintsNothing_data()
     {
-        QTest::addColumn<QList<int>>("numbers");
-        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<QList<SheetRange>>("started");
         QTest::addColumn<QStringList>("calls");
-        QTest::newRow("count") << QList<int>{} << QStringList{} << QStringList{"integer"};
-        QTest::newRow("code") << QList<int>{3} << QStringList{} << QStringList{"integer", "text"};
-        QTest::newRow("first sheet") << QList<int>{3} << QStringList{Code} << QStringList{"integer", "text", "integer"};
-        QTest::newRow("print dialog") << QList<int>{3, 1} << QStringList{Code}
-                                      << QStringList{"integer", "text", "integer", "print-dialog"};
+        QTest::newRow("start") << QList<SheetRange>{} << QStringList{"game-start"};
+        QTest::newRow("print dialog") << QList<SheetRange>{SheetRange(Code, 1, 3)}
+                                      << QStringList{"game-start", "print-dialog"};
     }
 
     void cancelAnywherePrintsNothing()
     {
-        QFETCH(QList<int>, numbers);
-        QFETCH(QStringList, codes);
+        QFETCH(QList<SheetRange>, started);
         QFETCH(QStringList, calls);
         FakeOutside fake;
-        fake.integerAnswers = numbers;
-        fake.integerConfirmed = false;
-        fake.textAnswers = codes;
+        fake.gameStartAnswers = started;
         printSheetsFromMenu(nullptr);
         QCOMPARE(fake.calls, calls);
         QCOMPARE(fake.messages, QStringList());
@@ -131,8 +124,7 @@ private slots:
         QFETCH(bool, fullDisk);
         QFETCH(QString, told);
         FakeOutside fake;
-        fake.integerAnswers = {3, 1};
-        fake.textAnswers = {Code};
+        fake.gameStartAnswers = {SheetRange(Code, 1, 3)};
         fake.printToPdf = dir.filePath(name);
         {
             std::optional<FileSizeLimit> limit;

@@ -157,7 +157,6 @@ private slots:
     void menuExportWritesTheChosenFile();
     void menuExportStopsWhenCancelled_data();
     void menuExportStopsWhenCancelled();
-    void menuExportAsksAgainAfterABadCode();
     void menuExportDoesNotReplaceAFileItWasNotAskedAbout();
     void menuExportOnAFullDiskLeavesNoFile();
     void menuExportWithoutItsGameSaidSo();
@@ -597,16 +596,16 @@ void ExportPdfTest::menuExportWritesTheChosenFile()
     Module1.MyTitle1 = QStringLiteral("Church Hall");
     Module1.MyTitle2 = QStringLiteral("Evening");
     FakeOutside answers;
-    answers.integerAnswers = {3, 41}; // three sheets, from sheet 41
-    answers.textAnswers = {QStringLiteral("abc-234")};
+    answers.gameStartAnswers = {SheetRange(Code, 41, 3)};
     answers.saveFileAnswer = dir.filePath(QStringLiteral("evening"));
     exportFromMenu(nullptr);
 
     const QString file = dir.filePath(QStringLiteral("evening.pdf"));
-    QCOMPARE(answers.calls, QStringList({"integer", "text", "integer", "save-file", "message"}));
+    QCOMPARE(answers.calls, QStringList({"game-start", "save-file", "message"}));
     // A new game's code is proposed.
+    const QString proposed = answers.gameStartProposals[0].code;
     QString why;
-    QVERIFY2(!readGameCode(answers.textProposals[0], &why).isEmpty(), qPrintable(answers.textProposals[0]));
+    QCOMPARE(readGameCode(proposed, &why), proposed);
     QCOMPARE(answers.messages[0],
              QStringLiteral("Game ABC234: sheets 41 to 43 written to \"%1\".").arg(QDir::toNativeSeparators(file)));
     QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("evening.pdf")});
@@ -622,47 +621,23 @@ void ExportPdfTest::menuExportWritesTheChosenFile()
 
 void ExportPdfTest::menuExportStopsWhenCancelled_data()
 {
-    // clang-format off
-    QTest::addColumn<QList<int>>("numbers");
-    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QList<SheetRange>>("started");
     QTest::addColumn<QStringList>("calls");
-    QTest::newRow("count cancelled") << QList<int>{} << QStringList{} << QStringList{"integer"};
-    QTest::newRow("code cancelled") << QList<int>{2} << QStringList{} << QStringList{"integer", "text"};
-    QTest::newRow("first sheet cancelled")
-        << QList<int>{2} << QStringList{Code} << QStringList{"integer", "text", "integer"};
-    QTest::newRow("file cancelled") << QList<int>{2, 1} << QStringList{Code}
-                                    << QStringList{"integer", "text", "integer", "save-file"};
-    // clang-format on
+    QTest::newRow("start cancelled") << QList<SheetRange>{} << QStringList{"game-start"};
+    QTest::newRow("file cancelled") << QList<SheetRange>{SheetRange(Code, 1, 2)}
+                                    << QStringList{"game-start", "save-file"};
 }
 
 void ExportPdfTest::menuExportStopsWhenCancelled()
 {
-    QFETCH(QList<int>, numbers);
-    QFETCH(QStringList, codes);
+    QFETCH(QList<SheetRange>, started);
     QFETCH(QStringList, calls);
     FakeOutside answers;
-    answers.integerAnswers = numbers;
-    answers.integerConfirmed = false;
-    answers.textAnswers = codes;
+    answers.gameStartAnswers = started;
     exportFromMenu(nullptr);
     QCOMPARE(answers.calls, calls);
     QVERIFY(filesIn(dir.path()).isEmpty());
     QCOMPARE(savedGame(Code).state, GameLoad::NoGame);
-}
-
-void ExportPdfTest::menuExportAsksAgainAfterABadCode()
-{
-    FakeOutside answers;
-    answers.integerAnswers = {1, 1};
-    answers.textAnswers = {QStringLiteral("ABI234"), QStringLiteral("WXYZ99")};
-    answers.saveFileAnswer = dir.filePath(QStringLiteral("retyped.pdf"));
-    exportFromMenu(nullptr);
-    QCOMPARE(answers.calls, QStringList({"integer", "text", "message", "text", "integer", "save-file", "message"}));
-    QVERIFY2(answers.messages[0].contains(QLatin1String("\"ABI234\" is not a game code")),
-             qPrintable(answers.messages[0]));
-    QCOMPARE(answers.textProposals[1], QStringLiteral("ABI234")); // the typing comes back to be mended
-    QVERIFY2(answers.messages[1].startsWith(QLatin1String("Game WXYZ99: sheet 1 written to")),
-             qPrintable(answers.messages[1]));
 }
 
 void ExportPdfTest::menuExportDoesNotReplaceAFileItWasNotAskedAbout()
@@ -674,8 +649,7 @@ void ExportPdfTest::menuExportDoesNotReplaceAFileItWasNotAskedAbout()
     file.close();
 
     FakeOutside answers;
-    answers.integerAnswer = 1;
-    answers.textAnswers = {Code};
+    answers.gameStartAnswers = {SheetRange(Code, 1, 1)};
     answers.saveFileAnswer = dir.filePath(QStringLiteral("kept"));
     exportFromMenu(nullptr);
     QCOMPARE(answers.messages.size(), 1);
@@ -688,8 +662,7 @@ void ExportPdfTest::menuExportOnAFullDiskLeavesNoFile()
 {
     // A first export tells the size, so that the disk fills up as the end of the file is written.
     FakeOutside answers;
-    answers.integerAnswer = 1;
-    answers.textAnswers = {Code, Code};
+    answers.gameStartAnswers = {SheetRange(Code, 1, 1), SheetRange(Code, 1, 1)};
     answers.saveFileAnswer = dir.filePath(QStringLiteral("measure.pdf"));
     exportFromMenu(nullptr);
     const qint64 size = QFileInfo(answers.saveFileAnswer).size();
@@ -716,8 +689,7 @@ void ExportPdfTest::menuExportWithoutItsGameSaidSo()
     QVERIFY(QDir().mkpath(data));
     QVERIFY(QFile::setPermissions(data, QFile::ReadOwner | QFile::ExeOwner));
     FakeOutside answers;
-    answers.integerAnswers = {2, 1};
-    answers.textAnswers = {Code};
+    answers.gameStartAnswers = {SheetRange(Code, 1, 2)};
     answers.saveFileAnswer = dir.filePath(QStringLiteral("unsaved.pdf"));
     {
         const PermissionsEnforced enforced;

@@ -27,4 +27,4 @@ expect "--export" quillbrook --exp
 expect "folder sheets.pdf" quillbrook --export ''
 expect "" quillbrook --sheets ''
 expect "two-lines" quillbrook --pattern t
-expect "corners edge full line two-lines x" quillbrook --pattern ''
+expect "corners edge full full-house line one-line two-lines x" quillbrook --pattern ''

@@ -220,15 +220,15 @@ void PatternsOwnTest::checkTakesOwnPatternByName()
     prefModule.ownPatterns = {letterT};
     CheckOptions options{QStringLiteral("1-1"), QStringLiteral("ABC234"), called, pattern};
     bool won = !wins;
-    QString error;
-    const QString report = checkCommand(options, &won, &error);
+    QString error, note;
+    const QString report = checkCommand(options, &won, &error, &note);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(won, wins);
     QVERIFY2(report.contains(QLatin1String("Letter T")), qPrintable(report));
 
     // Without it among the settings the name is none.
     prefModule.ownPatterns.clear();
-    QVERIFY(checkCommand(options, &won, &error).isEmpty());
+    QVERIFY(checkCommand(options, &won, &error, &note).isEmpty());
     QVERIFY2(error.startsWith(QLatin1String("--pattern: ")), qPrintable(error));
 }
 

@@ -47,6 +47,16 @@ bool FakeOutside::getText(QWidget *, const QString &, const QString &, const QSt
     return true;
 }
 
+bool FakeOutside::askGameStart(QWidget *, const QString &, SheetRange *sheets)
+{
+    calls << QStringLiteral("game-start");
+    gameStartProposals << *sheets;
+    if (gameStartAnswers.isEmpty())
+        return false;
+    *sheets = gameStartAnswers.takeFirst();
+    return true;
+}
+
 bool FakeOutside::printDialog(QPrinter &printer)
 {
     calls << QStringLiteral("print-dialog");

@@ -25,6 +25,8 @@ public:
     // Text answers, taken first to last; none left means the user cancelled.
     QStringList textAnswers;
     bool confirmAnswer = true;
+    // The start-a-game dialog's answers, taken first to last; none left means the user cancelled.
+    QList<SheetRange> gameStartAnswers;
     // Confirms the print dialog, writing to this PDF file, when non-empty; cancels otherwise.
     QString printToPdf;
     // When set, decides the print / page setup dialog instead (may set up the printer).
@@ -45,8 +47,9 @@ public:
     QStringList calls; // one entry per call, in order: "open-file", "print-dialog", "message", "beep", ...
     QStringList openFileFilters;
     QStringList messages;
-    QStringList textProposals; // what each text question filled in
-    QStringList questions;     // each yes-or-no question
+    QStringList textProposals;            // what each text question filled in
+    QStringList questions;                // each yes-or-no question
+    QList<SheetRange> gameStartProposals; // what each start-a-game dialog proposed
     QList<Question> upgradeQuestions;
     QList<QUrl> openedUrls;
     QList<int> waits;
@@ -60,6 +63,7 @@ public:
                     int *result) override;
     bool getText(QWidget *parent, const QString &title, const QString &label, const QString &proposed,
                  QString *result) override;
+    bool askGameStart(QWidget *parent, const QString &title, SheetRange *sheets) override;
     bool printDialog(QPrinter &printer) override;
     bool pageSetupDialog(QPrinter &printer) override;
     void message(QWidget *parent, const QString &text) override;
