@@ -1,6 +1,6 @@
 #pragma once
-// The windowed program, built as a module of its own (quillbrook-windows.so) that the program loads only to
-// open its windows: the command line's jobs then start without Qt Widgets and the libraries the windows use.
+// The windowed program, the entry of its module (quillbrook-windows.so, loaded by main()): the command line's
+// jobs start without Qt Widgets and the libraries the windows use.
 
 // Opens the control panel and the sheet window and runs until they close; returns the exit code. `argc` and
 // `argv` are main()'s: Qt reads its own options (-platform, -style ...) from them.

@@ -2,10 +2,7 @@
 
 #include "app/WindowsModule.h"
 #include "cli/CommandLine.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
+#include "cli/Modules.h"
 
 #include <cstdio>
 
@@ -16,34 +13,12 @@ bool empty(const char *variable)
     return qEnvironmentVariableIsEmpty(variable);
 }
 
-// The windows' module: where the build tree puts it beside the program, else where it is installed
-// relative to the program's bin folder. Empty when it is in neither place.
-QString windowsModulePath()
-{
-    const QDir bin = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    for (const char *candidate : {WINDOWS_MODULE_IN_BUILD, WINDOWS_MODULE_FROM_BIN}) {
-        const QString path = QDir::cleanPath(bin.filePath(QString::fromUtf8(candidate)));
-        if (QFileInfo::exists(path))
-            return path;
-    }
-    return {};
-}
-
+// The windows from their module; 1 when it cannot be loaded.
 int runWindows(int argc, char **argv)
 {
-    const QString path = windowsModulePath();
-    if (path.isEmpty()) {
-        std::fprintf(stderr, "quillbrook: its windows are missing (%s was not found beside the program)\n",
-                     WINDOWS_MODULE_FROM_BIN);
-        return 1;
-    }
-    QLibrary module(path);
-    const auto run = reinterpret_cast<decltype(&quillbrookWindows)>(module.resolve("quillbrookWindows"));
-    if (!run) {
-        std::fprintf(stderr, "quillbrook: its windows cannot be loaded: %s\n", qPrintable(module.errorString()));
-        return 1;
-    }
-    return run(argc, argv);
+    const auto run =
+        reinterpret_cast<decltype(&quillbrookWindows)>(moduleEntry("quillbrook-windows.so", "quillbrookWindows"));
+    return run ? run(argc, argv) : 1;
 }
 
 } // namespace

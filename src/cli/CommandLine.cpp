@@ -3,7 +3,7 @@
 #include "BuildInfo.h"
 #include "cards/GameCode.h"
 #include "cards/GameDealer.h"
-#include "cli/ExportRun.h"
+#include "cli/Modules.h"
 #include "cli/GameCommands.h"
 #include "game/GameFile.h"
 

@@ -28,8 +28,9 @@ void onInterrupt(int)
 
 } // namespace
 
-int runExport(const char *program, const QString &file, SheetRange sheets)
+extern "C" Q_DECL_EXPORT int quillbrookExport(const char *program, const QString &file, const SheetRange &range)
 {
+    SheetRange sheets = range;
     // No window is opened, so no display is needed; fonts still come from fontconfig.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

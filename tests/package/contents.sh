@@ -44,7 +44,9 @@ done
 for file in "${expected[@]}"; do
     grep -qxF "$file" "$work/files" || fail "package lacks $file"
 done
-grep -qx 'usr/lib/[^/]*/quillbrook/quillbrook-windows\.so' "$work/files" || fail "package lacks the windows' module"
+for module in export windows; do
+    grep -qx "usr/lib/[^/]*/quillbrook/quillbrook-$module\\.so" "$work/files" || fail "package lacks quillbrook-$module.so"
+done
 
 # The program finds its pictures beside its own bin folder, wherever the package is unpacked.
 dpkg-deb -x "$deb" "$work/root"
@@ -55,8 +57,8 @@ pages=$(pdfinfo "$work/sheets.pdf" | awk '/^Pages:/ {print $2}')
 # Two pictures a page (background and free space); none would mean the pictures were not found.
 images=$(pdfimages -list "$work/sheets.pdf" | tail -n +3 | wc -l)
 (( images >= 2 )) || fail "the exported sheets carry $images pictures"
-# The windows come from their module: the unpacked program finds it and goes on to Qt, which then stops at a
-# platform that does not exist.
+# The windows come from their module (the export's was loaded above): the unpacked program finds it and goes
+# on to Qt, which then stops at a platform that does not exist.
 windows=$( (ulimit -c 0; QT_QPA_PLATFORM=no-such-platform "$work/root/usr/bin/quillbrook" 2>&1) || true)
 [[ $windows == *no-such-platform* && $windows != *"its windows"* ]] || fail "the windows did not load: $windows"
 echo "ok: $(basename "$deb"), Depends: $depends"
