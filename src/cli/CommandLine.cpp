@@ -3,8 +3,8 @@
 #include "BuildInfo.h"
 #include "cards/GameCode.h"
 #include "cards/GameDealer.h"
-#include "cli/Modules.h"
 #include "cli/GameCommands.h"
+#include "cli/Modules.h"
 #include "game/GameFile.h"
 
 #include <QCommandLineParser>
