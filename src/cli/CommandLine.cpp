@@ -62,7 +62,7 @@ int runJob(const Request &request, const char *program)
         return checkFromCommandLine(request.checkOptions);
     case Request::Job::Calls:
         return callsFromCommandLine(request.sheets.code);
-    case Request::Job::Export:
+    case Request::Job::Export: // paints with Qt Gui, which the program itself does not link
         return runPaintingJob(request, program);
     case Request::Job::Windows:
         break;
