@@ -22,6 +22,7 @@ if(QUILLBROOK_DEBIAN_FLAGS AND DPKG_BUILDFLAGS AND CMAKE_BUILD_TYPE STREQUAL "Re
   quill_debian_flag(LDFLAGS ldflags)
   string(STRIP "${cppflags} ${cxxflags} ${CMAKE_CXX_FLAGS}" CMAKE_CXX_FLAGS)
   string(STRIP "${ldflags} ${CMAKE_EXE_LINKER_FLAGS}" CMAKE_EXE_LINKER_FLAGS)
+  string(STRIP "${ldflags} ${CMAKE_MODULE_LINKER_FLAGS}" CMAKE_MODULE_LINKER_FLAGS) # the program's modules
   set(QUILLBROOK_HARDENED ON)
   message(STATUS "Release build with Debian's flags: ${CMAKE_CXX_FLAGS} / ${CMAKE_EXE_LINKER_FLAGS}")
 endif()

@@ -6,11 +6,15 @@ set(CPACK_PACKAGE_VENDOR "The Quillbrook developers")
 set(CPACK_PACKAGE_CONTACT "The Quillbrook developers <${QUILLBROOK_AUTHOR_MAIL}>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-# Stripped as Debian strips its own programs: the .comment section, which only names the compiler, goes too.
+# Stripped as Debian strips its own programs: the .comment section, which only names the compiler, goes too,
+# from the program and its modules.
 install(CODE "if(CMAKE_INSTALL_DO_STRIP)
-  execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:quillbrook>\"
-    COMMAND_ERROR_IS_FATAL ANY)
+  foreach(file ${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:quillbrook>
+               ${QUILLBROOK_MODULE_DIR}/$<TARGET_FILE_NAME:quillbrook-export>
+               ${QUILLBROOK_MODULE_DIR}/$<TARGET_FILE_NAME:quillbrook-windows>)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\" COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
 endif()")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "design and print sheets of four bingo cards")
 # CPack indents each line; a line of its own stays one in the package's long description.

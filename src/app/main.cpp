@@ -1,7 +1,8 @@
-// Wiring only: the command line's own jobs, the display check, then the application.
+// Wiring only: the command line's own jobs, the display check, then the windows from their module.
 
-#include "app/App.h"
+#include "app/WindowsModule.h"
 #include "cli/CommandLine.h"
+#include "cli/Modules.h"
 #include "cli/Options.h"
 
 #include <cstdio>
@@ -11,6 +12,14 @@ namespace {
 bool empty(const char *variable)
 {
     return qEnvironmentVariableIsEmpty(variable);
+}
+
+// The windows from their module; 1 when it cannot be loaded.
+int runWindows(int argc, char **argv)
+{
+    const auto run =
+        reinterpret_cast<decltype(&quillbrookWindows)>(moduleEntry("quillbrook-windows.so", "quillbrookWindows"));
+    return run ? run(argc, argv) : 1;
 }
 
 } // namespace
@@ -36,6 +45,5 @@ int main(int argc, char **argv)
     }
 
     ApplicationArguments qtArguments(argv[0], request.qtArguments);
-    App app(qtArguments.argc, qtArguments.argv());
-    return app.run();
+    return runWindows(qtArguments.argc, qtArguments.argv());
 }

@@ -1,5 +1,16 @@
 #include "cards/DealtCards.h"
 
+#include <new>
+#include <utility>
+
+DealtCards::Table DealtCards::emptyTable(size_t size)
+{
+    Table table(static_cast<Key *>(std::calloc(size, sizeof(Key))));
+    if (!table)
+        throw std::bad_alloc();
+    return table;
+}
+
 DealtCards::Key DealtCards::keyOf(const BingoCard &card)
 {
     unsigned __int128 packed = 0;
@@ -15,7 +26,7 @@ DealtCards::Key *DealtCards::slotFor(const Key &key)
     // The words mixed by multiplication, whose upper bits depend on every bit; linear probing from there.
     const quint64 mixed =
         ((quint64(key.words[1]) << 32 | key.words[0]) * 0x9e3779b97f4a7c15ULL + key.words[2]) * 0xc2b2ae3d27d4eb4fULL;
-    const size_t mask = table.size() - 1;
+    const size_t mask = size - 1;
     for (size_t at = size_t(mixed >> 32) & mask;; at = (at + 1) & mask)
         if (table[at].empty() || table[at] == key)
             return &table[at];
@@ -23,11 +34,11 @@ DealtCards::Key *DealtCards::slotFor(const Key &key)
 
 void DealtCards::grow()
 {
-    std::vector<Key> old(table.size() * 2);
-    old.swap(table);
-    for (const Key &key : old)
-        if (!key.empty())
-            *slotFor(key) = key;
+    const Table old = std::exchange(table, emptyTable(size * 2));
+    const size_t oldSize = std::exchange(size, size * 2);
+    for (size_t at = 0; at < oldSize; ++at)
+        if (!old[at].empty())
+            *slotFor(old[at]) = old[at];
 }
 
 bool DealtCards::insert(const BingoCard &card)
@@ -37,7 +48,7 @@ bool DealtCards::insert(const BingoCard &card)
     if (!slot->empty())
         return false;
     *slot = key;
-    if (++count * 4 > table.size() * 3)
+    if (++count * 4 > size * 3)
         grow();
     return true;
 }

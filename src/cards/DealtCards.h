@@ -2,13 +2,15 @@
 // The cards a game has dealt, so that a repeat is dealt again. Sheet 10,000 of a game is dealt after 40,000
 // cards, all of them looked up, so this is the check's hot spot: each card is packed exactly into 96 bits
 // (each number's place in its column's fifteen, four bits a cell) and kept in one open-addressed table,
-// with no allocation per card.
+// with no allocation per card. The table comes zeroed from the system (calloc) rather than filled with zeros
+// here: a page of it costs only once a card lands in it, so dealing a few sheets touches a few pages.
 
 #include "cards/Dealing.h"
 
 #include <QtGlobal>
 
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 class DealtCards
 {
@@ -27,11 +29,17 @@ private:
             return (words[0] | words[1] | words[2]) == 0;
         } // no card packs so: a column's numbers differ
     };
+    struct Free {
+        void operator()(Key *table) const { std::free(table); }
+    };
+    using Table = std::unique_ptr<Key[], Free>;
+    static Table emptyTable(size_t size);
     static Key keyOf(const BingoCard &card);
     Key *slotFor(const Key &key);
     void grow();
 
     // A power of two, at most three quarters full; room for the 40,000 cards of a whole game at first.
-    std::vector<Key> table = std::vector<Key>(1 << 16);
+    size_t size = 1 << 16;
+    Table table = emptyTable(size);
     size_t count = 0;
 };

@@ -6,7 +6,7 @@
 #include "cards/GameCode.h"
 #include "game/GameLibrary.h"
 #include "game/GameTexts.h"
-#include "sheet/PictureFolder.h"
+#include "sheet/PictureChanges.h"
 
 #include <QStringList>
 

@@ -4,10 +4,9 @@
 #include "cli/Options.h"
 #include "prefs/PrefModule.h"
 #include "report/GameReport.h"
+#include "settings/QuotedText.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -23,13 +22,8 @@ int fail(const QString &why)
 
 } // namespace
 
-int reportFromCommandLine(const char *program, const Request &request)
+int reportFromCommandLine(const Request &request)
 {
-    // No window is opened, so no display is needed; fonts still come from fontconfig.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    ApplicationArguments qtArguments(program, request.qtArguments);
-    QGuiApplication application(qtArguments.argc, qtArguments.argv());
     prefModule.loadPrefs(); // read only: the own patterns a game may be played for
 
     QString error;
@@ -38,7 +32,7 @@ int reportFromCommandLine(const char *program, const Request &request)
         return fail(error);
     if (!writeGameReport(request.file, *game, &error))
         return fail(error);
-    const QString path = QDir::toNativeSeparators(QFileInfo(request.file).absoluteFilePath());
+    const QString path = quotablePath(QFileInfo(request.file).absoluteFilePath());
     std::printf("Game %s: report written to %s\n", qPrintable(game->code), qPrintable(path));
     return 0;
 }

@@ -3,4 +3,5 @@
 struct Request;
 
 // `quillbrook --report FILE.pdf [--game CODE]`: writes the saved game's report and returns the exit code.
-int reportFromCommandLine(const char *program, const Request &request);
+// Runs inside the painting jobs' application object (ExportRun.h).
+int reportFromCommandLine(const Request &request);

@@ -2,10 +2,10 @@
 
 #include "cards/EntryList.h"
 #include "settings/QuotedText.h"
+#include "sheet/PictureChanges.h"
 #include "sheet/PictureData.h"
 #include "sheet/UserFile.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -18,11 +18,6 @@ const QStringList PictureFilters{QStringLiteral("*.jpg"), QStringLiteral("*.jpeg
 
 // Only a look whether it decodes at all: a JPEG is decoded scaled down, which is far quicker.
 constexpr int CheckSide = 64;
-
-QByteArray sha256(const QByteArray &data)
-{
-    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
-}
 
 // Why the picture in `data` cannot be used, or nothing.
 QString refusal(UserFileRead read, const QByteArray &data)
@@ -95,34 +90,6 @@ PictureFolder readPictureFolder(const QString &folder)
         read.pictures.clear();
     }
     return read;
-}
-
-namespace {
-
-QString picturesProblem(const QStringList &gone, const QStringList &changed)
-{
-    QStringList problems;
-    if (!gone.isEmpty())
-        problems << QStringLiteral("These pictures are gone or cannot be read: %1.").arg(quotedList(gone));
-    if (!changed.isEmpty())
-        problems << QStringLiteral("These pictures changed since the game was made: %1.").arg(quotedList(changed));
-    return problems.join(u' ');
-}
-
-} // namespace
-
-QString changedGamePictures(const GameSetup &setup)
-{
-    const QDir dir(setup.pictureFolder);
-    QStringList gone, changed;
-    for (const PictureFile &picture : setup.pictures) {
-        QByteArray data;
-        if (readUserFile(dir.filePath(picture.file), PictureFileLimit, &data) != UserFileRead::Read)
-            gone << picture.file;
-        else if (!picture.sha256.isEmpty() && sha256(data) != picture.sha256)
-            changed << picture.file;
-    }
-    return picturesProblem(gone, changed);
 }
 
 QList<QImage> loadGamePictures(const GameSetup &setup, int longestSide, QString *problem)

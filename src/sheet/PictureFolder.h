@@ -26,8 +26,4 @@ QString pictureName(const QString &fileName);
 
 // The game's pictures, in call order, each scaled down to at most `longestSide` pixels either way. A picture
 // gone, unreadable or changed since the game was made is left null and named in `problem`.
-// The game's pictures gone or changed since it was made, named as loadGamePictures() names them; empty when each
-// is as it was. Only reads and hashes the files.
-QString changedGamePictures(const GameSetup &setup);
-
 QList<QImage> loadGamePictures(const GameSetup &setup, int longestSide, QString *problem);

@@ -9,10 +9,58 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <sys/mman.h>
+
 namespace {
 
 QString folder;
 QHash<QString, QImage> cache; // file name -> picture, filled on the first successful load
+
+// Memory of its own, in whole huge pages, which the kernel may back with huge pages where they are on.
+struct HugeMapping {
+    static constexpr size_t HugePage = 2 << 20;
+    uchar *start = nullptr;
+    size_t length = 0;
+
+    explicit HugeMapping(size_t bytes) : length((bytes + HugePage - 1) & ~(HugePage - 1))
+    {
+        // Mapped a huge page longer than needed and cut to a huge page's boundary at both ends.
+        void *mapped = mmap(nullptr, length + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED)
+            return;
+        const auto at = reinterpret_cast<quintptr>(mapped);
+        const quintptr aligned = (at + HugePage - 1) & ~quintptr(HugePage - 1);
+        if (aligned > at)
+            munmap(mapped, aligned - at);
+        munmap(reinterpret_cast<void *>(aligned + length), at + HugePage - aligned);
+        start = reinterpret_cast<uchar *>(aligned);
+        madvise(start, length, MADV_HUGEPAGE);
+    }
+    ~HugeMapping()
+    {
+        if (start)
+            munmap(start, length);
+    }
+};
+
+// Where the reader decodes a picture of `size` pixels (as 32-bit RGB; a picture of another format comes in
+// an image of its own). A background's 1.7 MB go into huge pages: written page by page they take 420 page
+// faults, which on a virtual machine cost as much as the decoding. Smaller pictures go on the heap.
+QImage decodingTarget(QSize size)
+{
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    const size_t bytes = size_t(bytesPerLine) * size_t(size.height());
+    if (bytes < HugeMapping::HugePage / 2)
+        return QImage(size, QImage::Format_RGB32);
+    auto *memory = new HugeMapping(bytes);
+    if (!memory->start) {
+        delete memory;
+        return QImage(size, QImage::Format_RGB32);
+    }
+    return QImage(
+        memory->start, size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
+        [](void *mapping) { delete static_cast<HugeMapping *>(mapping); }, memory);
+}
 
 QImage load(const QString &fileName)
 {
@@ -22,9 +70,12 @@ QImage load(const QString &fileName)
     if (folder.isEmpty())
         return {};
     QImageReader reader(QDir(folder).filePath(fileName));
-    const QImage picture = reader.read();
-    if (!picture.isNull())
-        cache.insert(fileName, picture);
+    QImage picture;
+    if (reader.size().isValid())
+        picture = decodingTarget(reader.size());
+    if (!reader.read(&picture))
+        return {};
+    cache.insert(fileName, picture);
     return picture;
 }
 

@@ -2,6 +2,7 @@
 source "$(dirname "$0")/common.sh"
 need dpkg-deb
 need pdfinfo
+need readelf
 deb=$(the_deb "$1") version=$2 id=$QUILLBROOK_APP_ID
 
 [[ $(basename "$deb") == "quillbrook_${version}_$(dpkg --print-architecture).deb" ]] || fail "file name $(basename "$deb")"
@@ -50,6 +51,9 @@ done
 for file in "${expected[@]}"; do
     grep -qxF "$file" "$work/files" || fail "package lacks $file"
 done
+for module in export windows; do
+    grep -qx "usr/lib/[^/]*/quillbrook/quillbrook-$module\\.so" "$work/files" || fail "package lacks quillbrook-$module.so"
+done
 
 # The program finds its pictures beside its own bin folder, wherever the package is unpacked.
 dpkg-deb -x "$deb" "$work/root"
@@ -60,4 +64,15 @@ pages=$(pdfinfo "$work/sheets.pdf" | awk '/^Pages:/ {print $2}')
 # Two pictures a page (background and free space); none would mean the pictures were not found.
 images=$(pdfimages -list "$work/sheets.pdf" | tail -n +3 | wc -l)
 (( images >= 2 )) || fail "the exported sheets carry $images pictures"
+# The program links neither Qt Widgets nor what the windows bring (printing, the network, speech), so that
+# --version and --check start at once: they come with the windows' module. (Qt Gui it links for the settings,
+# which hold a picture, read by --check for the user's own patterns.)
+needed=$(readelf -d "$work/root/usr/bin/quillbrook" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | tr '\n' ' ')
+[[ $needed == *libQt6Core* && $needed != *libQt6Widgets* && $needed != *libQt6PrintSupport* &&
+   $needed != *libQt6Network* && $needed != *libQt6TextToSpeech* ]] ||
+    fail "the program itself links what only the windows need: $needed"
+# The windows come from their module (the export's was loaded above): the unpacked program finds it and goes
+# on to Qt, which then stops at a platform that does not exist.
+windows=$( (ulimit -c 0; QT_QPA_PLATFORM=no-such-platform "$work/root/usr/bin/quillbrook" 2>&1) || true)
+[[ $windows == *no-such-platform* && $windows != *"its windows"* ]] || fail "the windows did not load: $windows"
 echo "ok: $(basename "$deb"), Depends: $depends; Recommends: $recommends"

@@ -7,6 +7,12 @@
 ProgramRun runProgram(const QStringList &arguments, const QProcessEnvironment &set,
                       const std::function<void()> &inChild)
 {
+    return runProgramAt(qEnvironmentVariable("QUILLBROOK_BINARY"), arguments, set, inChild);
+}
+
+ProgramRun runProgramAt(const QString &program, const QStringList &arguments, const QProcessEnvironment &set,
+                        const std::function<void()> &inChild)
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QLatin1String(variable));
@@ -15,7 +21,7 @@ ProgramRun runProgram(const QStringList &arguments, const QProcessEnvironment &s
     process.setProcessEnvironment(environment);
     if (inChild)
         process.setChildProcessModifier(inChild);
-    process.start(qEnvironmentVariable("QUILLBROOK_BINARY"), arguments);
+    process.start(program, arguments);
     ProgramRun run;
     if (!process.waitForFinished(ProcessBound) || process.exitStatus() != QProcess::NormalExit)
         return run;

@@ -16,6 +16,9 @@ struct ProgramRun {
 // say); `inChild`, when given, runs in the child just before the program starts.
 ProgramRun runProgram(const QStringList &arguments, const QProcessEnvironment &set,
                       const std::function<void()> &inChild = {});
+// The same with the program at `program` (a copy of it, say).
+ProgramRun runProgramAt(const QString &program, const QStringList &arguments, const QProcessEnvironment &set,
+                        const std::function<void()> &inChild = {});
 
 // The lines of `text` that the program wrote: Qt's own start-up notes (such as a missing runtime folder) are
 // not its messages.

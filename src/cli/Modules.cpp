@@ -1,0 +1,33 @@
+#include "cli/Modules.h"
+
+#include "cli/ExportRun.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+#include <cstdio>
+
+void *moduleEntry(const char *file, const char *entry)
+{
+    const QDir bin = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    for (const char *folder : {MODULE_DIR_IN_BUILD, MODULE_DIR_FROM_BIN}) {
+        const QString path = QDir::cleanPath(bin.filePath(QLatin1String(folder) + u'/' + QLatin1String(file)));
+        if (!QFileInfo::exists(path))
+            continue;
+        QLibrary module(path);
+        if (void *function = reinterpret_cast<void *>(module.resolve(entry)))
+            return function;
+        std::fprintf(stderr, "quillbrook: %s cannot be loaded: %s\n", file, qPrintable(module.errorString()));
+        return nullptr;
+    }
+    std::fprintf(stderr, "quillbrook: %s is missing (not found in %s beside the program)\n", file, MODULE_DIR_FROM_BIN);
+    return nullptr;
+}
+
+int runPaintingJob(const Request &request, const char *program)
+{
+    const auto run = reinterpret_cast<decltype(&quillbrookPaintingJob)>(
+        moduleEntry("quillbrook-export.so", "quillbrookPaintingJob"));
+    return run ? run(request, program) : 1;
+}
