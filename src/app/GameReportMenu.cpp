@@ -1,13 +1,12 @@
 #include "app/GameReportMenu.h"
 
 #include "cards/GameCode.h"
+#include "export/ExportMenu.h"
 #include "game/GameLibrary.h"
 #include "outside/Outside.h"
 #include "report/GameReport.h"
 #include "settings/QuotedText.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -28,11 +27,11 @@ std::optional<Game> askSavedGame(QWidget *parent)
         const SavedGame saved = savedGame(code);
         if (saved.state == GameLoad::Loaded)
             return saved.game;
-        outside().message(parent,
-                          saved.state == GameLoad::NoGame
-                              ? QStringLiteral("There is no saved game %1.").arg(code)
-                              : QStringLiteral("The saved game %1 cannot be read: %2")
-                                    .arg(quotable(QDir::toNativeSeparators(saved.path)), saved.error));
+        outside().message(
+            parent,
+            saved.state == GameLoad::NoGame
+                ? QStringLiteral("There is no saved game %1.").arg(code)
+                : QStringLiteral("The saved game %1 cannot be read: %2").arg(quotablePath(saved.path), saved.error));
     }
     return std::nullopt;
 }
@@ -44,27 +43,14 @@ void gameReportFromMenu(QWidget *parent)
     const std::optional<Game> game = askSavedGame(parent);
     if (!game)
         return;
-    QString file = outside().getSaveFileName(parent, Title, QStringLiteral("report-%1.pdf").arg(game->code),
-                                             QStringLiteral("PDF files (*.pdf)"));
+    const QString file = askPdfFile(parent, Title, QStringLiteral("report-%1.pdf").arg(game->code),
+                                    QStringLiteral("Write the report again"));
     if (file.isEmpty())
         return;
-    if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-        file += QLatin1String(".pdf");
-        // The save dialog asked about replacing the name as typed, not this one.
-        if (QFileInfo::exists(file)) {
-            outside().message(parent,
-                              QStringLiteral("\"%1\" already exists. Write the report again and choose it "
-                                             "to replace it.")
-                                  .arg(quotable(QDir::toNativeSeparators(file))));
-            return;
-        }
-    }
     QString error;
     if (!writeGameReport(file, *game, &error)) {
         outside().message(parent, error);
         return;
     }
-    outside().message(
-        parent,
-        QStringLiteral("Game %1: report written to \"%2\".").arg(game->code, quotable(QDir::toNativeSeparators(file))));
+    outside().message(parent, QStringLiteral("Game %1: report written to \"%2\".").arg(game->code, quotablePath(file)));
 }

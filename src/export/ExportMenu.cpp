@@ -34,26 +34,30 @@ QString recordSheetsMade(const SheetRange &sheets)
         : unrecordedGameNote(sheets.code, why);
 }
 
+QString askPdfFile(QWidget *parent, const QString &title, const QString &suggested, const QString &again)
+{
+    QString file = outside().getSaveFileName(parent, title, suggested, QStringLiteral("PDF files (*.pdf)"));
+    if (file.isEmpty() || file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return file;
+    file += QLatin1String(".pdf");
+    if (QFileInfo::exists(file)) {
+        outside().message(
+            parent,
+            QStringLiteral("\"%1\" already exists. %2 and choose it to replace it.").arg(quotablePath(file), again));
+        return {};
+    }
+    return file;
+}
+
 void exportFromMenu(QWidget *parent)
 {
     SheetRange sheets;
     if (!askGameSheets(parent, QStringLiteral("Export Sheets"), &sheets))
         return;
-    QString file =
-        outside().getSaveFileName(parent, QStringLiteral("Export Sheets"),
-                                  QStringLiteral("bingo-%1.pdf").arg(sheets.code), QStringLiteral("PDF files (*.pdf)"));
+    const QString file = askPdfFile(parent, QStringLiteral("Export Sheets"),
+                                    QStringLiteral("bingo-%1.pdf").arg(sheets.code), QStringLiteral("Export again"));
     if (file.isEmpty())
         return;
-    if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-        file += QLatin1String(".pdf");
-        // The save dialog asked about replacing the name as typed, not this one.
-        if (QFileInfo::exists(file)) {
-            outside().message(parent,
-                              QStringLiteral("\"%1\" already exists. Export again and choose it to replace it.")
-                                  .arg(quotablePath(file)));
-            return;
-        }
-    }
 
     QString error;
     bool written = false;

@@ -16,5 +16,10 @@ bool askGameSheets(QWidget *parent, const QString &title, SheetRange *sheets);
 // otherwise a sentence saying that the game could not be saved.
 QString recordSheetsMade(const SheetRange &sheets);
 
+// Asks for the PDF file to write, `suggested` proposed; ".pdf" is added to a name typed without it. Empty when
+// the user cancelled, or when the name with ".pdf" added is taken (the dialog asked about replacing the name
+// as typed, not that one): then a message says so, asking the user to `again` ("Export again") and choose it.
+QString askPdfFile(QWidget *parent, const QString &title, const QString &suggested, const QString &again);
+
 // File > "Export Sheets...": asks for the sheets and the file, exports with a progress dialog.
 void exportFromMenu(QWidget *parent);

@@ -7,7 +7,6 @@
 #include "prefs/SaveFile.h"
 #include "settings/QuotedText.h"
 
-#include <QDir>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
@@ -184,8 +183,7 @@ bool writeGameReport(const QString &file, const Game &game, QString *error)
 {
     const auto fail = [&](const QString &why) {
         if (error)
-            *error = QStringLiteral("The report could not be written to \"%1\": %2")
-                         .arg(quotable(QDir::toNativeSeparators(file)), why);
+            *error = QStringLiteral("The report could not be written to \"%1\": %2").arg(quotablePath(file), why);
         return false;
     };
     if (const QString refusal = replaceRefusal(file); !refusal.isEmpty())
