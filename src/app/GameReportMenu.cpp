@@ -7,7 +7,6 @@
 #include "report/GameReport.h"
 #include "settings/QuotedText.h"
 
-
 namespace {
 
 const QString Title = QStringLiteral("Game Report");

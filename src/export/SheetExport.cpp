@@ -1,17 +1,14 @@
 #include "export/SheetExport.h"
 
-#include "BuildInfo.h"
-#include "export/CheckedOutput.h"
+#include "export/PdfFile.h"
 #include "prefs/SaveFile.h"
 #include "settings/Module1.h"
 #include "settings/QuotedText.h"
 #include "sheet/SheetStyle.h"
 
-#include <QDir>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <malloc.h>
 
@@ -65,17 +62,10 @@ bool exportSheets(const QString &file, const SheetRange &sheets, const SheetLook
         return false;
     }
 
-    if (const QString refusal = replaceRefusal(file); !refusal.isEmpty())
-        return fail(refusal);
-    // Written beside the target under a temporary name and renamed over it only once complete.
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(out.errorString() + u'.');
-
-    CheckedOutput checked(out);
-    QPdfWriter writer(&checked);
-    writer.setTitle(QStringLiteral("Quillbrook bingo sheets, game %1").arg(sheets.code));
-    writer.setCreator(QStringLiteral("Quillbrook %1").arg(QLatin1String(ShortVersion)));
+    PdfFile pdf(file, QStringLiteral("Quillbrook bingo sheets, game %1").arg(sheets.code));
+    if (const QString problem = pdf.problem(); !problem.isEmpty())
+        return fail(problem);
+    QPdfWriter &writer = pdf.writer();
     writer.setPageLayout(QPageLayout(localePaper(), layout->orientation(), QMarginsF()));
     const KeptMemory kept;
     QPainter painter;
@@ -84,7 +74,7 @@ bool exportSheets(const QString &file, const SheetRange &sheets, const SheetLook
 
     bool cancelled = false;
     const bool painted = paintGameSheets(painter, writer, PageMarginMm, sheets, *layout, [&](int done) {
-        if (checked.failed())
+        if (pdf.failed())
             return false;
         cancelled = progress && !progress(done);
         return !cancelled;
@@ -93,11 +83,8 @@ bool exportSheets(const QString &file, const SheetRange &sheets, const SheetLook
         return fail(cancelled ? QStringLiteral("the export was cancelled, so no file was written.")
                               : incompleteWriteReason());
     painter.end();
-    if (checked.failed())
-        return fail(incompleteWriteReason());
-    // The end of the PDF may still sit in the file's buffer: it must reach the disk too.
     QString why;
-    if (!commitWhole(out, &why))
+    if (!pdf.commit(&why))
         return fail(why);
     return true;
 }

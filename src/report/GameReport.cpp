@@ -1,7 +1,6 @@
 #include "report/GameReport.h"
 
-#include "BuildInfo.h"
-#include "export/CheckedOutput.h"
+#include "export/PdfFile.h"
 #include "export/SheetExport.h"
 #include "game/GameTexts.h"
 #include "prefs/SaveFile.h"
@@ -10,7 +9,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <vector>
 
@@ -186,29 +184,22 @@ bool writeGameReport(const QString &file, const Game &game, QString *error)
             *error = QStringLiteral("The report could not be written to \"%1\": %2").arg(quotablePath(file), why);
         return false;
     };
-    if (const QString refusal = replaceRefusal(file); !refusal.isEmpty())
-        return fail(refusal);
-    // Written beside the target under a temporary name and renamed over it only once complete.
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(out.errorString() + u'.');
-
-    CheckedOutput checked(out);
-    QPdfWriter writer(&checked);
-    writer.setTitle(QStringLiteral("Quillbrook game report, game %1").arg(game.code));
-    writer.setCreator(QStringLiteral("Quillbrook %1").arg(QLatin1String(ShortVersion)));
+    PdfFile pdf(file, QStringLiteral("Quillbrook game report, game %1").arg(game.code));
+    if (const QString problem = pdf.problem(); !problem.isEmpty())
+        return fail(problem);
+    QPdfWriter &writer = pdf.writer();
     writer.setResolution(Resolution);
     writer.setPageLayout(QPageLayout(localePaper(), QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
     if (!painter.begin(&writer))
         return fail(QStringLiteral("the PDF could not be started."));
     ReportPages pages(writer, painter, game.code);
-    const bool painted = paintReport(pages, game) && !checked.failed();
+    const bool painted = paintReport(pages, game) && !pdf.failed();
     painter.end();
-    if (!painted || checked.failed())
+    if (!painted)
         return fail(incompleteWriteReason());
     QString why;
-    if (!commitWhole(out, &why))
+    if (!pdf.commit(&why))
         return fail(why);
     return true;
 }
