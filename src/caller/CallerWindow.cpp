@@ -664,9 +664,7 @@ void CallerWindow::showGame()
                           latest == 0 ? QImage() : pictures.value(latest - 1));
     customaryLabel->setText(latest == 0 ? QString() : customaryCall(latest));
     customaryLabel->setVisible(!customaryLabel->text().isEmpty());
-    countLabel->setText(count == callCount ? QStringLiteral("All %1 called.").arg(kind.callNoun(count))
-                            : count == 1   ? QStringLiteral("1 call")
-                                           : QStringLiteral("%1 calls").arg(count));
+    countLabel->setText(callProgressText(game));
     const QList<int> previous =
         game.calls.mid(qMax(qsizetype(0), count - 1 - PreviousShown), qMin(count - 1, qsizetype(PreviousShown)));
     const QList<int> latestFirst(previous.crbegin(), previous.crend());

@@ -4,6 +4,7 @@
 #include "display/HallPlace.h"
 #include "display/PatternCells.h"
 #include "display/PatternPicture.h"
+#include "game/GameTexts.h"
 #include "outside/Outside.h"
 #include "prefs/PrefModule.h"
 #include "sheet/PictureFolder.h"
@@ -50,13 +51,6 @@ bool shortCalls(const GameKind &kind, const GameSetup &setup)
         if (kind.cellText(setup, call).size() > 3)
             return false;
     return true;
-}
-
-QString countText(const GameKind &kind, qsizetype count, int callCount)
-{
-    if (count == callCount)
-        return QStringLiteral("All %1 called.").arg(kind.callNoun(count));
-    return count == 1 ? QStringLiteral("1 call") : QStringLiteral("%1 calls").arg(count);
 }
 
 } // namespace
@@ -169,8 +163,7 @@ void HallDisplay::composeTexts()
     const qsizetype count = game.calls.size();
     headings.clear();
     headings << fitted(parts.code, QStringLiteral("Game %1").arg(game.code), Leading, 0.7)
-             << fitted(parts.count, countText(kind, count, kind.callCount(game.setup)),
-                       Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap, 0.7);
+             << fitted(parts.count, callProgressText(game), Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap, 0.7);
     if (count == 0)
         headings << fitted(parts.latest, QStringLiteral("–"), Centred, 0.9);
     else if (pictured())

@@ -61,6 +61,14 @@ QString callCountText(qsizetype count)
                       : QStringLiteral("%1 calls").arg(count);
 }
 
+QString callProgressText(const Game &game)
+{
+    const qsizetype count = game.calls.size();
+    if (count == game.kind().callCount(game.setup))
+        return QStringLiteral("All %1 called.").arg(game.kind().callNoun(count));
+    return count == 1 ? QStringLiteral("1 call") : QStringLiteral("%1 calls").arg(count);
+}
+
 QString unmadeSheetNote(const Game &game, CardNumber number)
 {
     if (game.made.isEmpty() || game.made.contains(number.sheet))
