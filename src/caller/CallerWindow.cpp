@@ -88,7 +88,8 @@ QString followedMessage(const QString &code)
 // "Ticket 12-3 · One line · at call 17 · 19:20"
 QString winnerText(const Game &game, const Winner &winner)
 {
-    const Pattern *pattern = patternNamed(game.patterns(), winner.pattern);
+    const QList<Pattern> patterns = game.patterns(); // the pattern found points into it
+    const Pattern *pattern = patternNamed(patterns, winner.pattern);
     return QStringLiteral("%1 %2 \u00b7 %3 \u00b7 at call %4 \u00b7 %5")
         .arg(capitalised(game.kind().cardNoun()), cardNumberText(winner.card), pattern ? pattern->name : winner.pattern)
         .arg(winner.atCall)
@@ -433,8 +434,9 @@ void CallerWindow::play(const Game &next)
     for (const Pattern &pattern : game.patterns())
         patternBox->addItem(pattern.name);
     QStringList stageNames;
+    const QList<Pattern> patterns = game.patterns(); // patternNamed() points into it
     for (const QString &stage : game.kind().stages(game.setup))
-        if (const Pattern *pattern = patternNamed(game.patterns(), stage))
+        if (const Pattern *pattern = patternNamed(patterns, stage))
             stageNames << pattern->name;
     stagesBox->setToolTip(stageNames.join(QStringLiteral(", then ")) + QStringLiteral(", on the same calls"));
     traditionalBox->setVisible(hasTraditionalCalls(game.setup));
@@ -550,7 +552,8 @@ void CallerWindow::nextStage()
     if (!ownership || !game.stagePlay || game.stage + 1 >= stages.size())
         return;
     const Pattern played = game.currentPattern();
-    const Pattern *next = patternNamed(game.patterns(), stages[game.stage + 1]);
+    const QList<Pattern> patterns = game.patterns(); // the pattern found points into it
+    const Pattern *next = patternNamed(patterns, stages[game.stage + 1]);
     const bool won = std::any_of(game.winners.cbegin(), game.winners.cend(),
                                  [&](const Winner &winner) { return winner.pattern == played.cliName; });
     const QString question = (won ? QString() : QStringLiteral("No winner of %1 is confirmed yet. ").arg(played.name))

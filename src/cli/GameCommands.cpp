@@ -90,7 +90,8 @@ QString checkCommand(const CheckOptions &options, bool *wins, QString *usageErro
         return {};
     }
     if (options.pattern) {
-        const Pattern *named = patternNamed(game.patterns(), *options.pattern);
+        const QList<Pattern> patterns = game.patterns(); // the pattern found points into it
+        const Pattern *named = patternNamed(patterns, *options.pattern);
         if (!named) {
             *usageError = QStringLiteral("--pattern: \"%1\" is none of %2.")
                               .arg(*options.pattern, patternCliNames(game.patterns()).join(QStringLiteral(", ")));

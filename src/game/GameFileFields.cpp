@@ -83,7 +83,8 @@ bool readWinner(const Game &game, const QString &line, Winner *winner)
     winner->card = game.kind().readCardNumber(game.setup, parts[0], &ignored);
     bool isNumber = false;
     winner->atCall = parts[1].toInt(&isNumber);
-    const Pattern *pattern = patternNamed(game.patterns(), line.section(u' ', 3));
+    const QList<Pattern> patterns = game.patterns(); // the pattern found points into it
+    const Pattern *pattern = patternNamed(patterns, line.section(u' ', 3));
     if (pattern)
         winner->pattern = pattern->cliName;
     return winner->card.sheet != 0 && isNumber && winner->atCall >= 1
@@ -190,7 +191,8 @@ bool readHistory(const Directives &directives, Game *game, QString *error)
 bool readPlay(const Directives &directives, Game *game, QString *error)
 {
     const QString pattern = single(directives, QStringLiteral("pattern")).value_or(QString());
-    const Pattern *named = patternNamed(game->patterns(), pattern);
+    const QList<Pattern> patterns = game->patterns(); // the pattern found points into it
+    const Pattern *named = patternNamed(patterns, pattern);
     if (!named) {
         *error = QStringLiteral("its pattern %1 is none of %2.")
                      .arg(quoted(pattern), patternCliNames(game->patterns()).join(QStringLiteral(", ")));

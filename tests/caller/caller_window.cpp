@@ -627,7 +627,8 @@ void CallerWindowTest::checkedCardFollowsTheCalls()
     QVERIFY(
         child<QLabel>(window, QStringLiteral("Card 1-1: Does not win yet: needs 1 more number for Any line: O62.")));
     QTest::keyClick(window, Qt::Key_Space); // the check gave calling the keys back
-    const Pattern line = *patternNamed(numbers.patterns(GameSetup()), QStringLiteral("line"));
+    const QList<Pattern> patterns = numbers.patterns(GameSetup());
+    const Pattern line = *patternNamed(patterns, QStringLiteral("line"));
     const CardCheck check =
         checkCard(gameCard(QStringLiteral("ABC234"), GameSetup(), {1, 1}), window->currentGame().calls, line);
     QCOMPARE(window->currentGame().calls.size(), 5);

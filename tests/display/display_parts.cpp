@@ -80,7 +80,8 @@ void DisplayPartsTest::patternPictureCovers()
     QFETCH(GameSetup, setup);
     QFETCH(QString, pattern);
     QFETCH(CellSet, cells);
-    const Pattern *named = patternNamed(kindOf(setup).patterns(setup), pattern);
+    const QList<Pattern> patterns = kindOf(setup).patterns(setup);
+    const Pattern *named = patternNamed(patterns, pattern);
     QVERIFY(named);
     QCOMPARE(patternPictureCells(*named), cells);
 }
