@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <csignal>
 #include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -90,6 +91,7 @@ private slots:
     void gameInAReadOnlyFolderIsSavedAndSaidOnce();
     void gameOpenInAnotherCallerIsFollowed();
     void lockOfAGoneProcessIsTakenOver();
+    void followerTakesOverWhenItsOwnerDies();
     void allNumbersCalled();
     void automaticCalling();
     void checksACard_data();
@@ -530,6 +532,41 @@ void CallerWindowTest::lockOfAGoneProcessIsTakenOver()
     QVERIFY(window && window->playsGame());
     window->callNext();
     QCOMPARE(keptGame().calls.size(), 1);
+}
+
+void CallerWindowTest::followerTakesOverWhenItsOwnerDies()
+{
+    QVERIFY(printed(QStringLiteral("ABC234"), 1, 10));
+    // The Caller that plays the game, in another program, until it is killed.
+    int told[2];
+    QCOMPARE(::pipe(told), 0);
+    const pid_t owner = fork();
+    if (owner == 0) {
+        QLockFile lock(savedGamePath(QStringLiteral("ABC234")) + QStringLiteral(".lock"));
+        const char locked = lock.tryLock(0) ? 'y' : 'n';
+        [[maybe_unused]] const ssize_t written = ::write(told[1], &locked, 1);
+        for (;;)
+            ::pause();
+    }
+    ::close(told[1]);
+    char locked = 0;
+    QCOMPARE(::read(told[0], &locked, 1), ssize_t(1));
+    ::close(told[0]);
+    QCOMPARE(locked, 'y');
+    CallerWindow *window = showCaller();
+    QVERIFY(window && !window->playsGame());
+
+    // Its death changes nothing in the folder: the follower finds out by itself, and says so.
+    QCOMPARE(::kill(owner, SIGKILL), 0);
+    QCOMPARE(waitpid(owner, nullptr, 0), owner);
+    QTRY_VERIFY_WITH_TIMEOUT(window->playsGame(), 60000);
+    QVERIFY(child<QLabel>(
+        window, QStringLiteral("The window that played game ABC234 has closed: this window plays it from now on.")));
+    window->callNext();
+    QCOMPARE(keptGame().calls.size(), 1);
+    // A window opened now follows the one that took over.
+    CallerWindow another(savedGame(QStringLiteral("ABC234")).game);
+    QVERIFY(!another.playsGame());
 }
 
 void CallerWindowTest::allNumbersCalled()
