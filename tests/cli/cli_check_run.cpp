@@ -1,7 +1,7 @@
 // `quillbrook --check` and `--calls` through the real program: verdicts with the options given and with a
 // saved game filling in (the one printed or played last, or the one --game names), the check's usage errors as
 // exit 2 and one line, the saved game printed, and the game of an export becoming the one they take. How the
-// options are read is cli_options's.
+// options are read is cli_options's. Output into a pipe whose reader has gone ends the program normally.
 
 #include "cards/GameKind.h"
 #include "support/Files.h"
@@ -13,6 +13,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -42,11 +45,14 @@ private slots:
     void ticketCheckRefusesWhatIsNotOfItsGame_data();
     void ticketCheckRefusesWhatIsNotOfItsGame();
     void changedPictureIsNamed();
+    void outputIntoAClosedPipeEndsNormally_data();
+    void outputIntoAClosedPipeEndsNormally();
 
 private:
     // Writes the saved game (and an older one) into this test's data folder; nothing for an empty `content`.
     void saveGameFile(const QByteArray &content);
-    ProgramRun run(const QStringList &arguments) const;
+    ProgramRun run(const QStringList &arguments,
+                   void (*inChild)() = &PermissionsEnforced::forProgramsStartedHere) const;
     QString gamesFolder() const { return dataHome + QStringLiteral("/quillbrook/games"); }
     QString gameFile() const { return gamesFolder() + QStringLiteral("/ABC234.txt"); }
 
@@ -77,12 +83,12 @@ void CliCheckRunTest::saveGameFile(const QByteArray &content)
     QVERIFY(writeFile(gamesFolder() + QStringLiteral("/7XK2MQ.txt"), olderGame));
 }
 
-ProgramRun CliCheckRunTest::run(const QStringList &arguments) const
+ProgramRun CliCheckRunTest::run(const QStringList &arguments, void (*inChild)()) const
 {
     QProcessEnvironment set;
     set.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     set.insert(QStringLiteral("XDG_CONFIG_HOME"), dataHome);
-    return runProgram(arguments, set, &PermissionsEnforced::forProgramsStartedHere);
+    return runProgram(arguments, set, inChild);
 }
 
 void CliCheckRunTest::checkPrintsCardAndVerdict_data()
@@ -416,6 +422,35 @@ void CliCheckRunTest::changedPictureIsNamed()
     QCOMPARE(programLines(check.err),
              QStringList{"quillbrook: These pictures are gone or cannot be read: \"picture_5.png\". These pictures "
                          "changed since the game was made: \"picture_2.png\"."});
+}
+
+void CliCheckRunTest::outputIntoAClosedPipeEndsNormally_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("version") << QStringList{"--version"} << 0;
+    QTest::newRow("help") << QStringList{"--help"} << 0;
+    QTest::newRow("calls") << QStringList{"--calls"} << 0;
+    QTest::newRow("a check") << QStringList{"--check", "1-1"} << 0;
+}
+
+void CliCheckRunTest::outputIntoAClosedPipeEndsNormally()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    saveGameFile(cornersGame);
+    // As `quillbrook --calls | true` from a shell: standard output a pipe nobody reads any more, and a write
+    // to it deadly unless the program says otherwise.
+    const ProgramRun ended = run(arguments, [] {
+        PermissionsEnforced::forProgramsStartedHere();
+        int ends[2];
+        if (::pipe(ends) != 0 || ::dup2(ends[1], STDOUT_FILENO) < 0)
+            ::_exit(99);
+        ::close(ends[0]);
+        ::close(ends[1]);
+        std::signal(SIGPIPE, SIG_DFL);
+    });
+    QCOMPARE(ended.exitCode, exitCode); // -1 when SIGPIPE ended it
 }
 
 QTEST_MAIN(CliCheckRunTest)
