@@ -80,7 +80,16 @@ QString unmadeSheetNote(const Game &game, CardNumber number)
         .arg(game.code, noun, game.made.text());
 }
 
-QString unrecordedGameNote(const QString &code, const QString &why)
+QString unrecordedGameNote(const PrintedSheets &sheets, bool gameKept, const QString &why)
 {
-    return QStringLiteral("Game %1 could not be saved, so the Caller will not offer it: %2").arg(code, why);
+    if (!gameKept)
+        return QStringLiteral("Game %1 could not be saved, so the Caller will not offer it: %2").arg(sheets.code, why);
+    const GameKind &kind = kindOf(sheets.setup);
+    SheetRanges printed;
+    printed.add(sheets.first, sheets.first + sheets.count - 1);
+    return (sheets.count == 1 ? QStringLiteral("Game %1 is saved and the Caller offers it, but its %2 %3 could not "
+                                               "be recorded in it, so its %4s will be taken as not made: %5")
+                              : QStringLiteral("Game %1 is saved and the Caller offers it, but its %2s %3 could not "
+                                               "be recorded in it, so their %4s will be taken as not made: %5"))
+        .arg(sheets.code, kind.sheetNoun(), printed.text(), kind.cardNoun(), why);
 }

@@ -2,6 +2,7 @@
 // What is said of a saved game: the summary --calls prints, the Caller's heading, the sheets made.
 
 #include "game/Game.h"
+#include "game/GameLibrary.h"
 
 #include <QDateTime>
 #include <QString>
@@ -30,6 +31,9 @@ QString callProgressText(const Game &game);
 // otherwise "Sheet 9999 was not made for game ABC234: its sheets are 1-40."
 QString unmadeSheetNote(const Game &game, CardNumber number);
 
-// Sheets were made, but their game could not be recorded (`why` ends in a full stop): "Game ABC234 could not
-// be saved, so the Caller will not offer it: its folder cannot be written to."
-QString unrecordedGameNote(const QString &code, const QString &why);
+// Sheets were made, but could not be recorded in their game's file (`why` ends in a full stop). Of a game with no
+// sound file: "Game ABC234 could not be saved, so the Caller will not offer it: its folder could not be made."
+// Of a game whose file holds it (`gameKept`), which the Caller offers all the same: "Game ABC234 is saved and the
+// Caller offers it, but its sheets 41-45 could not be recorded in it, so their cards will be taken as not made:
+// its file is held by "quillbrook" (process 1234)."
+QString unrecordedGameNote(const PrintedSheets &sheets, bool gameKept, const QString &why);

@@ -41,6 +41,7 @@ private slots:
     void callsPrintsSavedGame();
     void exportedGameIsTheOneTaken();
     void unrecordedExportIsSaidSo();
+    void unrecordedSheetsOfASavedGameAreSaidSo();
     void wordGameIsCheckedByItsEntries();
     void ticketCheckRefusesWhatIsNotOfItsGame_data();
     void ticketCheckRefusesWhatIsNotOfItsGame();
@@ -332,6 +333,24 @@ void CliCheckRunTest::unrecordedExportIsSaidSo()
              QStringList{"quillbrook: Game ABC234 could not be saved, so the Caller will not offer it: its folder "
                          "could not be made."});
     QCOMPARE(run({QStringLiteral("--calls")}).exitCode, 1);
+}
+
+void CliCheckRunTest::unrecordedSheetsOfASavedGameAreSaidSo()
+{
+    // The game's file is there, and offered, but neither it nor its folder may be written.
+    saveGameFile(cornersGame);
+    QVERIFY(QFile::setPermissions(gameFile(), QFile::ReadOwner));
+    QVERIFY(QFile::setPermissions(gamesFolder(), QFile::ReadOwner | QFile::ExeOwner));
+    const QString file = dir.filePath(QStringLiteral("unrecorded.pdf"));
+    const ProgramRun exported =
+        run({QStringLiteral("--export"), file, QStringLiteral("--game"), QStringLiteral("ABC234"),
+             QStringLiteral("--first"), QStringLiteral("3"), QStringLiteral("--sheets"), QStringLiteral("2")});
+    QFile::setPermissions(gamesFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(exported.exitCode, 0); // the sheets are good
+    QCOMPARE(programLines(exported.err),
+             QStringList{"quillbrook: Game ABC234 is saved and the Caller offers it, but its sheets 3-4 could not be "
+                         "recorded in it, so their cards will be taken as not made: Permission denied."});
+    QCOMPARE(run({QStringLiteral("--calls"), QStringLiteral("--game"), QStringLiteral("ABC234")}).exitCode, 0);
 }
 
 void CliCheckRunTest::wordGameIsCheckedByItsEntries()
