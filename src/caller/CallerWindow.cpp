@@ -465,6 +465,8 @@ void CallerWindow::play(const Game &next)
         showGame();
     }
     watch->follow(path);
+    if (const QString gone = gonePatternNote(game); !gone.isEmpty())
+        outside().message(this, gone);
     if (!picturesProblem.isEmpty()) // their names stand in their place
         outside().message(this, QStringLiteral("Game %1: %2").arg(game.code, picturesProblem));
 }

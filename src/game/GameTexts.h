@@ -7,8 +7,14 @@
 #include <QDateTime>
 #include <QString>
 
-// "Game ABC234\nPattern Any line (line)\n3 calls: B12 I22 N40\n": what `quillbrook --calls` prints.
+// "Game ABC234\nPattern Any line (line)\n3 calls: B12 I22 N40\n": what `quillbrook --calls` prints, with
+// gonePatternNote() after the pattern when there is one.
 QString gameSummary(const Game &game);
+
+// Empty unless the game is played for a pattern that is none of its patterns (an own pattern gone with the
+// settings, its file of an older version that did not keep it): `Game PAT234 is played for the pattern "Letter
+// T", which is no longer among the patterns: it goes on with Any line.`
+QString gonePatternNote(const Game &game);
 
 // "Game ABC234 · sheets 1-5 printed today · no calls yet", as of `now`.
 QString gameHeadline(const Game &game, const QDateTime &now);

@@ -87,6 +87,7 @@ private slots:
     void damagedFileIsMovedAside_data();
     void damagedFileIsMovedAside();
     void unreadableGamesAreSaidSo();
+    void gameOfAGoneOwnPatternPlaysOn();
     void unsavedGameIsSaidSo();
     void gameInAReadOnlyFolderIsSavedAndSaidOnce();
     void gameOpenInAnotherCallerIsFollowed();
@@ -363,9 +364,9 @@ void CallerWindowTest::damagedFileIsMovedAside_data()
         << QByteArray("#code ABC234\n#pattern line\n#calls B12 I22 B22 N40\n") << "\"B22\"" << "ABC234";
     QTest::newRow("duplicate calls") << "games/ABC234.txt" << QByteArray("#code ABC234\n#pattern line\n#calls 12 12\n")
                                      << "called twice" << "ABC234";
-    QTest::newRow("unknown pattern") << "games/ABC234.txt"
-                                     << QByteArray("#code ABC234\n#pattern <b>star</b>\n#calls 1\n") << "<b>star</b>"
-                                     << "ABC234";
+    QTest::newRow("unknown stage") << "games/ABC234.txt"
+                                   << QByteArray("#code ABC234\n#pattern line\n#stage <b>star</b>\n#calls 1\n")
+                                   << "<b>star</b>" << "ABC234";
     QTest::newRow("bad code, named by the file") << "games/ABC234.txt"
                                                  << QByteArray("#code ABC\n#pattern line\n#calls 1\n")
                                                  << "is not a game code" << "ABC234";
@@ -407,6 +408,32 @@ void CallerWindowTest::damagedFileIsMovedAside()
     QCOMPARE(window->currentGame().code, QStringLiteral("ZZZ222"));
     QVERIFY(window->currentGame().calls.isEmpty());
     QCOMPARE(keptGame().code, QStringLiteral("ZZZ222"));
+}
+
+void CallerWindowTest::gameOfAGoneOwnPatternPlaysOn()
+{
+    // Copied from another computer: its file keeps the shape of the own pattern it is played for.
+    QVERIFY(writeGameFile(QStringLiteral("PAT234"),
+                          "#code PAT234\n#own-pattern \"Letter T\" XXXXX/..X../..X../..X../..X..\n"
+                          "#pattern Letter T\n#calls 1\n"));
+    CallerWindow *window = showCaller();
+    QVERIFY(window && window->playsGame());
+    QCOMPARE(window->currentGame().currentPattern().name, QStringLiteral("Letter T"));
+    QCOMPARE(fake->messages, QStringList());
+    restart();
+
+    // An older version's file, which does not keep it: played on with the first pattern, and said so.
+    QVERIFY(writeGameFile(QStringLiteral("PAT234"), "#code PAT234\n#pattern <b>Letter T</b>\n#calls 1 2\n"));
+    window = showCaller();
+    QVERIFY(window && window->playsGame());
+    QCOMPARE(window->currentGame().code, QStringLiteral("PAT234"));
+    QCOMPARE(window->currentGame().calls, (QList<int>{1, 2}));
+    QCOMPARE(window->currentGame().currentPattern().cliName, QStringLiteral("line"));
+    QCOMPARE(fake->messages,
+             QStringList{"Game PAT234 is played for the pattern \"<b>Letter T</b>\", which is no "
+                         "longer among the patterns: it goes on with Any line."});
+    QVERIFY(QFile::exists(savedGamePath(QStringLiteral("PAT234"))));
+    QCOMPARE(QDir(gamesFolder()).entryList({QStringLiteral("*damaged*")}), QStringList()); // nothing moved aside
 }
 
 void CallerWindowTest::unreadableGamesAreSaidSo()

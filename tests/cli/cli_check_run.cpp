@@ -252,8 +252,12 @@ void CliCheckRunTest::callsPrintsSavedGame_data()
     QTest::newRow("a game not saved") << cornersGame << "" << QStringList{"--calls", "--game", "ZZZ999"} << 1 << ""
                                       << "there is no saved game ZZZ999.";
     QTest::newRow("no saved game") << QByteArray() << "" << calls << 1 << "" << "there is no saved game";
-    QTest::newRow("damaged") << QByteArray("#code ABC234\n#pattern star\n#calls B5\n") << "" << calls << 1 << ""
-                             << "ABC234.txt cannot be read: its pattern \"star\" is none of";
+    QTest::newRow("damaged") << QByteArray("#code ABC234\n#pattern line\n#calls B5 B5\n") << "" << calls << 1 << ""
+                             << "ABC234.txt cannot be read: its calls: B5 is called twice.";
+    QTest::newRow("played for a pattern gone with the settings")
+        << QByteArray("#code ABC234\n#pattern Letter T\n#calls B5\n") << "" << calls << 0
+        << "Game ABC234\nPattern Any line (line)\nGame ABC234 is played for the pattern \"Letter T\", which is no "
+           "longer among the patterns: it goes on with Any line.\n1 call: B5\n" << "";
     QTest::newRow("a folder in its place") << QByteArray() << "folder" << calls << 1 << ""
                                            << "cannot be read: it is not a regular file";
     QTest::newRow("a file that cannot be read") << cornersGame << "unreadable file" << calls << 1 << ""
