@@ -4,6 +4,7 @@
 // often it is drawn.
 
 #include "sheet/CellText.h"
+#include "sheet/FontCoverage.h"
 
 #include <QImage>
 #include <QPainter>
@@ -82,6 +83,8 @@ void SheetCellTextTest::fitsTheLargestSize()
     QFETCH(QStringList, lines);
     QFETCH(bool, largest);
     QFETCH(bool, brokenWord);
+    if (undrawnCharacter(text) != 0)
+        QSKIP("No font on this computer draws it: its size and lines would be those of empty boxes.");
     const qreal cap = 14;
     CellText cell(box, cap);
     const QStringList drawn = cell.lines(text);
@@ -120,6 +123,8 @@ void SheetCellTextTest::drawsNothingOutsideItsCell()
 {
     QFETCH(QString, text);
     QFETCH(QSizeF, box);
+    if (undrawnCharacter(text) != 0)
+        QSKIP("No font on this computer draws it.");
     constexpr int scale = 8;
     const QPointF topLeft(20, 20);
     QImage picture(((box + QSizeF(40, 40)) * scale).toSize(), QImage::Format_RGB32);
@@ -222,6 +227,8 @@ void SheetCellTextTest::laysOutEachTextOnce()
     QCOMPARE(CellText::textsLaidOut() - before, 3);
 
     const QString tooLong = QString(60, QChar(0x6f22));
+    if (undrawnCharacter(tooLong) != 0)
+        QSKIP("No font on this computer draws Han.");
     QCOMPARE(cell.size(tooLong), 0.0);
     QCOMPARE(cell.lines(tooLong), QStringList());
 }
