@@ -117,30 +117,25 @@ bool needsNoFont(char32_t character)
         || (character >= 0xFE00 && character <= 0xFE0F) || (character >= 0xE0100 && character <= 0xE01EF);
 }
 
-char32_t undrawnIn(const QString &text, const QFontMetricsF &metrics)
+} // namespace
+
+char32_t undrawnCharacter(const QString &text)
 {
+    // The cells' font with the fonts it falls back to, whatever its size.
+    const QFontMetricsF metrics(SheetPainter::textFont(12));
     for (const char32_t character : text.toUcs4())
         if (!needsNoFont(character) && !metrics.inFontUcs4(character))
             return character;
     return 0;
 }
 
-} // namespace
-
-char32_t undrawnCharacter(const QString &text)
-{
-    return undrawnIn(text, QFontMetricsF(SheetPainter::textFont(12)));
-}
-
 QString undrawnEntries(const GameSetup &setup)
 {
-    // The cells' font with the fonts it falls back to, whatever its size.
-    const QFontMetricsF metrics(SheetPainter::textFont(12));
     QStringList named;
     QStringList packages;
     qsizetype count = 0;
     for (const QString &entry : setup.entries) {
-        const char32_t character = undrawnIn(entry, metrics);
+        const char32_t character = undrawnCharacter(entry);
         if (character == 0)
             continue;
         const Undrawn undrawn = described(character);
