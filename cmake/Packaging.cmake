@@ -36,7 +36,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUILLBROOK_HOME_PAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35, fonts-liberation2, fonts-dejavu-core")
 # What the program does without: a voice that Qt's speech module loads as a plugin (the Caller's spoken calls
-# switch themselves off when there is none), and xdg-open, which opens the links in the browser.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-speech-flite-plugin | qt6-speech-speechd-plugin, xdg-utils")
+# switch themselves off when there is none), xdg-open, which opens the links in the browser, and the fonts of the
+# scripts DejaVu lacks (a list holding a letter no font draws is refused, naming the package to install): most
+# scripts in fonts-noto-core, and the large ones of Chinese, Japanese and Korean, and of emoji, only suggested.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-speech-flite-plugin | qt6-speech-speechd-plugin, xdg-utils, fonts-noto-core")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fonts-noto-cjk, fonts-noto-color-emoji")
 
 include(CPack)

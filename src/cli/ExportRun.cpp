@@ -10,6 +10,7 @@
 #include "prefs/PrefModule.h"
 #include "settings/Module1.h"
 #include "settings/QuotedText.h"
+#include "sheet/FontCoverage.h"
 #include "sheet/Pictures.h"
 
 #include <QFileInfo>
@@ -41,6 +42,8 @@ int exportFromCommandLine(Request request)
         std::fprintf(stderr, "quillbrook: %s\n", qPrintable(note));
     if (!complete)
         return usageError(why);
+    if (const QString undrawn = undrawnEntries(request.sheets.setup); !undrawn.isEmpty())
+        return usageError(undrawn);
 
     Pictures::setResourceFolder(Pictures::findResourceFolder());
     prefModule.loadPrefs(); // read only: the preference file is saved by the windowed program alone

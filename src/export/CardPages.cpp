@@ -5,6 +5,7 @@
 #include "export/CallSheet.h"
 #include "settings/QuotedText.h"
 #include "sheet/CellText.h"
+#include "sheet/FontCoverage.h"
 #include "sheet/PictureFolder.h"
 
 #include <QPainter>
@@ -233,6 +234,8 @@ QString CardPages::problem() const
     const QString tooFew = tooFewEntries(kind.callCount(setup), kind.grid(setup));
     if (kind.entrySource() != EntrySource::Numbers && !tooFew.isEmpty())
         return tooFew;
+    if (const QString undrawn = undrawnEntries(setup); !undrawn.isEmpty())
+        return undrawn;
     QStringList unfit;
     if (cellsHoldTexts(setup))
         for (int call = 1; call <= kind.callCount(setup); ++call)

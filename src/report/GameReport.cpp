@@ -9,7 +9,10 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -17,8 +20,8 @@ namespace {
 constexpr qreal MarginPt = 48;
 constexpr int Resolution = 288; // four dots a point: fine enough for the fonts' metrics
 
-// Fills pages top to bottom in points, starting a new page when a line no longer fits, each page with the
-// game's code and its number at the foot.
+// Fills pages top to bottom in points, starting a new page when a row no longer fits, each page with the
+// game's code and its number at the foot, and a table's column heads again at the top of each page it runs onto.
 class ReportPages
 {
 public:
@@ -33,27 +36,38 @@ public:
         y = MarginPt;
     }
 
-    // A line of `columns`, each starting at its share of the width, in `font`; every text plain and cut to its
-    // column.
+    // A row of `texts` in `font`, each starting at its column's share of the width and wrapped within its
+    // column, so that nothing of it is lost; every text is plain. The row stands whole on one page.
     bool line(const QStringList &texts, const QList<qreal> &starts, const QFont &font, qreal gapAfter = 0)
     {
-        painter.setFont(font);
-        const QFontMetricsF metrics(font);
-        if (!room(metrics.height()))
-            return false;
+        std::vector<std::unique_ptr<QTextLayout>> cells;
+        qreal height = 0;
         for (qsizetype i = 0; i < texts.size(); ++i) {
             const qreal start = starts.value(i) * width;
             const qreal end = (i + 1 < starts.size() ? starts[i + 1] : 1.0) * width;
-            const QString shown = metrics.elidedText(texts[i], Qt::ElideRight, end - start - 6);
-            painter.drawText(QPointF(MarginPt + start, y + metrics.ascent()), shown);
+            cells.push_back(wrapped(texts[i], font, end - start - ColumnGap));
+            height = std::max(height, cells.back()->boundingRect().height());
         }
-        y += metrics.height() + gapAfter;
+        if (!room(height))
+            return false;
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            cells[size_t(i)]->draw(&painter, QPointF(MarginPt + starts.value(i) * width, y));
+        y += height + gapAfter;
         return true;
     }
 
-    // Space before a heading, and the heading kept with at least `following` lines after it.
+    // The heads of a table's columns, and again at the top of every page the table runs onto.
+    bool tableHeads(const QStringList &texts, const QList<qreal> &starts, const QFont &font)
+    {
+        heads = {texts, starts, font};
+        return line(texts, starts, font);
+    }
+
+    // Space before a heading, and the heading kept with at least `following` lines after it; a table before
+    // it has ended.
     bool heading(const QString &text, const QFont &font, const QFont &body, int following)
     {
+        heads.reset();
         y += 10;
         const qreal needed = QFontMetricsF(font).height() + following * QFontMetricsF(body).height();
         if (y + needed > bottom && !newPage())
@@ -65,7 +79,44 @@ public:
     void finish() { footer(); }
 
 private:
-    bool room(qreal height) { return y + height <= bottom || newPage(); }
+    static constexpr qreal ColumnGap = 6;
+
+    struct Heads {
+        QStringList texts;
+        QList<qreal> starts;
+        QFont font;
+    };
+
+    static std::unique_ptr<QTextLayout> wrapped(const QString &text, const QFont &font, qreal width)
+    {
+        auto layout = std::make_unique<QTextLayout>(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setUseDesignMetrics(true);
+        layout->setTextOption(option);
+        qreal height = 0;
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout->endLayout();
+        return layout;
+    }
+
+    // A row of `height` fits under the last one, or stands at the top of a new page under the table's heads.
+    bool room(qreal height)
+    {
+        if (y + height <= bottom || y == MarginPt) // a row taller than a page stands on a page of its own
+            return true;
+        if (!newPage())
+            return false;
+        if (!heads)
+            return true;
+        const Heads repeated = *heads;
+        return line(repeated.texts, repeated.starts, repeated.font);
+    }
 
     bool newPage()
     {
@@ -78,9 +129,8 @@ private:
 
     void footer()
     {
-        QFont small = painter.font();
+        QFont small;
         small.setPixelSize(8);
-        small.setBold(false);
         painter.save();
         painter.setFont(small);
         painter.drawText(QPointF(MarginPt, bottom + 24),
@@ -91,6 +141,7 @@ private:
     QPdfWriter &writer;
     QPainter &painter;
     QString code;
+    std::optional<Heads> heads; // of the table being filled
     qreal width = 0;
     qreal bottom = 0;
     qreal y = 0;
@@ -114,14 +165,31 @@ QString patternName(const Game &game, const QString &cliName)
     return pattern ? pattern->name : cliName;
 }
 
+// Every pattern the game was played for: the winners' ones in the order they were won, then the one chosen
+// now; with stage play, its stages.
 QString playedText(const Game &game)
 {
-    if (!game.stagePlay)
-        return patternName(game, game.pattern);
+    QStringList played;
+    for (const Winner &winner : game.winners)
+        played << patternName(game, winner.pattern);
+    if (!game.stagePlay) {
+        played << patternName(game, game.pattern);
+        played.removeDuplicates();
+        return played.join(QStringLiteral(", "));
+    }
     QStringList stages;
     for (const QString &stage : game.kind().stages(game.setup))
         stages << patternName(game, stage);
-    return QStringLiteral("stages %1").arg(stages.join(QStringLiteral(", ")));
+    played.removeIf([&](const QString &name) { return stages.contains(name); });
+    played.removeDuplicates();
+    played << QStringLiteral("stages %1").arg(stages.join(QStringLiteral(", ")));
+    return played.join(QStringLiteral("; "));
+}
+
+// "Card" for "card".
+QString capitalised(const QString &noun)
+{
+    return noun.at(0).toUpper() + noun.mid(1);
 }
 
 bool paintReport(ReportPages &pages, const Game &game)
@@ -135,13 +203,15 @@ bool paintReport(ReportPages &pages, const Game &game)
 
     bool painted = pages.line({QStringLiteral("Game %1").arg(game.code)}, {0}, title, 8)
         && pages.line({QStringLiteral("Kind:"), kind.name()}, facts, body)
-        && pages.line({QStringLiteral("Sheets made:"), sheetsMadeText(game)}, facts, body)
+        && pages.line({QStringLiteral("%1s made:").arg(capitalised(kind.sheetNoun())), sheetsMadeText(game)}, facts,
+                      body)
         && pages.line({QStringLiteral("Played for:"), playedText(game)}, facts, body)
         && pages.line({QStringLiteral("Calls made:"), callCountText(game.calls.size())}, facts, body);
 
     const QList<qreal> callColumns{0, 0.12, 0.45};
     painted = painted && pages.heading(QStringLiteral("Calls"), section, body, 2)
-        && pages.line({QStringLiteral("No."), QStringLiteral("Call"), QStringLiteral("Time")}, callColumns, bodyBold);
+        && pages.tableHeads({QStringLiteral("No."), QStringLiteral("Call"), QStringLiteral("Time")}, callColumns,
+                            bodyBold);
     for (qsizetype i = 0; painted && i < game.calls.size(); ++i)
         painted = pages.line(
             {QString::number(i + 1), kind.callText(game.setup, game.calls[i]), reportTimeText(game.callTimes.value(i))},
@@ -155,9 +225,9 @@ bool paintReport(ReportPages &pages, const Game &game)
         painted = pages.line({QStringLiteral("No winners were recorded.")}, {0}, body);
     else
         painted = painted
-            && pages.line({kind.cardNoun().at(0).toUpper() + kind.cardNoun().mid(1), QStringLiteral("Pattern or stage"),
-                           QStringLiteral("Call"), QStringLiteral("Time")},
-                          winnerColumns, bodyBold);
+            && pages.tableHeads({capitalised(kind.cardNoun()), QStringLiteral("Pattern or stage"),
+                                 QStringLiteral("Call"), QStringLiteral("Time")},
+                                winnerColumns, bodyBold);
     for (qsizetype i = 0; painted && i < game.winners.size(); ++i) {
         const Winner &winner = game.winners[i];
         painted = pages.line({cardNumberText(winner.card), patternName(game, winner.pattern),

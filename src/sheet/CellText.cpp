@@ -24,13 +24,19 @@ QFont fontOfSize(int pixelSize)
     return font;
 }
 
-// The width of `line` without the spaces that end it (they stand past the line's end).
-qreal lineWidth(const QFontMetricsF &metrics, const QString &line)
+// `line` without the spaces that end it.
+QString withoutEndingSpaces(const QString &line)
 {
     qsizetype end = line.size();
     while (end > 0 && line[end - 1].isSpace())
         --end;
-    return metrics.horizontalAdvance(line.left(end));
+    return line.left(end);
+}
+
+// The width of `line` without the spaces that end it (they stand past the line's end).
+qreal lineWidth(const QFontMetricsF &metrics, const QString &line)
+{
+    return metrics.horizontalAdvance(withoutEndingSpaces(line));
 }
 
 // `word` broken between its letters into lines no wider than `width`, each but the last ending in a hyphen;
@@ -93,22 +99,30 @@ QStringList brokenLines(const QString &text, const QFontMetricsF &metrics, qreal
 
 struct CellText::Fitted {
     qreal size = 0; // 0: does not fit
+    QStringList lines;
     std::unique_ptr<QTextLayout> layout;
     qreal top = 0; // fine units below the box's top
 };
 
 namespace {
 
-// `text` laid out at `pixelSize` fine units in a box of `box` fine units; null when it does not fit.
+// `text` laid out at `pixelSize` fine units in a box of `box` fine units, broken into *lines; null when it does
+// not fit.
 std::unique_ptr<QTextLayout> laidOut(const QString &text, int pixelSize, const QSizeF &box, Qt::Alignment alignment,
-                                     bool breakWords, qreal *height)
+                                     bool breakWords, QStringList *lines, qreal *height)
 {
     const QFont font = fontOfSize(pixelSize);
-    const QStringList lines = brokenLines(text, QFontMetricsF(font), box.width(), breakWords);
-    if (lines.isEmpty())
+    *lines = brokenLines(text, QFontMetricsF(font), box.width(), breakWords);
+    if (lines->isEmpty())
         return nullptr;
-    auto layout = std::make_unique<QTextLayout>(lines.join(QChar::LineSeparator), font);
-    QTextOption option(alignment);
+    // The spaces that end a line are left out: a right-to-left line would stand them at its left end, and be
+    // pushed off the centre and out of its box by them.
+    QStringList shown;
+    for (const QString &line : std::as_const(*lines))
+        shown << withoutEndingSpaces(line);
+    auto layout = std::make_unique<QTextLayout>(shown.join(QChar::LineSeparator), font);
+    // A layout puts a line at its left when told "left", whatever its direction.
+    QTextOption option(alignment == Qt::AlignLeft && text.isRightToLeft() ? Qt::AlignRight : alignment);
     option.setUseDesignMetrics(true);
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(Qt::LayoutDirectionAuto);
@@ -160,22 +174,27 @@ const CellText::Fitted &CellText::fitted(const QString &text)
     // is searched by halves: a text that fits at a size fits at any smaller one.
     for (const bool breakWords : {false, true}) {
         qreal height = 0;
-        std::unique_ptr<QTextLayout> best = laidOut(text, smallest, fineBox, alignment, breakWords, &height);
+        QStringList lines;
+        std::unique_ptr<QTextLayout> best = laidOut(text, smallest, fineBox, alignment, breakWords, &lines, &height);
         if (!best)
             continue;
         int fits = smallest, tooLarge = biggest + 1;
         qreal bestHeight = height;
+        QStringList bestLines = lines;
         while (tooLarge - fits > 1) {
             const int middle = (fits + tooLarge) / 2;
-            if (std::unique_ptr<QTextLayout> layout = laidOut(text, middle, fineBox, alignment, breakWords, &height)) {
+            if (std::unique_ptr<QTextLayout> layout =
+                    laidOut(text, middle, fineBox, alignment, breakWords, &lines, &height)) {
                 best = std::move(layout);
                 bestHeight = height;
+                bestLines = lines;
                 fits = middle;
             } else {
                 tooLarge = middle;
             }
         }
         fitted->size = qreal(fits) / Fine;
+        fitted->lines = bestLines;
         fitted->layout = std::move(best);
         fitted->top = (fineBox.height() - bestHeight) / 2;
         break;
@@ -191,8 +210,7 @@ qreal CellText::size(const QString &text)
 
 QStringList CellText::lines(const QString &text)
 {
-    const Fitted &fit = fitted(text);
-    return fit.layout ? fit.layout->text().split(QChar::LineSeparator) : QStringList();
+    return fitted(text).lines;
 }
 
 void CellText::draw(QPainter &painter, const QList<Placed> &texts)

@@ -33,7 +33,8 @@ public:
     // The size `text` is drawn at; 0 when it does not fit its box at ReadableTextSize.
     qreal size(const QString &text);
     bool fits(const QString &text) { return size(text) > 0; }
-    // The lines `text` is drawn in, a broken word's hyphens included; none when it does not fit.
+    // The lines `text` is broken into, a broken word's hyphens included, each with the spaces that end it (they
+    // are not drawn); none when it does not fit.
     QStringList lines(const QString &text);
     // Each text in the box whose top left corner is given, in the painter's pen; nothing of a text that does not
     // fit. All of them with one change of the painter's state: a PDF page stays small.

@@ -2,6 +2,7 @@
 
 #include "cards/EntryList.h"
 #include "cards/GameKind.h"
+#include "sheet/FontCoverage.h"
 #include "sheet/PictureFolder.h"
 
 namespace {
@@ -14,6 +15,8 @@ void reviewCount(const GameSetup &setup, ListReview *review)
     const Grid grid = kindOf(setup).grid(setup);
     const int count = int(setup.entries.size());
     review->error = tooFewEntries(count, grid);
+    if (review->error.isEmpty())
+        review->error = undrawnEntries(setup);
     if (const QString warning = fewEntriesWarning(count, grid); !warning.isEmpty())
         review->notes << warning;
 }

@@ -93,6 +93,7 @@ private slots:
     void wordsExportDealsTheSameCardsFromTheCodeAndList();
     void unusableListExitsWithTwo_data();
     void unusableListExitsWithTwo();
+    void undrawnEntryExitsWithTwo();
 
 private:
     QTemporaryDir dir;
@@ -439,6 +440,26 @@ void CliPdfRunTest::unusableListExitsWithTwo()
     QVERIFY2(!lines.isEmpty() && lines.last().startsWith(QStringLiteral("quillbrook: ") + error)
                  && lines.last().endsWith(QLatin1String(" (see quillbrook --help)")),
              qPrintable(run.err));
+    QVERIFY(!QFileInfo::exists(file));
+}
+
+// A character of private use, which no font package draws, would print as nothing: refused before anything is
+// written, as a list too short is.
+void CliPdfRunTest::undrawnEntryExitsWithTwo()
+{
+    const QString list = writeWordList(dir.filePath(QStringLiteral("undrawn.txt")), 30);
+    {
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(QStringLiteral("\ue000 star\n").toUtf8());
+    }
+    const QString file = dir.filePath(QStringLiteral("undrawn.pdf"));
+    const ProgramRun run = runProgram({"--export", file, "--words", list}, configHome);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(programLines(run.err).value(programLines(run.err).size() - 1),
+             QStringLiteral("quillbrook: No font on this computer draws these words, so they would print as nothing: "
+                            "\"\ue000 star\" (the character U+E000, of private use or not yet assigned). Change them "
+                            "(see quillbrook --help)"));
     QVERIFY(!QFileInfo::exists(file));
 }
 

@@ -1,12 +1,13 @@
 // Cards of own words, own pictures and large-print numbers in the exported PDF, read back as a viewer reads
 // them: every word of every awkward entry inside its cell at each card size and page, the pictures where their
 // calls are, the call sheet in alphabetical order, and an export refused before anything is written when an
-// entry cannot be drawn readably or a picture changed.
+// entry cannot be drawn readably, no font on the computer draws it, or a picture changed.
 
 #include "SheetArea.h"
 
 #include "export/CardPages.h"
 #include "export/SheetExport.h"
+#include "sheet/FontCoverage.h"
 #include "sheet/PictureFolder.h"
 #include "support/Files.h"
 #include "support/Pdf.h"
@@ -35,6 +36,13 @@ const QStringList Awkward{
     QStringLiteral("WWWWWWWW MMMMMMMM"),
     QStringLiteral("well-known"),
 };
+
+// The entries a font on this computer draws: the others stop an export.
+QStringList drawnHere(QStringList entries)
+{
+    entries.removeIf([](const QString &entry) { return undrawnCharacter(entry) != 0; });
+    return entries;
+}
 
 QStringList filled(QStringList entries, int count)
 {
@@ -120,6 +128,7 @@ private slots:
     void numbersOneOrTwoAPage_data();
     void numbersOneOrTwoAPage();
     void unreadableEntriesStopTheExport();
+    void undrawnEntriesStopTheExport();
     void changedPicturesStopTheExport();
 
 private:
@@ -144,7 +153,7 @@ void ExportCardPagesTest::everyWordStandsInsideItsCell()
 {
     QFETCH(int, size);
     QFETCH(int, perPage);
-    const GameSetup setup = gameOf(GameKindId::Words, size, perPage, filled(Awkward, 30));
+    const GameSetup setup = gameOf(GameKindId::Words, size, perPage, filled(drawnHere(Awkward), 30));
     const QString file = dir.filePath(QStringLiteral("words-%1-%2.pdf").arg(size).arg(perPage));
     QString error;
     QVERIFY2(exportSheets(file, {Code, 3, 2, setup}, SheetLook(), {}, &error), qPrintable(error));
@@ -337,6 +346,22 @@ void ExportCardPagesTest::unreadableEntriesStopTheExport()
     GameSetup tooFew = gameOf(GameKindId::Words, 4, 4, filled({}, 15));
     QVERIFY(!exportSheets(file, {Code, 1, 1, tooFew}, SheetLook(), {}, &error));
     QCOMPARE(error, "The list has 15 entries, but a 4x4 card needs at least 16.");
+}
+
+// An entry holding a character of private use, which no font package draws, would print as an empty cell.
+void ExportCardPagesTest::undrawnEntriesStopTheExport()
+{
+    const QString undrawn = QStringLiteral("\ue000 star");
+    const GameSetup setup = gameOf(GameKindId::Words, 5, 1, filled({"fine", undrawn}, 30));
+    const QString file = dir.filePath(QStringLiteral("undrawn.pdf"));
+    QVERIFY(writeFile(file, "an older file"));
+    QString error;
+    QVERIFY(!exportSheets(file, {Code, 1, 1, setup}, SheetLook(), {}, &error));
+    QCOMPARE(error,
+             "No font on this computer draws these words, so they would print as nothing: \"" + undrawn
+                 + "\" (the character U+E000, of private use or not yet assigned). Change them.");
+    QCOMPARE(fileBytes(file), "an older file");
+    QCOMPARE(QDir(dir.path()).entryList({"undrawn*"}, QDir::Files | QDir::Hidden), QStringList{"undrawn.pdf"});
 }
 
 void ExportCardPagesTest::changedPicturesStopTheExport()

@@ -1,6 +1,7 @@
-// A game's report as a real PDF read back: the game's code, kind and sheets, its calls in order with their
-// times over as many pages as they take, its winners, outside text as plain text, a full disk and a target
-// that is no file leaving nothing behind, and `quillbrook --report` run end to end.
+// A game's report as a real PDF read back: the game's code, kind and sheets, every pattern it was played for,
+// its calls in order with their times over as many pages as they take under their column heads, its winners,
+// long entries wrapped in their column, outside text as plain text, a full disk and a target that is no file
+// leaving nothing behind, and `quillbrook --report` run end to end.
 
 #include "game/GameLibrary.h"
 #include "report/GameReport.h"
@@ -61,6 +62,8 @@ private slots:
     void reportTellsTheGame_data();
     void reportTellsTheGame();
     void manyCallsTakeManyPages();
+    void columnHeadsOnEveryPage();
+    void longEntriesWrapInTheirColumn();
     void noCallsNoWinners();
     void targetThatIsNoFileIsRefused_data();
     void targetThatIsNoFileIsRefused();
@@ -123,6 +126,12 @@ void ReportPdfTest::reportTellsTheGame_data()
                                             "3 N40 13 Dec 2026 19:03:30",
                                             "Winners",
                                             "12-3 Four corners 3 13 Dec 2026 19:04:10"};
+    QTest::newRow("75-ball, the pattern changed")
+        << QByteArray("#code PAT234\n#kind 75\n#pattern line\n#calls B1 I16 N31\n"
+                      "#winner 1-1 1 2026-12-13T19:01:00Z corners\n"
+                      "#winner 2-3 2 2026-12-13T19:02:00Z x\n"
+                      "#winner 3-4 3 2026-12-13T19:03:00Z corners\n")
+        << QStringList{"Played for: Four corners, X, Any line", "1-1 Four corners 1", "2-3 X 2", "3-4 Four corners 3"};
     QTest::newRow("90-ball stages") << QByteArray("#code 7XK2MQ\n#kind 90\n#per-page 1\n#pattern one-line\n"
                                                   "#stage-play on\n#stage two-lines\n#calls 90 1 45\n"
                                                   "#call-times "
@@ -131,7 +140,7 @@ void ReportPdfTest::reportTellsTheGame_data()
                                                     "#winner 4-2 2 2026-12-13T19:02:00Z one-line\n"
                                                     "#winner 9-6 3 2026-12-13T19:05:00Z two-lines\n")
                                     << QStringList{"Game 7XK2MQ",
-                                                   "Sheets made: none recorded",
+                                                   "Strips made: none recorded",
                                                    "Played for: stages One line, Two lines, Full house",
                                                    "1 90 13 Dec 2026 19:00:00",
                                                    "2 1 13 Dec 2026 19:01:01",
@@ -193,6 +202,80 @@ void ReportPdfTest::manyCallsTakeManyPages()
         const QTime time = QTime(19, 0).addSecs(60 * i + i % 60);
         QCOMPARE(callLines[i], QStringLiteral("%1 %2 %3").arg(i + 1).arg(i == 0 ? 90 : i).arg(time.toString()));
     }
+}
+
+// Every row under the heads of its own table on its own page: the calls', then the winners'.
+void ReportPdfTest::columnHeadsOnEveryPage()
+{
+    QByteArray winners;
+    for (int sheet = 1; sheet <= 60; ++sheet)
+        winners += "#winner " + QByteArray::number(sheet) + "-1 90 2026-12-13T20:30:00Z full-house\n";
+    const Game game = savedFromFile(QStringLiteral("HDS234"),
+                                    "#code HDS234\n#kind 90\n#pattern full-house\n#calls " + numbersFrom(1, 90)
+                                        + "\n#call-times " + callTimes(90) + "\n" + winners);
+    const QString file = dir.filePath(QStringLiteral("heads.pdf"));
+    QString error;
+    QVERIFY2(writeGameReport(file, game, &error), qPrintable(error));
+    const int pages = Pdf::pageCount(file);
+    QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+
+    static const QRegularExpression callRow(QStringLiteral("^\\s*\\d+\\s+\\d+\\s+13 Dec 2026"));
+    static const QRegularExpression winnerRow(QStringLiteral("^\\s*\\d+-1\\s+Full house\\s+90\\s+13 Dec 2026"));
+    static const QRegularExpression callHeads(QStringLiteral("^\\s*No\\.\\s+Call\\s+Time\\s*$"));
+    static const QRegularExpression winnerHeads(QStringLiteral("^\\s*Ticket\\s+Pattern or stage\\s+Call\\s+Time\\s*$"));
+    int calls = 0, winnerRows = 0;
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = Pdf::text(file, page);
+        const QRegularExpression *heads = nullptr; // the last heads above, on this page
+        for (const QString &line : text.split(u'\n')) {
+            if (callHeads.match(line).hasMatch() || winnerHeads.match(line).hasMatch())
+                heads = callHeads.match(line).hasMatch() ? &callHeads : &winnerHeads;
+            const bool isCall = callRow.match(line).hasMatch();
+            const bool isWinner = winnerRow.match(line).hasMatch();
+            if (!isCall && !isWinner)
+                continue;
+            QVERIFY2(
+                heads == (isCall ? &callHeads : &winnerHeads),
+                qPrintable(QStringLiteral("page %1, \"%2\" not under its heads in:\n%3").arg(page).arg(line, text)));
+            (isCall ? calls : winnerRows) += 1;
+        }
+    }
+    QCOMPARE(calls, 90);
+    QCOMPARE(winnerRows, 60);
+}
+
+// An entry longer than its column stands whole in it, over as many lines as it takes, never cut short.
+void ReportPdfTest::longEntriesWrapInTheirColumn()
+{
+    const QString longEntry = QStringLiteral("sticky treacle pudding with custard and cream and a cherry");
+    const Game game = savedFromFile(QStringLiteral("WRP234"),
+                                    "#code WRP234\n#kind words\n#grid 3\n#free-centre no\n#entry " + longEntry.toUtf8()
+                                        + "\n#entry b\n#entry c\n#entry d\n#entry e\n#entry f\n#entry g\n#entry h\n"
+                                          "#entry i\n#entry j\n#pattern line\n#calls 1 2\n");
+    const QString file = dir.filePath(QStringLiteral("wrapped.pdf"));
+    QString error;
+    QVERIFY2(writeGameReport(file, game, &error), qPrintable(error));
+    QVERIFY(!reportText(file).contains(QChar(0x2026)));
+
+    // The calls' columns: the entry stands right of the call's number, left of its time.
+    const QList<PdfWord> words = Pdf::words(file, 1);
+    qreal timeLeft = 0;
+    for (const PdfWord &word : words)
+        if (word.text == QLatin1String("Time"))
+            timeLeft = word.box.left();
+    QVERIFY(timeLeft > 0);
+    QStringList found;
+    QList<qreal> lineTops;
+    for (const PdfWord &word : words) {
+        if (!longEntry.split(u' ').contains(word.text) || word.box.left() > timeLeft)
+            continue;
+        found << word.text;
+        QVERIFY2(word.box.right() < timeLeft, qPrintable(word.text));
+        if (!lineTops.contains(word.box.top()))
+            lineTops << word.box.top();
+    }
+    QCOMPARE(found.join(u' '), longEntry);
+    QVERIFY2(lineTops.size() >= 2, qPrintable(QString::number(lineTops.size())));
 }
 
 void ReportPdfTest::noCallsNoWinners()

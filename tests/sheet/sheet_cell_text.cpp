@@ -1,8 +1,10 @@
 // Texts fitted into cells: the largest size that fits, whole words wrapped where a line may break, a word broken
-// with a hyphen only when it cannot stand whole even at the readable size, nothing drawn outside the cell, and
-// each text laid out once however often it is drawn.
+// with a hyphen only when it cannot stand whole even at the readable size, nothing drawn outside the cell,
+// right-to-left lines centred or at their side as left-to-right ones are, and each text laid out once however
+// often it is drawn.
 
 #include "sheet/CellText.h"
+#include "sheet/FontCoverage.h"
 
 #include <QImage>
 #include <QPainter>
@@ -14,6 +16,20 @@ const QString LongWord = QStringLiteral("Supercalifragilisticexpialidocious");
 const QString Japanese = QStringLiteral("\u65e5\u672c\u8a9e\u306e\u30c6\u30ad\u30b9\u30c8\u3067\u3059");
 const QString Hebrew = QStringLiteral("\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd \u05d2\u05d3\u05d5\u05dc");
 const QString Emoji = QStringLiteral("\U0001F382 birthday \U0001F382 cake");
+const QString HebrewPage = QStringLiteral("\u05e2\u05de\u05d5\u05d3 12 \u05e9\u05dc 30"); // "page 12 of 30"
+const QString Arabic = QStringLiteral("\u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645 "
+                                      "\u0627\u0644\u0643\u0628\u064a\u0631"); // "hello, big world"
+
+// Where ink stands in a picture: the box around every pixel that is not white.
+QRect inkIn(const QImage &picture)
+{
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != qRgb(255, 255, 255))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
 
 // `lines` joined again where a word was broken, without the hyphens added there.
 QString joined(const QStringList &lines)
@@ -34,6 +50,8 @@ private slots:
     void fitsTheLargestSize();
     void drawsNothingOutsideItsCell_data();
     void drawsNothingOutsideItsCell();
+    void placesRightToLeftLinesAsLeftToRight_data();
+    void placesRightToLeftLinesAsLeftToRight();
     void laysOutEachTextOnce();
 };
 
@@ -65,6 +83,8 @@ void SheetCellTextTest::fitsTheLargestSize()
     QFETCH(QStringList, lines);
     QFETCH(bool, largest);
     QFETCH(bool, brokenWord);
+    if (undrawnCharacter(text) != 0)
+        QSKIP("No font on this computer draws it: its size and lines would be those of empty boxes.");
     const qreal cap = 14;
     CellText cell(box, cap);
     const QStringList drawn = cell.lines(text);
@@ -103,6 +123,8 @@ void SheetCellTextTest::drawsNothingOutsideItsCell()
 {
     QFETCH(QString, text);
     QFETCH(QSizeF, box);
+    if (undrawnCharacter(text) != 0)
+        QSKIP("No font on this computer draws it.");
     constexpr int scale = 8;
     const QPointF topLeft(20, 20);
     QImage picture(((box + QSizeF(40, 40)) * scale).toSize(), QImage::Format_RGB32);
@@ -135,6 +157,60 @@ void SheetCellTextTest::drawsNothingOutsideItsCell()
     QVERIFY(inked > 0);
 }
 
+void SheetCellTextTest::placesRightToLeftLinesAsLeftToRight_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("centred"); // else at the side its lines start
+    QTest::addColumn<bool>("rightToLeft");
+    // The box of a word card's cell of a page of one 5x5 card, and its largest text.
+    QTest::newRow("Hebrew, centred") << HebrewPage << true << true;
+    QTest::newRow("Arabic, centred") << Arabic << true << true;
+    QTest::newRow("English, centred") << "page 12 of 30" << true << false;
+    QTest::newRow("Hebrew, at its side") << HebrewPage << false << true;
+    QTest::newRow("Arabic, at its side") << Arabic << false << true;
+    QTest::newRow("English, at its side") << "page 12 of 30" << false << false;
+    // clang-format on
+}
+
+// The text over several lines drawn eight times enlarged: its ink inside the box, as far from both sides when
+// centred, else at the side its lines start (the right for Hebrew and Arabic).
+void SheetCellTextTest::placesRightToLeftLinesAsLeftToRight()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, centred);
+    QFETCH(bool, rightToLeft);
+    constexpr int scale = 8;
+    const QSizeF box(88, 88);
+    const QPointF topLeft(20, 20);
+    CellText cell(box, 31, centred ? CellText::Lines::Centred : CellText::Lines::Leading);
+    QVERIFY(cell.lines(text).size() > 1);
+    QImage picture(((box + QSizeF(40, 40)) * scale).toSize(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.scale(scale, scale);
+        painter.setPen(Qt::black);
+        cell.draw(painter, {{topLeft, text}});
+    }
+    const QRect inside = QRectF(topLeft * scale, box * scale).toAlignedRect();
+    const QRect ink = inkIn(picture);
+    QVERIFY2(inside.contains(ink),
+             qPrintable(QStringLiteral("ink from %1 to %2, the box from %3 to %4")
+                            .arg(ink.left())
+                            .arg(ink.right())
+                            .arg(inside.left())
+                            .arg(inside.right())));
+    // A letter's own margins differ a little from side to side; a space is a third of the text's size.
+    const qreal slack = 0.12 * cell.size(text) * scale;
+    const int leftGap = ink.left() - inside.left(), rightGap = inside.right() - ink.right();
+    const int startGap = rightToLeft ? rightGap : leftGap;
+    const int gapsApart = centred ? std::abs(leftGap - rightGap) : startGap;
+    QVERIFY2(gapsApart <= slack,
+             qPrintable(
+                 QStringLiteral("%1 left and %2 right of the ink, %3 allowed").arg(leftGap).arg(rightGap).arg(slack)));
+}
+
 void SheetCellTextTest::laysOutEachTextOnce()
 {
     const int before = CellText::textsLaidOut();
@@ -151,6 +227,8 @@ void SheetCellTextTest::laysOutEachTextOnce()
     QCOMPARE(CellText::textsLaidOut() - before, 3);
 
     const QString tooLong = QString(60, QChar(0x6f22));
+    if (undrawnCharacter(tooLong) != 0)
+        QSKIP("No font on this computer draws Han.");
     QCOMPARE(cell.size(tooLong), 0.0);
     QCOMPARE(cell.lines(tooLong), QStringList());
 }

@@ -66,6 +66,10 @@ void StartChoicesTest::typedWordsAreReadAsAListFile_data()
         << "Left out as a repeat: \"Apple\".\n"
            "With 11 entries for the 8 cells of a card, the cards overlap heavily and many will fill at once; 12 or "
            "more entries play better.";
+    QTest::newRow("a character no font draws") // of private use: no font package has it
+        << words(40) + QStringLiteral("\n\ue000 star") << 5 << true << 41
+        << QStringLiteral("No font on this computer draws these words, so they would print as nothing: \"\ue000 "
+                          "star\" (the character U+E000, of private use or not yet assigned). Change them.");
 }
 
 void StartChoicesTest::typedWordsAreReadAsAListFile()
