@@ -44,12 +44,6 @@ constexpr int PreviousShown = 5;
 // A picture game's pictures are read once, at the size the latest call shows them.
 constexpr int PictureSide = 480;
 
-// The one place the Caller asks the kind of game: only 90-ball numbers have customary calls.
-bool hasTraditionalCalls(const GameSetup &setup)
-{
-    return setup.kind == GameKindId::Numbers90;
-}
-
 QLabel *plainLabel(const QString &text = {})
 {
     auto *label = new QLabel(text);

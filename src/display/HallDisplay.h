@@ -51,6 +51,7 @@ private:
     struct Cell {
         int call = 0; // 0 for a row's label
         QRectF box;
+        BoardCellShape shape;
         Text text;
     };
     bool pictured() const; // the latest call is shown as its picture: a picture game's, and the picture there
@@ -60,6 +61,7 @@ private:
 
     Game game;
     QList<QImage> pictures;
+    bool traditional = false; // the latest call's traditional call under it
     QString checkedCard;
     QString verdict;
     HallLook currentLook;
