@@ -182,9 +182,14 @@ void HallDisplay::composeTexts()
     const GameKind &kind = game.kind();
     const qsizetype count = game.calls.size();
     headings.clear();
-    headings << fitted(parts.code, keptPhrases(QStringLiteral("Game %1").arg(game.code)), Leading, 0.7)
-             << fitted(parts.count, keptPhrases(callProgressText(game)),
-                       Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap, 0.7);
+    Text code = fitted(parts.code, keptPhrases(QStringLiteral("Game %1").arg(game.code)), Leading, 0.7);
+    Text progress = fitted(parts.count, keptPhrases(callProgressText(game)),
+                           Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap, 0.7);
+    // One line across the top: one size.
+    const int common = std::min(code.font.pixelSize(), progress.font.pixelSize());
+    code.font.setPixelSize(common);
+    progress.font.setPixelSize(common);
+    headings << code << progress;
     if (count == 0)
         headings << fitted(parts.latest, QStringLiteral("–"), Centred, 0.9);
     else if (pictured())
