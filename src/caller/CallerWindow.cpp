@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -119,6 +120,9 @@ CallerWindow::CallerWindow(const Game &startGame, QWidget *parent) : QWidget(par
     watch = new GameWatch(this);
     connect(watch, &GameWatch::changed, this, &CallerWindow::fileChanged);
     play(startGame);
+    // Opened whole, the checked card's bottom row included, as far as the screen holds it: a window opens at two
+    // thirds of the screen otherwise, and long entries before the latest call then squeeze the card.
+    resize(sizeHint().boundedTo(screen()->availableGeometry().size()));
 }
 
 CallerWindow::~CallerWindow() = default;
