@@ -153,7 +153,9 @@ void HallDisplay::layOut()
             // A number as large as its disc holds; a word no larger than a line of a few.
             const QString name = kind.cellText(game.setup, call);
             Text text = fitted(shape.text, name, Centred, square ? 1.0 : 0.6, shape.textCorner);
-            if (text.font.pixelSize() < readableSize(height())) { // a word too long for the cell is broken inside
+            // A word too long for its cell even at the smallest size a board's few small names may take is
+            // broken inside.
+            if (text.font.pixelSize() < readableSize(height() * 3 / 4)) {
                 const Text broken =
                     fitted(shape.text, name, Qt::AlignCenter | Qt::TextWrapAnywhere, 0.6, shape.textCorner);
                 if (broken.font.pixelSize() > text.font.pixelSize())
