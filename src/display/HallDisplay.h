@@ -22,7 +22,8 @@ public:
     HallLook look() const { return currentLook; }
     void setLook(HallLook look);
 
-    // A text as drawn: its box, its font and how it stands in the box.
+    // A text as drawn: its box, its font and how it stands in the box. The texts the display words itself keep
+    // their phrases on one line with no-break spaces.
     struct Text {
         QRectF box;
         QString text;
