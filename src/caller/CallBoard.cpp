@@ -3,7 +3,9 @@
 #include "caller/GameColours.h"
 #include "sheet/SheetPainter.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace {
 constexpr int Gap = 4;
@@ -76,6 +78,29 @@ QRect CallBoard::callRect(int call) const
                 .adjusted(Gap / 2, Gap / 2, -Gap / 2, -Gap / 2);
     }
     return {};
+}
+
+int CallBoard::callAt(QPoint point) const
+{
+    for (const BoardRow &row : rows)
+        for (const int call : row.calls)
+            if (callRect(call).contains(point))
+                return call;
+    return 0;
+}
+
+bool CallBoard::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    // An entry cut short in its cell is read whole here.
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const int call = look == CallLook::Numbers ? 0 : callAt(help->pos());
+    if (call > 0)
+        QToolTip::showText(help->globalPos(), kindOf(setup).callText(setup, call), this, callRect(call));
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 QSize CallBoard::boardSize(QSize cell) const

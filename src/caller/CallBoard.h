@@ -1,7 +1,7 @@
 #pragma once
 // Every call of the game in the rows the kind of game lays out (B, I, N, G, O for 75 numbers, decades for 90,
 // the list's order for words and pictures); the called ones lit, the latest in its own colour. Words are fitted
-// to their cells; pictures stand small, those not called faded.
+// to their cells, and shown whole on hover; pictures stand small, those not called faded.
 
 #include "caller/CallLook.h"
 #include "cards/GameKind.h"
@@ -25,9 +25,12 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The call whose cell holds `point`; 0 for none.
+    int callAt(QPoint point) const;
     // Columns of cells: the rows' labels, when they have any, and then the longest row's calls.
     int columns() const;
     int labelColumns() const;

@@ -40,7 +40,9 @@ private:
 };
 
 // Texts fitted to boxes on screen as the printed cards fit them (sheet/CellText), in units of 1.5 pixels: the
-// smallest size a card prints is then 9 pixels, still read with ease on a screen.
+// smallest size a card prints is then 9 pixels, still read with ease on a screen. A text that does not fit even
+// so is drawn at that size as far as its box holds it, cut with an ellipsis; the board and the card show it whole
+// on hover.
 class ScreenText
 {
 public:

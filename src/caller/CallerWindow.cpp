@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -43,12 +44,6 @@ QPointer<CallerWindow> openCaller;
 constexpr int PreviousShown = 5;
 // A picture game's pictures are read once, at the size the latest call shows them.
 constexpr int PictureSide = 480;
-
-// The one place the Caller asks the kind of game: only 90-ball numbers have customary calls.
-bool hasTraditionalCalls(const GameSetup &setup)
-{
-    return setup.kind == GameKindId::Numbers90;
-}
 
 QLabel *plainLabel(const QString &text = {})
 {
@@ -131,6 +126,9 @@ CallerWindow::CallerWindow(const Game &startGame, QWidget *parent) : QWidget(par
     connect(watch, &GameWatch::changed, this, &CallerWindow::fileChanged);
     connect(watch, &GameWatch::ownerGone, this, &CallerWindow::fileChanged);
     play(startGame);
+    // Opened whole, the checked card's bottom row included, as far as the screen holds it: a window opens at two
+    // thirds of the screen otherwise, and long entries before the latest call then squeeze the card.
+    resize(sizeHint().boundedTo(screen()->availableGeometry().size()));
 }
 
 CallerWindow::~CallerWindow() = default;

@@ -3,7 +3,9 @@
 #include "caller/GameColours.h"
 #include "sheet/SheetPainter.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace {
 constexpr int CellPixels = 36;
@@ -77,6 +79,25 @@ QSize CardGrid::sizeHint() const
 {
     const QSize size = cellSize();
     return QSize(card.grid.columns * size.width(), headerHeight() + card.grid.rows * size.height());
+}
+
+bool CardGrid::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    // An entry cut short in its cell is read whole here.
+    const auto *help = static_cast<QHelpEvent *>(event);
+    for (int column = 0; column < card.grid.columns; ++column) {
+        for (int row = 0; row < card.grid.rows; ++row) {
+            const int call = card.at(column, row);
+            if (shown && call != 0 && look != CallLook::Numbers && cellRect(column, row).contains(help->pos())) {
+                QToolTip::showText(help->globalPos(), kindOf(setup).callText(setup, call), this, cellRect(column, row));
+                return true;
+            }
+        }
+    }
+    QToolTip::hideText();
+    return true;
 }
 
 void CardGrid::paintEvent(QPaintEvent *)

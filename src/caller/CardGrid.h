@@ -1,6 +1,6 @@
 #pragma once
 // A checked card or ticket: its cells under the column letters of its kind, the called ones marked, the winning
-// cells picked out. Numbers stand in their cells, words fitted to them, pictures small.
+// cells picked out. Numbers stand in their cells, words fitted to them and shown whole on hover, pictures small.
 
 #include "caller/CallLook.h"
 #include "cards/CardCheck.h"
@@ -22,6 +22,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -100,6 +100,11 @@ constexpr std::array<const char *, 90> Calls{
 
 } // namespace
 
+bool hasTraditionalCalls(const GameSetup &setup)
+{
+    return setup.kind == GameKindId::Numbers90;
+}
+
 QString traditionalCall(int number)
 {
     if (number < 1 || number > int(Calls.size()))

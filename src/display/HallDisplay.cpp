@@ -1,5 +1,6 @@
 #include "display/HallDisplay.h"
 
+#include "cards/TraditionalCalls.h"
 #include "display/FittedText.h"
 #include "display/HallPlace.h"
 #include "display/PatternCells.h"
@@ -38,10 +39,18 @@ QFont boldFont()
     return font;
 }
 
-// `text` at the largest size that fits `box`, and no larger than `largestShare` of its height.
-HallDisplay::Text fitted(const QRectF &box, const QString &text, int flags, qreal largestShare)
+// `text` at the largest size that fits `box` (its corners rounded with `corner`), and no larger than
+// `largestShare` of its height.
+HallDisplay::Text fitted(const QRectF &box, const QString &text, int flags, qreal largestShare, qreal corner = 0)
 {
-    return {box, text, fittedFont(boldFont(), text, box.size(), int(box.height() * largestShare), flags), flags};
+    return {box, text, fittedFont(boldFont(), text, box.size(), int(box.height() * largestShare), flags, corner),
+            flags};
+}
+
+// The smallest text read with ease from the back of a hall, for a window `height` pixels tall.
+int readableSize(int height)
+{
+    return std::max(1, height / 45);
 }
 
 // Calls of few letters ("B12", "42") stand in round cells; words fill the board's width.
@@ -86,8 +95,12 @@ void HallDisplay::setLook(HallLook look)
 void HallDisplay::showGame(const Game &next)
 {
     const bool newGame = next.code != game.code || next.setup != game.setup;
+    // The Caller's switch: turned, it shows the game again.
+    const bool withTraditional = prefModule.TraditionalCalls && hasTraditionalCalls(next.setup);
+    const bool captionChanged = withTraditional != traditional;
     game = next;
-    if (newGame) {
+    traditional = withTraditional;
+    if (newGame || captionChanged) {
         checkedCard.clear();
         verdict.clear();
         QString ignored; // a picture gone is shown by its name
@@ -125,21 +138,30 @@ void HallDisplay::layOut()
         longest = std::max(longest, row.calls.size());
     const int columns = int(longest) + (labelled ? 1 : 0);
     const bool square = shortCalls(kind, game.setup);
-    parts = hallLayout(size(), !pictures.isEmpty(), QSize(columns, int(rows.size())), square);
+    parts = hallLayout(size(), !pictures.isEmpty() || traditional, QSize(columns, int(rows.size())), square);
     const QList<QRectF> places = boardCells(parts.board, columns, int(rows.size()), square);
     board.clear();
     for (qsizetype row = 0; row < rows.size(); ++row) {
         int column = int(row) * columns;
         if (labelled) {
             const QRectF box = places[column++];
-            board << Cell{0, box, fitted(box.adjusted(4, 4, -4, -4), rows[row].label, Centred, 0.7)};
+            board << Cell{0, box, {}, fitted(box.adjusted(4, 4, -4, -4), rows[row].label, Centred, 0.7)};
         }
         for (const int call : rows[row].calls) {
             const QRectF box = places[column++];
-            const qreal inset = std::max(2.0, box.height() / 8);
-            board << Cell{
-                call, box,
-                fitted(box.adjusted(inset, inset, -inset, -inset), kind.cellText(game.setup, call), Centred, 0.6)};
+            const BoardCellShape shape = boardCellShape(box, square);
+            // A number as large as its disc holds; a word no larger than a line of a few.
+            const QString name = kind.cellText(game.setup, call);
+            Text text = fitted(shape.text, name, Centred, square ? 1.0 : 0.6, shape.textCorner);
+            // A word too long for its cell even at the smallest size a board's few small names may take is
+            // broken inside.
+            if (text.font.pixelSize() < readableSize(height() * 3 / 4)) {
+                const Text broken =
+                    fitted(shape.text, name, Qt::AlignCenter | Qt::TextWrapAnywhere, 0.6, shape.textCorner);
+                if (broken.font.pixelSize() > text.font.pixelSize())
+                    text = broken;
+            }
+            board << Cell{call, box, shape, text};
         }
     }
     // One size for the board, but for the few long calls that only fit smaller.
@@ -162,34 +184,49 @@ void HallDisplay::composeTexts()
     const GameKind &kind = game.kind();
     const qsizetype count = game.calls.size();
     headings.clear();
-    headings << fitted(parts.code, QStringLiteral("Game %1").arg(game.code), Leading, 0.7)
-             << fitted(parts.count, callProgressText(game), Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap, 0.7);
+    Text code = fitted(parts.code, keptPhrases(QStringLiteral("Game %1").arg(game.code)), Leading, 0.7);
+    Text progress = fitted(parts.count, keptPhrases(callProgressText(game)),
+                           Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap, 0.7);
+    // One line across the top: one size.
+    const int common = std::min(code.font.pixelSize(), progress.font.pixelSize());
+    code.font.setPixelSize(common);
+    progress.font.setPixelSize(common);
+    headings << code << progress;
     if (count == 0)
         headings << fitted(parts.latest, QStringLiteral("–"), Centred, 0.9);
     else if (pictured())
         headings << fitted(parts.caption, kind.callText(game.setup, game.calls.last()), Centred, 0.8);
     else
         headings << fitted(parts.latest, kind.callShown(game.setup, game.calls.last()), Centred, 0.9);
+    if (count > 0 && traditional)
+        headings << fitted(parts.caption, keptPhrases(traditionalCall(game.calls.last())), Centred, 0.8);
 
-    const QList<int> previous = game.calls.mid(std::max(qsizetype(0), count - 1 - PreviousShown),
-                                               std::min(count - 1, qsizetype(PreviousShown)));
-    if (!previous.isEmpty()) {
-        const QList<int> latestFirst(previous.crbegin(), previous.crend());
-        headings << fitted(parts.previous, QStringLiteral("Before: ") + kind.callList(game.setup, latestFirst), Leading,
-                           0.6);
+    // The calls before, as many as can be read from the back: long entries leave room for fewer.
+    const int readable = readableSize(height());
+    for (qsizetype shown = std::min(count - 1, qsizetype(PreviousShown)); shown > 0; --shown) {
+        const QList<int> before = game.calls.mid(count - 1 - shown, shown);
+        const QList<int> latestFirst(before.crbegin(), before.crend());
+        const Text text =
+            fitted(parts.previous, keptPhrases(QStringLiteral("Before: ") + kind.callList(game.setup, latestFirst)),
+                   Leading, 0.6);
+        if (text.font.pixelSize() >= readable || shown == 1) {
+            headings << text;
+            break;
+        }
     }
     const QString check = !verdict.isEmpty() ? verdict
         : !checkedCard.isEmpty()             ? QStringLiteral("Checking %1 %2").arg(kind.cardNoun(), checkedCard)
                                              : QString();
     if (!check.isEmpty()) // as large as the headings, and no larger: the calls matter more
-        headings << fitted(parts.check, check, Leading, 0.7 * parts.code.height() / std::max(1, parts.check.height()));
+        headings << fitted(parts.check, keptPhrases(check), Leading,
+                           0.7 * parts.code.height() / std::max(1, parts.check.height()));
 
     const QStringList stages = kind.stages(game.setup);
     const Pattern pattern = game.currentPattern();
     const QString name = game.stagePlay
         ? QStringLiteral("Stage %1 of %2: %3").arg(game.stage + 1).arg(stages.size()).arg(pattern.name)
         : pattern.name;
-    headings << fitted(parts.patternName, name, Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap,
+    headings << fitted(parts.patternName, keptPhrases(name), Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap,
                        0.9 * parts.code.height() / std::max(1, parts.patternName.height()));
 }
 
@@ -240,17 +277,23 @@ void HallDisplay::paintBoard(QPainter &painter, const HallColours &colours) cons
             continue;
         }
         const bool called = game.calls.contains(cell.call);
-        const qreal gap = std::max(1.0, cell.box.height() / 20);
-        const QRectF shape = cell.box.adjusted(gap, gap, -gap, -gap);
-        const qreal radius = std::min(shape.width(), shape.height()) / 2;
+        const BoardCellShape &shape = cell.shape;
         if (called) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(cell.call == latest ? colours.latestFill : colours.calledFill);
         } else {
-            painter.setPen(QPen(colours.outline, std::max(1.0, radius / 12)));
+            painter.setPen(
+                QPen(colours.outline, std::max(1.0, std::min(shape.shape.width(), shape.shape.height()) / 24)));
             painter.setBrush(Qt::NoBrush);
         }
-        painter.drawRoundedRect(shape, radius, radius);
+        painter.drawRoundedRect(shape.shape, shape.radius, shape.radius);
+        if (cell.call == latest) { // marked by more than its colour
+            const qreal half = shape.ring / 2;
+            painter.setPen(QPen(colours.latestRing, shape.ring));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(shape.shape.adjusted(half, half, -half, -half), shape.radius - half,
+                                    shape.radius - half);
+        }
         // The bold font fits the box; an uncalled call in the regular weight is no wider.
         font.setBold(called);
         painter.setFont(font);

@@ -22,7 +22,8 @@ public:
     HallLook look() const { return currentLook; }
     void setLook(HallLook look);
 
-    // A text as drawn: its box, its font and how it stands in the box.
+    // A text as drawn: its box, its font and how it stands in the box. The texts the display words itself keep
+    // their phrases on one line with no-break spaces.
     struct Text {
         QRectF box;
         QString text;
@@ -51,6 +52,7 @@ private:
     struct Cell {
         int call = 0; // 0 for a row's label
         QRectF box;
+        BoardCellShape shape;
         Text text;
     };
     bool pictured() const; // the latest call is shown as its picture: a picture game's, and the picture there
@@ -60,6 +62,7 @@ private:
 
     Game game;
     QList<QImage> pictures;
+    bool traditional = false; // the latest call's traditional call under it
     QString checkedCard;
     QString verdict;
     HallLook currentLook;

@@ -1,8 +1,10 @@
 #pragma once
 // Where everything stands on the hall display, computed from the window's size alone so it scales from a
-// 1280x720 projector to a 3840x2160 television: the game's code and the count on top; on the left the latest
-// call (over a third of the height), its name under a picture, the calls before it and the card being
-// checked; on the right the board, and under it the pattern's name and picture.
+// 1280x720 projector to a 3840x2160 television. The board takes the room its cells need to be read from the back
+// of a hall: beside the latest call, from the top of the window to its bottom, or, for a board of long rows
+// (75-ball numbers), across the whole width with the latest call under it. Round about the board: the game's code
+// and the count, the latest call (a third of the height or more) with a caption under it (a picture's name, the
+// traditional call), the calls before it, the card being checked, and the pattern's name and picture.
 
 #include <QList>
 #include <QRect>
@@ -12,7 +14,7 @@ struct HallLayout {
     QRect code;
     QRect count;
     QRect latest;
-    QRect caption; // the latest picture's name; empty when the latest call is no picture
+    QRect caption; // the latest call's picture name or traditional call; empty when it has none
     QRect previous;
     QRect check;
     QRect board;
@@ -23,9 +25,21 @@ struct HallLayout {
     QList<QRect> parts() const;
 };
 
-// `boardShape` is the board's columns and rows; with `squareCells` the board is only as tall as its cells need,
-// and the pattern moves up under it.
+// `boardShape` is the board's columns and rows; with `squareCells` the board is only as large as its round cells
+// need, else its cells fill it.
 HallLayout hallLayout(const QSize &window, bool captioned, const QSize &boardShape, bool squareCells);
 
 // The board's cells in `area`: `rows` rows of `columns`, square and centred when `square`, else filling it.
 QList<QRectF> boardCells(const QRect &area, int columns, int rows, bool square);
+
+// How a board cell is drawn: a disc for a number, a box with rounded corners for a word; the latest call's ring
+// along the inside of its edge; and the box its text is fitted to, clear of the ring and, with its own corners
+// rounded, of the shape's.
+struct BoardCellShape {
+    QRectF shape;
+    qreal radius = 0; // of the shape's corners
+    qreal ring = 0;   // the ring's width
+    QRectF text;
+    qreal textCorner = 0; // the radius of the text box's corners; 0 for a disc's, chosen for two digits
+};
+BoardCellShape boardCellShape(const QRectF &cell, bool round);

@@ -1,7 +1,8 @@
 #pragma once
 // The hall display's two looks. Chosen for the back of a hall: the latest call and called numbers stand at
 // 7:1 or more against what is behind them, uncalled ones at 4.5:1 or more, and a called number is filled and
-// bold where an uncalled one is outlined, so the board reads in greyscale too.
+// bold where an uncalled one is outlined, so the board reads in greyscale too. The latest call on the board has a
+// ring at its edge that stands at 3:1 or more against the other called ones and the background.
 
 #include <QColor>
 #include <QString>
@@ -17,6 +18,7 @@ struct HallColours {
     QColor calledText;
     QColor latestFill; // the latest call on the board
     QColor latestText;
+    QColor latestRing;
 };
 
 const HallColours &hallColours(HallLook look);

@@ -48,6 +48,20 @@ GameSetup setupOf(GameKindId kind, const QString &pictureFolder)
     return setup;
 }
 
+GameSetup longPhrasesSetup()
+{
+    GameSetup setup;
+    setup.kind = GameKindId::Words;
+    setup.gridSize = 5;
+    const QStringList phrases{QStringLiteral("sticky toffee pudding with warm custard and cream"),
+                              QStringLiteral("the quick brown fox jumps over the lazy dog"),
+                              QStringLiteral("a walk along the river bank at dawn"),
+                              QStringLiteral("Supercalifragilisticexpialidocious")};
+    for (int at = 1; at <= 30; ++at)
+        setup.entries << QStringLiteral("%1 %2").arg(phrases[at % phrases.size()]).arg(at);
+    return setup;
+}
+
 QList<int> firstLineThenMore(const GameSetup &setup)
 {
     const Card card = gameCard(GameCode, setup, {1, 1});

@@ -12,6 +12,8 @@ inline const QString GameCode = QStringLiteral("ABC234");
 
 // The game of that kind; its pictures, for a picture game, written into `pictureFolder`, each one colour.
 GameSetup setupOf(GameKindId kind, const QString &pictureFolder = {});
+// An own-words game of 5x5 cards whose entries are long phrases, longer than a cell holds at a readable size.
+GameSetup longPhrasesSetup();
 // The colour picture `call` is painted in.
 QColor pictureColour(int call);
 

@@ -1,12 +1,13 @@
 // The Caller on a game of each kind: the board and the latest call, a late claim checked and confirmed as a
-// winner, 90-ball's board by decades and its traditional calls, and a picture changed since the sheets were
-// made.
+// winner, 90-ball's board by decades and its traditional calls, a picture changed since the sheets were made,
+// and long phrases on the board and the checked card at the window's opening size.
 
 #include "caller/CallBoard.h"
 #include "caller/CallerWindow.h"
 #include "caller/CardGrid.h"
 #include "caller/GameColours.h"
 #include "caller/LatestCall.h"
+#include "display/HallDisplay.h"
 #include "game/GameLibrary.h"
 #include "prefs/PrefModule.h"
 
@@ -14,14 +15,17 @@
 #include "CallerParts.h"
 #include "support/FakeOutside.h"
 #include "support/Files.h"
+#include "support/Patience.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -40,6 +44,39 @@ QPoint statePoint(CallBoard *board, int call, GameKindId kind)
                                          : QPoint(cell.center().x(), cell.top() + 2);
 }
 
+// Whether something is drawn in `cell` of `image` over its fill (the colour along its top edge): some of its
+// pixels stand out from the fill.
+bool drawsIn(const QImage &image, const QRect &cell)
+{
+    const QColor fill = image.pixelColor(cell.center().x(), cell.top() + 2);
+    int marked = 0;
+    for (int y = cell.top() + 3; y < cell.bottom() - 2; ++y)
+        for (int x = cell.left() + 3; x < cell.right() - 2; ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.lightness() - fill.lightness()) > 60)
+                ++marked;
+        }
+    return marked >= 8;
+}
+
+// Whether the hall display shows `wanted`, its phrases kept whole or not.
+bool hallShows(const HallDisplay *display, const QString &wanted)
+{
+    for (const HallDisplay::Text &text : display->texts())
+        if (QString(text.text).replace(QChar::Nbsp, u' ') == wanted)
+            return true;
+    return false;
+}
+
+// The tooltip `widget` shows at `point`.
+QString tooltipAt(QWidget *widget, QPoint point)
+{
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, point, widget->mapToGlobal(point));
+    QApplication::sendEvent(widget, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
 } // namespace
 
 class CallerKindsTest : public QObject
@@ -53,6 +90,7 @@ private slots:
     void ninetyBoardIsInDecades();
     void traditionalCalls();
     void changedPicturesAreNamed();
+    void longEntriesAreShown();
 
 private:
     void closeAll();
@@ -214,8 +252,13 @@ void CallerKindsTest::traditionalCalls()
     QVERIFY(!traditional->isHidden());
     QVERIFY(!traditional->isChecked()); // off unless asked for
     QVERIFY(!child<QLabel>(window, QStringLiteral("Two little ducks")));
+    window->toggleHallDisplay(); // the room sees it too
+    auto *display = window->findChild<HallDisplay *>();
+    QVERIFY(display);
+    QVERIFY(!hallShows(display, QStringLiteral("Two little ducks, 22")));
     traditional->click();
     QCOMPARE(child<QLabel>(window, QStringLiteral("Two little ducks"))->text(), QStringLiteral("Two little ducks, 22"));
+    QVERIFY(hallShows(display, QStringLiteral("Two little ducks, 22")));
     window->undoLastCall();
     QCOMPARE(child<QLabel>(window, QStringLiteral("Lucky seven"))->text(), QStringLiteral("Lucky seven, 7"));
     QVERIFY(prefModule.TraditionalCalls); // kept with the settings
@@ -249,6 +292,45 @@ void CallerKindsTest::changedPicturesAreNamed()
     QVERIFY(colourAt(latest, QPoint(latest->width() / 2, latest->height() / 3)) != pictureColour(5));
     window->callNext();
     QCOMPARE(keptGame().calls.size(), 3);
+}
+
+void CallerKindsTest::longEntriesAreShown()
+{
+    const GameSetup setup = longPhrasesSetup();
+    const GameKind &kind = kindOf(setup);
+    const Card card = gameCard(GameCode, setup, {1, 1});
+    QVERIFY(saveCallerGame(setup, {card.at(0, 4), card.at(1, 4), 1, 2}));
+    CallerWindow *window = showCaller();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window, EventBound));
+
+    // On the board at the window's opening size, every entry, called or not, is drawn, and read whole on hover.
+    auto *board = window->findChild<CallBoard *>();
+    const QImage shown = board->grab().toImage();
+    for (int call = 1; call <= kind.callCount(setup); ++call) {
+        const QRect cell = board->callRect(call);
+        QVERIFY2(drawsIn(shown, cell), qPrintable(kind.callText(setup, call)));
+        QCOMPARE(tooltipAt(board, cell.center()), kind.callText(setup, call));
+    }
+
+    // The card checked: every cell's entry, its bottom row inside the window.
+    QTest::keyClicks(cardField(window), QStringLiteral("1-1"));
+    QTest::mouseClick(child<QPushButton>(window, QStringLiteral("Check")), Qt::LeftButton);
+    auto *grid = window->findChild<CardGrid *>();
+    const QImage checked = grid->grab().toImage();
+    for (int column = 0; column < card.grid.columns; ++column) {
+        for (int row = 0; row < card.grid.rows; ++row) {
+            const QRect cell = grid->cellRect(column, row);
+            const int call = card.at(column, row);
+            if (call == 0)
+                continue; // the free centre
+            QVERIFY2(drawsIn(checked, cell), qPrintable(kind.callText(setup, call)));
+            QCOMPARE(tooltipAt(grid, cell.center()), kind.callText(setup, call));
+        }
+        const QRect bottom = grid->cellRect(column, card.grid.rows - 1);
+        QVERIFY(grid->visibleRegion().contains(bottom));
+        QVERIFY(window->rect().contains(QRect(grid->mapTo(window, bottom.topLeft()), bottom.size())));
+    }
 }
 
 QTEST_MAIN(CallerKindsTest)

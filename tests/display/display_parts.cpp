@@ -7,6 +7,7 @@
 
 #include "cards/GameKind.h"
 
+#include <QPainterPath>
 #include <QTest>
 
 Q_DECLARE_METATYPE(GameSetup)
@@ -53,6 +54,10 @@ private slots:
     void layoutFitsTheWindow();
     void boardCellsStayInTheirArea_data();
     void boardCellsStayInTheirArea();
+    void boardUsesTheSpace_data();
+    void boardUsesTheSpace();
+    void cellTextStaysInItsShape_data();
+    void cellTextStaysInItsShape();
 };
 
 void DisplayPartsTest::patternPictureCovers_data()
@@ -191,6 +196,81 @@ void DisplayPartsTest::boardCellsStayInTheirArea()
     // As large as the area allows: the cells reach its sides or its top and bottom.
     const QRectF spanned = cells.first().united(cells.last());
     QVERIFY(qAbs(spanned.width() - area.width()) < 0.01 || qAbs(spanned.height() - area.height()) < 0.01);
+}
+
+void DisplayPartsTest::boardUsesTheSpace_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QSize>("board");
+    QTest::addColumn<bool>("square");
+    QTest::addColumn<bool>("captioned");
+    for (const QSize size : {QSize(1280, 720), QSize(1920, 1080), QSize(3840, 2160)}) {
+        QTest::addRow("%dx%d 75-ball", size.width(), size.height()) << size << QSize(16, 5) << true << false;
+        QTest::addRow("%dx%d 90-ball", size.width(), size.height()) << size << QSize(11, 9) << true << false;
+        QTest::addRow("%dx%d 90-ball, traditional calls", size.width(), size.height())
+            << size << QSize(11, 9) << true << true;
+        QTest::addRow("%dx%d words", size.width(), size.height()) << size << QSize(6, 5) << false << false;
+    }
+}
+
+void DisplayPartsTest::boardUsesTheSpace()
+{
+    QFETCH(QSize, window);
+    QFETCH(QSize, board);
+    QFETCH(bool, square);
+    QFETCH(bool, captioned);
+    const HallLayout layout = hallLayout(window, captioned, board, square);
+    const QList<QRectF> cells = boardCells(layout.board, board.width(), board.height(), square);
+    QRectF spanned;
+    for (const QRectF &cell : cells)
+        spanned = spanned.united(cell);
+    // Under the board's last row: the window's margin, or the next part close under it.
+    qreal below = window.height();
+    for (const QRect &part : layout.parts())
+        if (part != layout.board && part.top() >= spanned.bottom() && part.left() < spanned.right()
+            && part.right() > spanned.left())
+            below = std::min(below, qreal(part.top()));
+    QVERIFY2(below - spanned.bottom() <= window.height() * 0.04,
+             qPrintable(QStringLiteral("%1 px empty under the board").arg(below - spanned.bottom())));
+    // Round cells large enough for two digits 3.5% of the height: their ink is 0.4 of the disc across.
+    if (square) {
+        const BoardCellShape shape = boardCellShape(cells.first(), true);
+        QVERIFY2(shape.shape.height() * 0.4 >= window.height() * 0.035,
+                 qPrintable(QStringLiteral("discs of %1 px").arg(shape.shape.height())));
+    }
+}
+
+void DisplayPartsTest::cellTextStaysInItsShape_data()
+{
+    QTest::addColumn<QRectF>("cell");
+    QTest::addColumn<bool>("round");
+    QTest::newRow("a disc") << QRectF(10, 20, 80, 80) << true;
+    QTest::newRow("a word's wide cell") << QRectF(10, 20, 300, 90) << false;
+    QTest::newRow("a word's tall cell") << QRectF(10, 20, 90, 200) << false;
+    QTest::newRow("a small word's cell") << QRectF(0, 0, 40, 24) << false;
+}
+
+void DisplayPartsTest::cellTextStaysInItsShape()
+{
+    QFETCH(QRectF, cell);
+    QFETCH(bool, round);
+    const BoardCellShape shape = boardCellShape(cell, round);
+    QVERIFY(cell.contains(shape.shape));
+    QVERIFY(!shape.text.isEmpty());
+    // Inside the ring, which lies along the shape's edge: a word's text box with its rounded corners, or for a
+    // disc the ink of two digits (0.93 of the box's width, 0.65 of its height, about its centre).
+    QPainterPath inner;
+    const qreal ring = shape.ring;
+    inner.addRoundedRect(shape.shape.adjusted(ring, ring, -ring, -ring), shape.radius - ring, shape.radius - ring);
+    QPainterPath text;
+    if (round) {
+        QRectF ink(0, 0, shape.text.width() * 0.93, shape.text.height() * 0.65);
+        ink.moveCenter(shape.text.center());
+        text.addRect(ink);
+    } else {
+        text.addRoundedRect(shape.text, shape.textCorner, shape.textCorner);
+    }
+    QVERIFY(inner.contains(text));
 }
 
 QTEST_GUILESS_MAIN(DisplayPartsTest)

@@ -4,8 +4,10 @@
 // of a hall in both looks, checked on its pixels.
 
 #include "caller/CallerWindow.h"
+#include "cards/TraditionalCalls.h"
 #include "display/FittedText.h"
 #include "display/HallDisplay.h"
+#include "display/HallLayout.h"
 #include "display/PatternPicture.h"
 #include "prefs/PrefModule.h"
 #include "sheet/PictureFolder.h"
@@ -17,10 +19,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPainterPath>
 #include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -42,6 +46,18 @@ GameSetup setupOf(GameKindId kind)
               "elderberry", "gooseberry",   "honeydew melon", "jackfruit"})
             setup.entries << QString::fromLatin1(word);
     }
+    return setup;
+}
+
+// Entries longer than a board cell is wide, phrases and single words.
+GameSetup longWordsSetup()
+{
+    GameSetup setup;
+    setup.kind = GameKindId::Words;
+    for (int at = 1; at <= 30; ++at)
+        setup.entries << (at % 3 == 0       ? QStringLiteral("sticky toffee pudding with custard %1").arg(at)
+                              : at % 3 == 1 ? QStringLiteral("Supercalifragilisticexpialidocious%1").arg(at)
+                                            : QStringLiteral("a walk along the river at dawn %1").arg(at));
     return setup;
 }
 
@@ -98,12 +114,35 @@ QString describe(const HallDisplay::Text &text)
         .arg(text.box.y());
 }
 
+// A text as read: the spaces kept inside a phrase are spaces.
+QString readText(const HallDisplay::Text &text)
+{
+    return QString(text.text).replace(QChar::Nbsp, u' ');
+}
+
 bool showsText(const HallDisplay *display, const QString &wanted)
 {
     for (const HallDisplay::Text &text : display->texts())
-        if (text.text == wanted)
+        if (readText(text) == wanted)
             return true;
     return false;
+}
+
+// The lines `text` is drawn in.
+QStringList linesOf(const HallDisplay::Text &text)
+{
+    QTextLayout layout(text.text, text.font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(text.box.width());
+        lines << text.text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
 }
 
 } // namespace
@@ -122,6 +161,8 @@ private slots:
     void fitsEverySize();
     void readableFromTheBack_data();
     void readableFromTheBack();
+    void boardReadsFromTheBack_data();
+    void boardReadsFromTheBack();
     void showsThePictureCalled();
 
 private:
@@ -291,16 +332,23 @@ void DisplayWindowTest::fitsEverySize_data()
     QTest::addColumn<GameSetup>("setup");
     QTest::addColumn<QList<int>>("calls");
     QTest::addColumn<QSize>("size");
-    for (const QSize size : {QSize(1280, 720), QSize(3840, 2160)}) {
+    QTest::addColumn<bool>("stages");
+    QTest::addColumn<bool>("traditional");
+    for (const QSize size : {QSize(1280, 720), QSize(1920, 1080), QSize(3840, 2160)}) {
         const auto name = [&](const char *kind) {
             return QByteArray(kind) + ' ' + QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
         };
-        QTest::newRow(name("75-ball")) << setupOf(GameKindId::Numbers75) << QList<int>{75, 3, 44, 12, 60, 21, 8}
-                                       << size;
+        QTest::newRow(name("75-ball")) << setupOf(GameKindId::Numbers75) << QList<int>{75, 3, 44, 12, 60, 21, 8} << size
+                                       << false << false;
         QTest::newRow(name("90-ball")) << setupOf(GameKindId::Numbers90) << QList<int>{90, 1, 45, 88, 17, 36, 62}
-                                       << size;
-        QTest::newRow(name("words")) << setupOf(GameKindId::Words) << QList<int>{4, 2, 17, 27, 19, 23} << size;
-        QTest::newRow(name("no call yet")) << setupOf(GameKindId::Numbers75) << QList<int>{} << size;
+                                       << size << false << false;
+        QTest::newRow(name("90-ball in stages, traditional calls"))
+            << setupOf(GameKindId::Numbers90) << QList<int>{90, 1, 45, 88, 17, 36, 77} << size << true << true;
+        QTest::newRow(name("words")) << setupOf(GameKindId::Words) << QList<int>{4, 2, 17, 27, 19, 23} << size << false
+                                     << false;
+        QTest::newRow(name("words, long entries"))
+            << longWordsSetup() << QList<int>{4, 2, 17, 27, 19, 30, 1, 3} << size << false << false;
+        QTest::newRow(name("no call yet")) << setupOf(GameKindId::Numbers75) << QList<int>{} << size << false << false;
     }
 }
 
@@ -309,15 +357,20 @@ void DisplayWindowTest::fitsEverySize()
     QFETCH(GameSetup, setup);
     QFETCH(QList<int>, calls);
     QFETCH(QSize, size);
+    QFETCH(bool, stages);
+    QFETCH(bool, traditional);
+    prefModule.TraditionalCalls = traditional;
     HallDisplay display;
     display.resize(size);
     Game game = gameOf(setup.kind, calls);
     game.setup = setup;
+    game.stagePlay = stages;
     display.showGame(game);
     display.showCheck(QStringLiteral("12-3"),
                       QStringLiteral("Card 12-3: Wins with row 2 at the 41st call, the "
                                      "numbers 4, 19, 33, 52 and 70 all called."));
     QCOMPARE(display.size(), size);
+    const HallLayout &layout = display.layout();
 
     const QList<HallDisplay::Text> texts = display.texts();
     QList<QRectF> headings;
@@ -326,8 +379,17 @@ void DisplayWindowTest::fitsEverySize()
         QVERIFY2(textFits(text.font, text.text, text.box.size(), text.flags), qPrintable(describe(text)));
         // Read across a hall: nothing shrunk to a speck.
         QVERIFY2(text.font.pixelSize() >= size.height() / 60, qPrintable(describe(text)));
+        // The texts the display words itself break between phrases only: "Stage 1 of 3:" stays one.
+        const QRect box = text.box.toRect();
+        if (box == layout.code || box == layout.count || box == layout.previous || box == layout.check
+            || box == layout.patternName || box == layout.caption) {
+            const QStringList lines = linesOf(text);
+            for (qsizetype line = 0; line + 1 < lines.size(); ++line)
+                QVERIFY2(QStringView(u":,;").contains(lines[line].trimmed().back()),
+                         qPrintable(describe(text) + QStringLiteral(": ") + lines.join(u'/')));
+        }
     }
-    for (const QRect &part : display.layout().parts())
+    for (const QRect &part : layout.parts())
         headings << QRectF(part);
     for (qsizetype at = 0; at < headings.size(); ++at)
         for (qsizetype other = at + 1; other < headings.size(); ++other)
@@ -336,18 +398,54 @@ void DisplayWindowTest::fitsEverySize()
     for (int call = 1; call <= kind.callCount(setup); ++call) {
         const QRectF cell = display.callCell(call);
         QVERIFY(!cell.isEmpty());
-        QVERIFY(QRectF(display.layout().board).adjusted(-0.01, -0.01, 0.01, 0.01).contains(cell));
+        QVERIFY(QRectF(layout.board).adjusted(-0.01, -0.01, 0.01, 0.01).contains(cell));
     }
     // The latest call as large as its place allows: its text fills at least half the height or the width.
     if (!calls.isEmpty()) {
         const QString latest = kind.callShown(setup, calls.last());
         for (const HallDisplay::Text &text : texts) {
-            if (text.text != latest || text.box != QRectF(display.layout().latest))
+            if (text.text != latest || text.box != QRectF(layout.latest))
                 continue;
             const QRectF used = QFontMetricsF(text.font).boundingRect(text.box, text.flags, text.text);
             QVERIFY2(used.height() >= text.box.height() / 2 || used.width() >= text.box.width() * 0.7,
                      qPrintable(describe(text)));
         }
+        // With traditional calls on, the latest call's stands under it.
+        QCOMPARE(showsText(&display, traditionalCall(calls.last())), traditional);
+    }
+
+    // Every name stays inside its cell's rounded shape, clear of the latest call's ring, on called cells too: what
+    // lies around the shape is the background.
+    const QImage image = display.grab().toImage();
+    const QColor background = hallColours(display.look()).background;
+    for (const int call : calls) {
+        const QRectF cell = display.callCell(call);
+        const BoardCellShape shape = boardCellShape(cell, kind.entrySource() == EntrySource::Numbers);
+        QPainterPath inside;
+        inside.addRoundedRect(shape.shape.adjusted(shape.ring, shape.ring, -shape.ring, -shape.ring),
+                              shape.radius - shape.ring, shape.radius - shape.ring);
+        for (const HallDisplay::Text &text : texts) {
+            if (text.box != shape.text)
+                continue;
+            // A word's lines whole; a number's digits, their ink.
+            const QFontMetricsF metrics(text.font);
+            QRectF used = metrics.boundingRect(text.box, text.flags, text.text);
+            if (kind.entrySource() == EntrySource::Numbers)
+                used = metrics.tightBoundingRect(text.text).translated(used.left(), used.top() + metrics.ascent());
+            for (const QPointF &corner : {used.topLeft(), used.topRight(), used.bottomLeft(), used.bottomRight()})
+                QVERIFY2(inside.contains(corner), qPrintable(describe(text)));
+        }
+        QPainterPath around;
+        around.addRect(cell.adjusted(1, 1, -1, -1));
+        QPainterPath shapeArea;
+        shapeArea.addRoundedRect(shape.shape.adjusted(-2, -2, 2, 2), shape.radius + 2, shape.radius + 2);
+        around = around.subtracted(shapeArea);
+        const QRect pixels = cell.toAlignedRect().intersected(image.rect());
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                if (around.contains(QPointF(x + 0.5, y + 0.5)))
+                    QVERIFY2(image.pixelColor(x, y) == background,
+                             qPrintable(QStringLiteral("%1 at %2,%3").arg(kind.cellText(setup, call)).arg(x).arg(y)));
     }
 }
 
@@ -382,6 +480,62 @@ void DisplayWindowTest::readableFromTheBack()
             image, cell.adjusted(cell.width() / 4, cell.height() / 4, -cell.width() / 4, -cell.height() / 4), ground);
         QVERIFY2(ratio >= (called ? 7 : 4.5), qPrintable(QStringLiteral("%1: %2").arg(call).arg(ratio)));
     }
+}
+
+void DisplayWindowTest::boardReadsFromTheBack_data()
+{
+    QTest::addColumn<GameSetup>("setup");
+    QTest::addColumn<HallLook>("look");
+    QTest::addColumn<QSize>("size");
+    for (const QSize size : {QSize(1280, 720), QSize(1920, 1080), QSize(3840, 2160)})
+        for (const HallLook look : {HallLook::Dark, HallLook::Light})
+            for (const GameKindId kind : {GameKindId::Numbers75, GameKindId::Numbers90})
+                QTest::addRow("%s %s %dx%d", kind == GameKindId::Numbers75 ? "75-ball" : "90-ball",
+                              qPrintable(hallLookName(look)), size.width(), size.height())
+                    << setupOf(kind) << look << size;
+}
+
+void DisplayWindowTest::boardReadsFromTheBack()
+{
+    QFETCH(GameSetup, setup);
+    QFETCH(HallLook, look);
+    QFETCH(QSize, size);
+    HallDisplay display;
+    display.setLook(look);
+    display.resize(size);
+    Game game = gameOf(setup.kind, {12, 40, 75});
+    display.showGame(game);
+    const QImage image = display.grab().toImage();
+    QCOMPARE(image.size(), size);
+    const HallColours &colours = hallColours(look);
+    const double least = size.height() * 0.035;
+
+    // The digits of a called number, as laid out and as drawn: their ink on the disc, tall and filling it.
+    for (const HallDisplay::Text &text : display.texts())
+        if (text.text == u"40")
+            QVERIFY2(QFontMetricsF(text.font).tightBoundingRect(text.text).height() >= least,
+                     qPrintable(describe(text)));
+    const QRectF cell = display.callCell(40);
+    const BoardCellShape shape = boardCellShape(cell, true);
+    const qreal radius = shape.shape.width() / 2;
+    QRect ink;
+    for (int y = int(cell.top()); y <= int(cell.bottom()); ++y)
+        for (int x = int(cell.left()); x <= int(cell.right()); ++x)
+            if (QLineF(QPointF(x, y), shape.shape.center()).length() < radius * 0.85
+                && contrast(image.pixelColor(x, y), colours.calledFill) >= 3)
+                ink |= QRect(x, y, 1, 1);
+    QVERIFY2(ink.height() >= least, qPrintable(QStringLiteral("digits %1 px tall").arg(ink.height())));
+    QVERIFY2(ink.width() >= radius,
+             qPrintable(QStringLiteral("digits %1 px wide in a disc of %2").arg(ink.width()).arg(2 * radius)));
+
+    // The latest call on the board has a ring the other called numbers do not have.
+    const QPointF ringPoint(shape.shape.center().x(), shape.shape.top() + shape.ring / 2);
+    const QPointF latestCorner = display.callCell(75).topLeft();
+    const QColor ring = image.pixelColor((ringPoint - cell.topLeft() + latestCorner).toPoint());
+    const QColor other = image.pixelColor(ringPoint.toPoint());
+    QCOMPARE(other, colours.calledFill);
+    QVERIFY2(contrast(ring, other) >= 3, qPrintable(QString::number(contrast(ring, other))));
+    QVERIFY2(contrast(ring, colours.background) >= 3, qPrintable(QString::number(contrast(ring, colours.background))));
 }
 
 void DisplayWindowTest::showsThePictureCalled()
