@@ -52,6 +52,41 @@ QString cardName(const Grid &grid)
 
 } // namespace
 
+QString typedEntries(const QStringList &entries)
+{
+    QStringList typed;
+    for (QString entry : entries)
+        typed << entry.replace(u',', QStringLiteral(",,"));
+    return typed.join(QStringLiteral(", "));
+}
+
+QStringList typedEntriesRead(const QString &typed)
+{
+    QStringList entries;
+    QString entry;
+    const auto endEntry = [&] {
+        if (const QString trimmed = entry.trimmed(); !trimmed.isEmpty())
+            entries << trimmed;
+        entry.clear();
+    };
+    for (qsizetype at = 0; at < typed.size(); ++at) {
+        if (typed[at] != u',') {
+            entry += typed[at];
+            continue;
+        }
+        // In a run of commas, each pair is a comma of the entry; one left over ends it.
+        qsizetype run = 1;
+        while (at + run < typed.size() && typed[at + run] == u',')
+            ++run;
+        entry += QString(run / 2, u',');
+        if (run % 2 == 1)
+            endEntry();
+        at += run - 1;
+    }
+    endEntry();
+    return entries;
+}
+
 QString entryText(const QString &text)
 {
     return text.simplified().normalized(QString::NormalizationForm_C);

@@ -2,7 +2,7 @@
 // A list of own words as its user writes it: one entry a line, read from the list's bytes alone so that the same
 // rules hold wherever it comes from. Surrounding spaces are trimmed and inner runs of spaces and tabs become one
 // space; empty lines and lines starting with "#" are skipped; a repeat (ignoring letter case) is dropped with a
-// note naming it.
+// note naming it. An entry holding a comma is typed in a list of calls with the comma doubled: "salt,, pepper".
 
 #include "cards/Card.h"
 
@@ -25,6 +25,12 @@ EntryList readEntryList(QByteArrayView bytes);
 QString entryText(const QString &text);
 // An entry, or a user's typing of one, as it is matched: ignoring letter case and spaces around commas.
 QString entryKey(const QString &entry);
+
+// Calls as a list of them is typed: entries separated by ", ", a comma inside an entry doubled.
+QString typedEntries(const QStringList &entries);
+// A typed list of calls split into its entries, as typedEntries() writes them: a single comma separates, a
+// doubled one stands for a comma in the entry; around each entry, spaces are dropped, and so are empty entries.
+QStringList typedEntriesRead(const QString &typed);
 
 // Why `count` entries cannot fill a card of `grid`, naming how many it needs; empty when they can.
 QString tooFewEntries(int count, const Grid &grid);

@@ -292,7 +292,8 @@ const QList<Option> &optionTable()
         {{QStringLiteral("called")},
          "LIST",
          "with --check: the calls, as \"B12,I22 40\", or as \"apple,\n"
-         "banana split\" for own words (default: the saved game's)",
+         "banana split\" for own words, a comma inside an entry\n"
+         "doubled: \"Smith,, John\" (default: the saved game's)",
          Job::Windows,
          {Job::Check},
          [](const QString &value, Request &request) {

@@ -341,11 +341,11 @@ void CliCheckRunTest::wordGameIsCheckedByItsEntries()
              dir.filePath(QStringLiteral("fruit.txt")), "--grid", "3", "--game", "ABC234", "--sheets", "1"});
     QCOMPARE(exported.exitCode, 0);
 
-    // Card 1-1's top row, typed in other letter case.
+    // Card 1-1's top row, typed in other letter case, each entry's comma doubled.
     const Card card = gameCard(QStringLiteral("ABC234"), setup, {1, 1});
     QStringList called;
     for (int column = 0; column < 3; ++column)
-        called << setup.entries[card.cells[card.grid.cellAt(column, 0)] - 1].toUpper();
+        called << setup.entries[card.cells[card.grid.cellAt(column, 0)] - 1].toUpper().replace(u',', ",,");
     const ProgramRun check =
         run({"--check", "1-1", "--called", called.join(QStringLiteral(" , ")), "--pattern", "line"});
     QCOMPARE(check.exitCode, 0);
@@ -354,18 +354,28 @@ void CliCheckRunTest::wordGameIsCheckedByItsEntries()
     for (const QString &line : check.out.split(u'\n'))
         QVERIFY2(line.size() <= 80, qPrintable(line));
 
-    const ProgramRun unknown = run({"--check", "1-1", "--called", "Fruit, number 1, kiwi", "--pattern", "line"});
+    // What a card still needs is printed as --called reads it back.
+    const ProgramRun needs = run({"--check", "1-1", "--called", called.first(), "--pattern", "line"});
+    QCOMPARE(needs.exitCode, 1);
+    const QString verdict = needs.out.trimmed().section(u'\n', -1);
+    QVERIFY2(verdict.startsWith(QLatin1String("Does not win yet: needs "))
+                 && verdict.contains(QLatin1String(" for Any line: Fruit,, number ")) && verdict.endsWith(u'.'),
+             qPrintable(verdict));
+    const QString rest = verdict.section(QStringLiteral("Any line: "), 1).chopped(1);
+    QCOMPARE(run({"--check", "1-1", "--called", called.first() + ", " + rest, "--pattern", "line"}).exitCode, 0);
+
+    const ProgramRun unknown = run({"--check", "1-1", "--called", "Fruit,, number 1, kiwi", "--pattern", "line"});
     QCOMPARE(unknown.exitCode, 2);
     QVERIFY2(unknown.err.contains(QLatin1String("kiwi")), qPrintable(unknown.err));
 
-    // Kept as the saved game's calls, then printed back separated by commas.
+    // Kept as the saved game's calls, then printed back as --called reads them.
     QVERIFY(writeFile(gameFile(),
                       fileBytes(gameFile())
                           .replace("#calls \n#call-times \n",
                                    "#calls 3 1\n#call-times 2026-12-13T20:00:00Z "
                                    "2026-12-13T20:01:00Z\n")));
     const ProgramRun calls = run({"--calls"});
-    QVERIFY2(calls.out.contains(QLatin1String("Fruit, number 3, Fruit, number 1")), qPrintable(calls.out));
+    QVERIFY2(calls.out.contains(QLatin1String("Fruit,, number 3, Fruit,, number 1")), qPrintable(calls.out));
 }
 
 void CliCheckRunTest::ticketCheckRefusesWhatIsNotOfItsGame_data()
