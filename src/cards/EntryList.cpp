@@ -1,27 +1,17 @@
 #include "cards/EntryList.h"
 
+#include "settings/QuotedText.h"
+
 #include <QLocale>
 #include <QSet>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <bit>
 
 namespace {
 
 const QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
-
-// A control character, or one that turns the text around: on a card or in a message it would show nothing, or
-// move what stands beside it.
-bool hasControlCharacter(const QString &text)
-{
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        if (c.category() == QChar::Other_Control || (code >= 0x202a && code <= 0x202e)
-            || (code >= 0x2066 && code <= 0x2069))
-            return true;
-    }
-    return false;
-}
 
 // The first `count` characters (code points) of `text`.
 QString firstCharacters(const QString &text, int count)
@@ -30,11 +20,6 @@ QString firstCharacters(const QString &text, int count)
     for (int i = 0; i < count && end < text.size(); ++i)
         end += text[end].isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
     return text.left(end);
-}
-
-QString quotedList(const QStringList &texts)
-{
-    return u'"' + texts.join(QStringLiteral("\", \"")) + u'"';
 }
 
 int cellsToFill(const Grid &grid)
@@ -50,7 +35,35 @@ QString cardName(const Grid &grid)
         .arg(grid.free ? QStringLiteral(" with a free centre") : QString());
 }
 
+// A character that shows nothing of its own: white space, a format character (U+FEFF, zero-width spaces and
+// joiners, the soft hyphen), a mark with no letter to sit on, the Hangul fillers and the blank Braille cell.
+bool isInvisible(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Format:
+    case QChar::Mark_NonSpacing:
+        return true;
+    default:
+        return QChar::isSpace(c) || c == 0x115f || c == 0x1160 || c == 0x3164 || c == 0xffa0 || c == 0x2800;
+    }
+}
+
 } // namespace
+
+EntryFault entryFault(const QString &entry)
+{
+    const QList<uint> characters = entry.toUcs4();
+    if (std::any_of(characters.begin(), characters.end(), isShownAsEscape))
+        return EntryFault::ControlCharacter;
+    if (std::all_of(characters.begin(), characters.end(), isInvisible))
+        return EntryFault::NothingVisible;
+    if (characters.size() > EntryLengthLimit)
+        return EntryFault::TooLong;
+    return EntryFault::None;
+}
 
 QString typedEntries(const QStringList &entries)
 {
@@ -118,17 +131,22 @@ EntryList readEntryList(QByteArrayView bytes)
 
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString entry = entryText(decoder(line));
+        const EntryFault fault = entryFault(entry);
         if (decoder.hasError())
             list.error = QStringLiteral("Line %1 of the list is not UTF-8 text.").arg(lineNumber);
         else if (entry.isEmpty() || entry.startsWith(u'#'))
             continue;
-        else if (hasControlCharacter(entry))
+        else if (fault == EntryFault::ControlCharacter)
             list.error = QStringLiteral("Line %1 of the list holds a control character.").arg(lineNumber);
-        else if (entry.toUcs4().size() > EntryLengthLimit)
+        else if (fault == EntryFault::NothingVisible)
+            list.error = QStringLiteral("Line %1 of the list shows nothing: it holds only spaces or invisible "
+                                        "characters such as U+FEFF.")
+                             .arg(lineNumber);
+        else if (fault == EntryFault::TooLong)
             list.error = QStringLiteral("Line %1 of the list is longer than %2 characters: \"%3\".")
                              .arg(lineNumber)
                              .arg(EntryLengthLimit)
-                             .arg(firstCharacters(entry, EntryLengthLimit) + u'\u2026');
+                             .arg(quotable(firstCharacters(entry, EntryLengthLimit)) + u'\u2026');
         else if (keys.contains(entryKey(entry))) {
             repeats << entry;
             continue;

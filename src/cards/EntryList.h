@@ -21,6 +21,12 @@ struct EntryList {
 
 EntryList readEntryList(QByteArrayView bytes);
 
+// Why a text cannot be an entry, however it came (a list, a picture's name, a game file): a control character or
+// one that turns the text around would cut a message short, move the cursor or reorder a card; with nothing
+// visible (spaces, U+FEFF, zero-width characters) its cell would look free.
+enum class EntryFault { None, ControlCharacter, NothingVisible, TooLong };
+EntryFault entryFault(const QString &entry);
+
 // `text` as one entry is written: trimmed, inner white space one space, composed (NFC).
 QString entryText(const QString &text);
 // An entry, or a user's typing of one, as it is matched: ignoring letter case and spaces around commas.

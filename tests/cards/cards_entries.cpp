@@ -62,6 +62,8 @@ void CardsEntriesTest::readsOddLists_data()
     QTest::newRow("CJK, emoji, right to left") << QByteArray("\xE6\x97\xA5\xE6\x9C\xAC\n\xF0\x9F\x8E\x82 cake\n\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D")
                                                << QStringList{QString::fromUtf8("\xE6\x97\xA5\xE6\x9C\xAC"), QString::fromUtf8("\xF0\x9F\x8E\x82 cake"), QString::fromUtf8("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D")}
                                                << none;
+    QTest::newRow("zero-width joiner inside an emoji") << QByteArray("\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x8D\xB3 cook")
+                                                       << QStringList{QString::fromUtf8("\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x8D\xB3 cook")} << none;
     QTest::newRow("60 characters") << QByteArray(60, 'x') << QStringList{QString(60, u'x')} << none;
     QTest::newRow("60 two-byte characters") << QByteArray("\xC3\xA9").repeated(60) << QStringList{QString(60, QChar(0xE9))} << none;
     QTest::newRow("60 emoji") << QByteArray("\xF0\x9F\x8E\x82").repeated(60)
@@ -97,6 +99,13 @@ void CardsEntriesTest::refusesBadLists_data()
     QTest::newRow("control character") << QByteArray("apple\nbell\x07") << "Line 2 of the list holds a control character.";
     QTest::newRow("NUL") << QByteArray("nul\0l", 5) << "Line 1 of the list holds a control character.";
     QTest::newRow("right-to-left override") << QByteArray("apple\n\xE2\x80\xAEgnp.exe") << "Line 2 of the list holds a control character.";
+    QTest::newRow("escape sequence") << QByteArray("apple\n\x1B]0;PWNED\x07") << "Line 2 of the list holds a control character.";
+    QTest::newRow("C1 control") << QByteArray("apple\n\xC2\x9B" "31m") << "Line 2 of the list holds a control character.";
+    const QString nothing = QStringLiteral("Line 2 of the list shows nothing: it holds only spaces or invisible characters such as U+FEFF.");
+    QTest::newRow("a space and U+FEFF") << QByteArray("apple\n \xEF\xBB\xBF\n") << nothing;
+    QTest::newRow("zero-width characters") << QByteArray("apple\n\xE2\x80\x8B\xE2\x80\x8C\xE2\x80\x8D\xE2\x81\xA0\n") << nothing;
+    QTest::newRow("soft hyphen and a lone accent") << QByteArray("apple\n\xC2\xAD\xCC\x81") << nothing;
+    QTest::newRow("Hangul filler") << QByteArray("apple\n\xE3\x85\xA4") << nothing;
     QTest::newRow("1,001 entries") << lines(1001, "word ") << "The list has more than 1,000 entries; a game takes at most 1,000.";
     // clang-format on
 }

@@ -14,12 +14,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 // Card 1-1 of ABC234: 5 27 43 53 62 / 7 22 45 56 70 / 12 23 free 55 72 / 8 30 44 59 67 / 4 20 37 50 75
 const QByteArray cornersGame = "#code ABC234\n#pattern corners\n#calls B5 O62 B4 O75\n";
 // Printed before it, not played since.
 const QByteArray olderGame = "#code 7XK2MQ\n#made 1-40\n#pattern full\n#calls \n#changed 2026-01-01T19:00:00Z\n";
+
+// A character a terminal acts on instead of showing it.
+bool isRaw(QChar c)
+{
+    return (c < u' ' && c != u'\n') || (c >= u'\x7f' && c < u'\xa0');
+}
 
 } // namespace
 
@@ -42,6 +50,8 @@ private slots:
     void ticketCheckRefusesWhatIsNotOfItsGame_data();
     void ticketCheckRefusesWhatIsNotOfItsGame();
     void changedPictureIsNamed();
+    void outsideTextNeverReachesTheTerminalRaw_data();
+    void outsideTextNeverReachesTheTerminalRaw();
 
 private:
     // Writes the saved game (and an older one) into this test's data folder; nothing for an empty `content`.
@@ -426,6 +436,74 @@ void CliCheckRunTest::changedPictureIsNamed()
     QCOMPARE(programLines(check.err),
              QStringList{"quillbrook: These pictures are gone or cannot be read: \"picture_5.png\". These pictures "
                          "changed since the game was made: \"picture_2.png\"."});
+}
+
+void CliCheckRunTest::outsideTextNeverReachesTheTerminalRaw_data()
+{
+    // clang-format off
+    QTest::addColumn<QByteArray>("saved"); // %1: the text, in a saved game someone sent
+    QTest::addColumn<QStringList>("arguments"); // %1: the text, typed
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown"); // in the one line on standard error
+
+    const QByteArray ticketGame = "#code ABC234\n#kind 90\n#pattern one-line\n#calls \n";
+    const QByteArray wordGame = "#code ABC234\n#kind words\n#grid 3\n#entry apple\n#entry pear\n#entry plum\n"
+                                "#entry fig\n#entry kiwi\n#entry lime\n#entry date\n#entry sloe\n#entry yuzu\n"
+                                "#pattern line\n#calls \n";
+    const QByteArray sentGame = "#code ABC234\n#kind words\n#grid 3\n#entry %1\n#pattern line\n#calls \n";
+    const struct {
+        const char *name;
+        QByteArray saved;
+        QStringList arguments;
+    } places[]{
+        {"--check CARD", {}, {"--check", "%1", "--game", "ABC234", "--called", "5", "--pattern", "line"}},
+        {"--called, 75 balls", cornersGame, {"--check", "1-1", "--called", "B12,%1"}},
+        {"--called, 90 balls", ticketGame, {"--check", "1-1", "--called", "5 %1"}},
+        {"--called, own words", wordGame, {"--check", "1-1", "--called", "apple, %1"}},
+        {"--pattern", cornersGame, {"--check", "1-1", "--pattern", "%1"}},
+        {"--game of a check", {}, {"--check", "1-1", "--game", "%1", "--called", "5", "--pattern", "x"}},
+        {"--game of the calls", {}, {"--calls", "--game", "%1"}},
+        {"--game of an export", {}, {"--export", "s.pdf", "--game", "%1"}},
+        {"--sheets", {}, {"--export", "s.pdf", "--sheets", "%1"}},
+        {"--first", {}, {"--export", "s.pdf", "--game", "ABC234", "--first", "%1"}},
+        {"--balls", {}, {"--export", "s.pdf", "--balls", "%1"}},
+        {"--per-page", {}, {"--export", "s.pdf", "--per-page", "%1"}},
+        {"--words and a wrong grid", {}, {"--export", "s.pdf", "--words", "%1", "--grid", "6"}},
+        {"--words, no such file", {}, {"--export", "s.pdf", "--words", "%1"}},
+        {"unknown option", {}, {"--check", "1-1", "--%1"}},
+        {"stray argument", {}, {"--check", "1-1", "%1"}},
+        {"a sent game's entry, --calls", sentGame, {"--calls"}},
+        {"a sent game's entry, --check", sentGame, {"--check", "1-1"}},
+    };
+    const QString escapes = QStringLiteral("\x1b]0;PWNED\x07\x1b[2J\u009b31m");
+    const QString huge = QString(120 * 1024, u'x');
+    for (const auto &place : places) {
+        QTest::addRow("%s, escape sequences", place.name) << QByteArray(place.saved).replace("%1", escapes.toUtf8())
+            << place.arguments << escapes << QStringLiteral("\\x1b]0;PWNED\\x07\\x1b[2J\\x9b31m");
+        QTest::addRow("%s, 120 KB", place.name) << QByteArray(place.saved).replace("%1", huge.toUtf8())
+            << place.arguments << huge << QString(90, u'x') + u'\u2026';
+    }
+    // clang-format on
+}
+
+void CliCheckRunTest::outsideTextNeverReachesTheTerminalRaw()
+{
+    QFETCH(QByteArray, saved);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    saveGameFile(saved);
+    for (QString &argument : arguments)
+        argument.replace(QStringLiteral("%1"), text);
+
+    const ProgramRun run = this->run(arguments);
+    QVERIFY2(run.exitCode == 1 || run.exitCode == 2, qPrintable(run.err.left(1000)));
+    QCOMPARE(run.out, QString());
+    const QStringList lines = programLines(run.err);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].contains(shown), qPrintable(lines[0].left(1000)));
+    QVERIFY2(lines[0].size() < 1000, qPrintable(lines[0].left(1000))); // cut, not the whole text
+    QVERIFY2(std::none_of(run.err.begin(), run.err.end(), isRaw), qPrintable(lines[0]));
 }
 
 QTEST_MAIN(CliCheckRunTest)

@@ -85,6 +85,9 @@ void SheetPictureFolderTest::refusesPicturesByName_data()
     QTest::newRow("empty") << "empty.jpeg" << QByteArray() << "\"empty.jpeg\" (damaged or cut off)";
     QTest::newRow("same name") << "Good.png" << png << "\"good.png\" (the same name as \"Good.png\")";
     QTest::newRow("no name") << "_.png" << png << "\"_.png\" (no name)";
+    QTest::newRow("a name showing nothing") << "\u200b\u200d.png" << png << "\"\u200b\u200d.png\" (no name)";
+    QTest::newRow("an escape sequence in its name") << "\x1b[2Jred.png" << png
+                                                    << "\"\\x1b[2Jred.png\" (a control character in its name)";
     QTest::newRow("long name") << QString(61, u'x') + ".png" << png << "\"" + QString(61, u'x') + ".png\" (a name longer than 60 characters)";
     // clang-format on
 }
