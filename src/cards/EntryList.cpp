@@ -125,15 +125,21 @@ EntryList readEntryList(QByteArrayView bytes)
         qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)
             end = bytes.size();
-        const QByteArrayView line = bytes.sliced(start, end - start);
+        QByteArrayView line = bytes.sliced(start, end - start);
         start = end + 1;
         ++lineNumber;
+        if (line.endsWith('\r'))
+            line.chop(1); // Windows line endings
 
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString entry = entryText(decoder(line));
         const EntryFault fault = entryFault(entry);
         if (decoder.hasError())
             list.error = QStringLiteral("Line %1 of the list is not UTF-8 text.").arg(lineNumber);
+        else if (line.contains('\r')) // else read as spaces, the whole list one long line
+            list.error = QStringLiteral("Line %1 of the list ends in a carriage return alone, as in old Mac files: "
+                                        "save the list with Unix (LF) or Windows (CR LF) line endings.")
+                             .arg(lineNumber);
         else if (entry.isEmpty() || entry.startsWith(u'#'))
             continue;
         else if (fault == EntryFault::ControlCharacter)
@@ -168,26 +174,29 @@ EntryList readEntryList(QByteArrayView bytes)
     return list;
 }
 
-QString tooFewEntries(int count, const Grid &grid)
+QString tooFewEntries(int count, const Grid &grid, EntrySource source)
 {
     const int needed = cellsToFill(grid);
     if (count >= needed)
         return {};
-    return QStringLiteral("The list has %1 %2, but %3 needs at least %4.")
-        .arg(count)
-        .arg(count == 1 ? QStringLiteral("entry") : QStringLiteral("entries"), cardName(grid))
-        .arg(needed);
+    const QString text = source == EntrySource::PictureFolder
+        ? (count == 1 ? QStringLiteral("The folder has %1 picture, but %2 needs at least %3.")
+                      : QStringLiteral("The folder has %1 pictures, but %2 needs at least %3."))
+        : (count == 1 ? QStringLiteral("The list has %1 entry, but %2 needs at least %3.")
+                      : QStringLiteral("The list has %1 entries, but %2 needs at least %3."));
+    return text.arg(count).arg(cardName(grid)).arg(needed);
 }
 
-QString fewEntriesWarning(int count, const Grid &grid)
+QString fewEntriesWarning(int count, const Grid &grid, EntrySource source)
 {
     const int cells = cellsToFill(grid);
     const int enough = (3 * cells + 1) / 2;
     if (count < cells || count >= enough)
         return {};
-    return QStringLiteral("With %1 entries for the %2 cells of a card, the cards overlap heavily and many will "
-                          "fill at once; %3 or more entries play better.")
-        .arg(count)
-        .arg(cells)
-        .arg(enough);
+    const QString text = source == EntrySource::PictureFolder
+        ? QStringLiteral("With %1 pictures for the %2 cells of a card, the cards overlap heavily and many will "
+                         "fill at once; %3 or more pictures play better.")
+        : QStringLiteral("With %1 entries for the %2 cells of a card, the cards overlap heavily and many will "
+                         "fill at once; %3 or more entries play better.");
+    return text.arg(count).arg(cells).arg(enough);
 }

@@ -5,6 +5,7 @@
 // note naming it. An entry holding a comma is typed in a list of calls with the comma doubled: "salt,, pepper".
 
 #include "cards/Card.h"
+#include "cards/GameKind.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -38,8 +39,9 @@ QString typedEntries(const QStringList &entries);
 // doubled one stands for a comma in the entry; around each entry, spaces are dropped, and so are empty entries.
 QStringList typedEntriesRead(const QString &typed);
 
-// Why `count` entries cannot fill a card of `grid`, naming how many it needs; empty when they can.
-QString tooFewEntries(int count, const Grid &grid);
+// Why `count` entries (words from a list, or pictures from a folder) cannot fill a card of `grid`, naming how
+// many it needs; empty when they can.
+QString tooFewEntries(int count, const Grid &grid, EntrySource source);
 // A warning when `count` entries are fewer than half again a card's cells: the cards then overlap heavily
 // and many fill at once. Empty otherwise.
-QString fewEntriesWarning(int count, const Grid &grid);
+QString fewEntriesWarning(int count, const Grid &grid, EntrySource source);

@@ -31,6 +31,10 @@ QString refusal(UserFileRead read, const QByteArray &data)
     case UserFileRead::Read:
         break;
     }
+    if (data.isEmpty())
+        return QStringLiteral("empty");
+    if (!PictureData::isJpegOrPng(data))
+        return QStringLiteral("not a JPEG or PNG picture");
     return PictureData::decodePicture(data, CheckSide).isNull() ? QStringLiteral("damaged or cut off") : QString();
 }
 
@@ -123,6 +127,6 @@ QList<QImage> loadGamePictures(const GameSetup &setup, int longestSide, QString 
         }
         pictures << image;
     }
-    *problem = picturesProblem(gone, changed);
+    *problem = picturesProblem(setup.pictureFolder, gone, changed);
     return pictures;
 }

@@ -11,10 +11,11 @@ void reviewCount(const GameSetup &setup, ListReview *review)
 {
     if (!review->error.isEmpty())
         return;
-    const Grid grid = kindOf(setup).grid(setup);
+    const GameKind &kind = kindOf(setup);
+    const Grid grid = kind.grid(setup);
     const int count = int(setup.entries.size());
-    review->error = tooFewEntries(count, grid);
-    if (const QString warning = fewEntriesWarning(count, grid); !warning.isEmpty())
+    review->error = tooFewEntries(count, grid, kind.entrySource());
+    if (const QString warning = fewEntriesWarning(count, grid, kind.entrySource()); !warning.isEmpty())
         review->notes << warning;
 }
 

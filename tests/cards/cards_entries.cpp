@@ -92,6 +92,10 @@ void CardsEntriesTest::refusesBadLists_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("61 characters") << QByteArray("apple\n") + QByteArray(61, 'x')
                                    << "Line 2 of the list is longer than 60 characters: \"" + QString(60, u'x') + u'\u2026' + "\".";
+    QTest::newRow("old Mac line endings") << QByteArray("apple\rbanana\rcherry\r")
+        << "Line 1 of the list ends in a carriage return alone, as in old Mac files: save the list with Unix (LF) or Windows (CR LF) line endings.";
+    QTest::newRow("a carriage return inside a line") << QByteArray("apple\r\nban\rana\r\n")
+        << "Line 2 of the list ends in a carriage return alone, as in old Mac files: save the list with Unix (LF) or Windows (CR LF) line endings.";
     QTest::newRow("cut-off UTF-8") << QByteArray("apple\n# note\nbanan\xC3") << "Line 3 of the list is not UTF-8 text.";
     QTest::newRow("Latin-1") << QByteArray("caf\xE9\n") << "Line 1 of the list is not UTF-8 text.";
     QTest::newRow("overlong encoding") << QByteArray("a\n\xC0\xAF") << "Line 2 of the list is not UTF-8 text.";
@@ -125,21 +129,27 @@ void CardsEntriesTest::entriesACardNeeds_data()
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("free");
     QTest::addColumn<int>("count");
+    QTest::addColumn<EntrySource>("source");
     QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("warning");
     const QString none;
-    QTest::newRow("5x5 free, 23") << 5 << true << 23 << "The list has 23 entries, but a 5x5 card with a free centre needs at least 24." << none;
-    QTest::newRow("5x5 free, 24") << 5 << true << 24 << none << "With 24 entries for the 24 cells of a card, the cards overlap heavily and many will fill at once; 36 or more entries play better.";
-    QTest::newRow("5x5 free, 35") << 5 << true << 35 << none << "With 35 entries for the 24 cells of a card, the cards overlap heavily and many will fill at once; 36 or more entries play better.";
-    QTest::newRow("5x5 free, 36") << 5 << true << 36 << none << none;
-    QTest::newRow("5x5, 24") << 5 << false << 24 << "The list has 24 entries, but a 5x5 card needs at least 25." << none;
-    QTest::newRow("5x5, 38") << 5 << false << 38 << none << none;
-    QTest::newRow("4x4, 15") << 4 << true << 15 << "The list has 15 entries, but a 4x4 card needs at least 16." << none;
-    QTest::newRow("4x4, 23") << 4 << true << 23 << none << "With 23 entries for the 16 cells of a card, the cards overlap heavily and many will fill at once; 24 or more entries play better.";
-    QTest::newRow("3x3 free, 1") << 3 << true << 1 << "The list has 1 entry, but a 3x3 card with a free centre needs at least 8." << none;
-    QTest::newRow("3x3 free, 12") << 3 << true << 12 << none << none;
-    QTest::newRow("3x3, 8") << 3 << false << 8 << "The list has 8 entries, but a 3x3 card needs at least 9." << none;
-    QTest::newRow("3x3, 13") << 3 << false << 13 << none << "With 13 entries for the 9 cells of a card, the cards overlap heavily and many will fill at once; 14 or more entries play better.";
+    const EntrySource words = EntrySource::WordList;
+    const EntrySource pictures = EntrySource::PictureFolder;
+    QTest::newRow("5x5 free, 23") << 5 << true << 23 << words << "The list has 23 entries, but a 5x5 card with a free centre needs at least 24." << none;
+    QTest::newRow("5x5 free, 24") << 5 << true << 24 << words << none << "With 24 entries for the 24 cells of a card, the cards overlap heavily and many will fill at once; 36 or more entries play better.";
+    QTest::newRow("5x5 free, 35") << 5 << true << 35 << words << none << "With 35 entries for the 24 cells of a card, the cards overlap heavily and many will fill at once; 36 or more entries play better.";
+    QTest::newRow("5x5 free, 36") << 5 << true << 36 << words << none << none;
+    QTest::newRow("5x5, 24") << 5 << false << 24 << words << "The list has 24 entries, but a 5x5 card needs at least 25." << none;
+    QTest::newRow("5x5, 38") << 5 << false << 38 << words << none << none;
+    QTest::newRow("4x4, 15") << 4 << true << 15 << words << "The list has 15 entries, but a 4x4 card needs at least 16." << none;
+    QTest::newRow("4x4, 23") << 4 << true << 23 << words << none << "With 23 entries for the 16 cells of a card, the cards overlap heavily and many will fill at once; 24 or more entries play better.";
+    QTest::newRow("3x3 free, 1") << 3 << true << 1 << words << "The list has 1 entry, but a 3x3 card with a free centre needs at least 8." << none;
+    QTest::newRow("3x3 free, 12") << 3 << true << 12 << words << none << none;
+    QTest::newRow("3x3, 8") << 3 << false << 8 << words << "The list has 8 entries, but a 3x3 card needs at least 9." << none;
+    QTest::newRow("3x3, 13") << 3 << false << 13 << words << none << "With 13 entries for the 9 cells of a card, the cards overlap heavily and many will fill at once; 14 or more entries play better.";
+    QTest::newRow("3x3 pictures, 8") << 3 << false << 8 << pictures << "The folder has 8 pictures, but a 3x3 card needs at least 9." << none;
+    QTest::newRow("3x3 free pictures, 1") << 3 << true << 1 << pictures << "The folder has 1 picture, but a 3x3 card with a free centre needs at least 8." << none;
+    QTest::newRow("3x3 pictures, 13") << 3 << false << 13 << pictures << none << "With 13 pictures for the 9 cells of a card, the cards overlap heavily and many will fill at once; 14 or more pictures play better.";
     // clang-format on
 }
 
@@ -148,11 +158,12 @@ void CardsEntriesTest::entriesACardNeeds()
     QFETCH(int, size);
     QFETCH(bool, free);
     QFETCH(int, count);
+    QFETCH(EntrySource, source);
     QFETCH(QString, error);
     QFETCH(QString, warning);
     const Grid grid = squareGrid(size, free);
-    QCOMPARE(tooFewEntries(count, grid), error);
-    QCOMPARE(fewEntriesWarning(count, grid), warning);
+    QCOMPARE(tooFewEntries(count, grid, source), error);
+    QCOMPARE(fewEntriesWarning(count, grid, source), warning);
 }
 
 QTEST_APPLESS_MAIN(CardsEntriesTest)

@@ -436,6 +436,11 @@ void CliCheckRunTest::changedPictureIsNamed()
     QCOMPARE(programLines(check.err),
              QStringList{"quillbrook: These pictures are gone or cannot be read: \"picture_5.png\". These pictures "
                          "changed since the game was made: \"picture_2.png\"."});
+
+    QVERIFY(QDir(folder).removeRecursively());
+    QCOMPARE(programLines(run({"--check", "1-1"}).err),
+             QStringList{"quillbrook: The folder of the game's pictures, \"" + QDir::toNativeSeparators(folder)
+                         + "\", is gone."});
 }
 
 void CliCheckRunTest::outsideTextNeverReachesTheTerminalRaw_data()
