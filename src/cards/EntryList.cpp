@@ -1,27 +1,17 @@
 #include "cards/EntryList.h"
 
+#include "settings/QuotedText.h"
+
 #include <QLocale>
 #include <QSet>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <bit>
 
 namespace {
 
 const QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
-
-// A control character, or one that turns the text around: on a card or in a message it would show nothing, or
-// move what stands beside it.
-bool hasControlCharacter(const QString &text)
-{
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        if (c.category() == QChar::Other_Control || (code >= 0x202a && code <= 0x202e)
-            || (code >= 0x2066 && code <= 0x2069))
-            return true;
-    }
-    return false;
-}
 
 // The first `count` characters (code points) of `text`.
 QString firstCharacters(const QString &text, int count)
@@ -30,11 +20,6 @@ QString firstCharacters(const QString &text, int count)
     for (int i = 0; i < count && end < text.size(); ++i)
         end += text[end].isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
     return text.left(end);
-}
-
-QString quotedList(const QStringList &texts)
-{
-    return u'"' + texts.join(QStringLiteral("\", \"")) + u'"';
 }
 
 int cellsToFill(const Grid &grid)
@@ -50,7 +35,70 @@ QString cardName(const Grid &grid)
         .arg(grid.free ? QStringLiteral(" with a free centre") : QString());
 }
 
+// A character that shows nothing of its own: white space, a format character (U+FEFF, zero-width spaces and
+// joiners, the soft hyphen), a mark with no letter to sit on, the Hangul fillers and the blank Braille cell.
+bool isInvisible(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Format:
+    case QChar::Mark_NonSpacing:
+        return true;
+    default:
+        return QChar::isSpace(c) || c == 0x115f || c == 0x1160 || c == 0x3164 || c == 0xffa0 || c == 0x2800;
+    }
+}
+
 } // namespace
+
+EntryFault entryFault(const QString &entry)
+{
+    const QList<uint> characters = entry.toUcs4();
+    if (std::any_of(characters.begin(), characters.end(), isShownAsEscape))
+        return EntryFault::ControlCharacter;
+    if (std::all_of(characters.begin(), characters.end(), isInvisible))
+        return EntryFault::NothingVisible;
+    if (characters.size() > EntryLengthLimit)
+        return EntryFault::TooLong;
+    return EntryFault::None;
+}
+
+QString typedEntries(const QStringList &entries)
+{
+    QStringList typed;
+    for (QString entry : entries)
+        typed << entry.replace(u',', QStringLiteral(",,"));
+    return typed.join(QStringLiteral(", "));
+}
+
+QStringList typedEntriesRead(const QString &typed)
+{
+    QStringList entries;
+    QString entry;
+    const auto endEntry = [&] {
+        if (const QString trimmed = entry.trimmed(); !trimmed.isEmpty())
+            entries << trimmed;
+        entry.clear();
+    };
+    for (qsizetype at = 0; at < typed.size(); ++at) {
+        if (typed[at] != u',') {
+            entry += typed[at];
+            continue;
+        }
+        // In a run of commas, each pair is a comma of the entry; one left over ends it.
+        qsizetype run = 1;
+        while (at + run < typed.size() && typed[at + run] == u',')
+            ++run;
+        entry += QString(run / 2, u',');
+        if (run % 2 == 1)
+            endEntry();
+        at += run - 1;
+    }
+    endEntry();
+    return entries;
+}
 
 QString entryText(const QString &text)
 {
@@ -77,23 +125,34 @@ EntryList readEntryList(QByteArrayView bytes)
         qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)
             end = bytes.size();
-        const QByteArrayView line = bytes.sliced(start, end - start);
+        QByteArrayView line = bytes.sliced(start, end - start);
         start = end + 1;
         ++lineNumber;
+        if (line.endsWith('\r'))
+            line.chop(1); // Windows line endings
 
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString entry = entryText(decoder(line));
+        const EntryFault fault = entryFault(entry);
         if (decoder.hasError())
             list.error = QStringLiteral("Line %1 of the list is not UTF-8 text.").arg(lineNumber);
+        else if (line.contains('\r')) // else read as spaces, the whole list one long line
+            list.error = QStringLiteral("Line %1 of the list ends in a carriage return alone, as in old Mac files: "
+                                        "save the list with Unix (LF) or Windows (CR LF) line endings.")
+                             .arg(lineNumber);
         else if (entry.isEmpty() || entry.startsWith(u'#'))
             continue;
-        else if (hasControlCharacter(entry))
+        else if (fault == EntryFault::ControlCharacter)
             list.error = QStringLiteral("Line %1 of the list holds a control character.").arg(lineNumber);
-        else if (entry.toUcs4().size() > EntryLengthLimit)
+        else if (fault == EntryFault::NothingVisible)
+            list.error = QStringLiteral("Line %1 of the list shows nothing: it holds only spaces or invisible "
+                                        "characters such as U+FEFF.")
+                             .arg(lineNumber);
+        else if (fault == EntryFault::TooLong)
             list.error = QStringLiteral("Line %1 of the list is longer than %2 characters: \"%3\".")
                              .arg(lineNumber)
                              .arg(EntryLengthLimit)
-                             .arg(firstCharacters(entry, EntryLengthLimit) + u'\u2026');
+                             .arg(quotable(firstCharacters(entry, EntryLengthLimit)) + u'\u2026');
         else if (keys.contains(entryKey(entry))) {
             repeats << entry;
             continue;
@@ -115,26 +174,29 @@ EntryList readEntryList(QByteArrayView bytes)
     return list;
 }
 
-QString tooFewEntries(int count, const Grid &grid)
+QString tooFewEntries(int count, const Grid &grid, EntrySource source)
 {
     const int needed = cellsToFill(grid);
     if (count >= needed)
         return {};
-    return QStringLiteral("The list has %1 %2, but %3 needs at least %4.")
-        .arg(count)
-        .arg(count == 1 ? QStringLiteral("entry") : QStringLiteral("entries"), cardName(grid))
-        .arg(needed);
+    const QString text = source == EntrySource::PictureFolder
+        ? (count == 1 ? QStringLiteral("The folder has %1 picture, but %2 needs at least %3.")
+                      : QStringLiteral("The folder has %1 pictures, but %2 needs at least %3."))
+        : (count == 1 ? QStringLiteral("The list has %1 entry, but %2 needs at least %3.")
+                      : QStringLiteral("The list has %1 entries, but %2 needs at least %3."));
+    return text.arg(count).arg(cardName(grid)).arg(needed);
 }
 
-QString fewEntriesWarning(int count, const Grid &grid)
+QString fewEntriesWarning(int count, const Grid &grid, EntrySource source)
 {
     const int cells = cellsToFill(grid);
     const int enough = (3 * cells + 1) / 2;
     if (count < cells || count >= enough)
         return {};
-    return QStringLiteral("With %1 entries for the %2 cells of a card, the cards overlap heavily and many will "
-                          "fill at once; %3 or more entries play better.")
-        .arg(count)
-        .arg(cells)
-        .arg(enough);
+    const QString text = source == EntrySource::PictureFolder
+        ? QStringLiteral("With %1 pictures for the %2 cells of a card, the cards overlap heavily and many will "
+                         "fill at once; %3 or more pictures play better.")
+        : QStringLiteral("With %1 entries for the %2 cells of a card, the cards overlap heavily and many will "
+                         "fill at once; %3 or more entries play better.");
+    return text.arg(count).arg(cells).arg(enough);
 }

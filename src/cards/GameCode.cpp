@@ -1,5 +1,7 @@
 #include "cards/GameCode.h"
 
+#include "settings/QuotedText.h"
+
 #include <QRandomGenerator>
 
 namespace {
@@ -17,19 +19,20 @@ QString newGameCode()
 QString readGameCode(const QString &typed, QString *error)
 {
     QString code;
-    for (const QChar c : typed) {
+    for (const char32_t c : typed.toUcs4()) {
         if (c == u' ' || c == u'-')
             continue;
-        if (!alphabet.contains(c.toUpper())) {
+        const QChar upper = c < 0x80 ? QChar(char16_t(c)).toUpper() : QChar();
+        if (!alphabet.contains(upper)) {
             *error = QStringLiteral("\"%1\" is not a game code: it may not contain \"%2\" (a code uses the "
                                     "digits 2-9 and the letters except I, L and O).")
-                         .arg(typed, c);
+                         .arg(quotable(typed), quotable(QString::fromUcs4(&c, 1)));
             return {};
         }
-        code += c.toUpper();
+        code += upper;
     }
     if (code.size() != GameCodeLength) {
-        *error = QStringLiteral("\"%1\" is not a game code: a code has 6 characters.").arg(typed);
+        *error = QStringLiteral("\"%1\" is not a game code: a code has 6 characters.").arg(quotable(typed));
         return {};
     }
     return code;

@@ -1,5 +1,7 @@
 #include "cards/GameKind.h"
 
+#include "settings/QuotedText.h"
+
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -25,18 +27,19 @@ CardNumber GameKind::readCardNumber(const GameSetup &setup, const QString &typed
     const int card = match.hasMatch() ? match.captured(2).toInt() : 0;
     const int cards = cardsPerSheet(setup);
     const QString noun = cardNoun();
+    const QString shown = quotable(typed);
     if (!match.hasMatch())
         *error = QStringLiteral("\"%1\" is not a %2 number: write the %3 and the %2, as in 12-3.")
-                     .arg(typed, noun, sheetNoun());
+                     .arg(shown, noun, sheetNoun());
     else if (sheet < 1 || sheet > LastGameSheet)
         *error = QStringLiteral("\"%1\" is not a %2 number: %3s are numbered 1 to %4.")
-                     .arg(typed, noun, sheetNoun())
+                     .arg(shown, noun, sheetNoun())
                      .arg(LastGameSheet);
     else if (card < 1 || card > cards)
         *error = cards == 1 ? QStringLiteral("\"%1\" is not a %2 number: each %3 holds one %2, so it ends in -1.")
-                                  .arg(typed, noun, sheetNoun())
+                                  .arg(shown, noun, sheetNoun())
                             : QStringLiteral("\"%1\" is not a %2 number: the %2 after the dash is 1 to %3.")
-                                  .arg(typed, noun)
+                                  .arg(shown, noun)
                                   .arg(cards);
     else
         return {sheet, card};

@@ -4,6 +4,7 @@
 #include "cards/Dealing.h"
 #include "cards/GameDealer.h"
 #include "cards/GameKind.h"
+#include "settings/QuotedText.h"
 
 #include <QRegularExpression>
 
@@ -74,12 +75,12 @@ public:
             if (!match.hasMatch())
                 *error = QStringLiteral("\"%1\" is not a bingo number: write a number from 1 to 75, with or "
                                         "without its letter, as in B12 or 12.")
-                             .arg(word);
+                             .arg(quotable(word));
             else if (number < 1 || number > NumbersInGame)
-                *error = QStringLiteral("\"%1\" is not a bingo number: numbers run from 1 to 75.").arg(word);
+                *error = QStringLiteral("\"%1\" is not a bingo number: numbers run from 1 to 75.").arg(quotable(word));
             else if (!letter.isEmpty() && letter[0] != letterOf(number))
                 *error = QStringLiteral("\"%1\" has the wrong letter: %2 is %3.")
-                             .arg(word, QString::number(number), callText(setup, number));
+                             .arg(quotable(word), QString::number(number), callText(setup, number));
             else if (read.contains(number))
                 *error = QStringLiteral("%1 is called twice.").arg(callText(setup, number));
             else {

@@ -3,6 +3,7 @@
 
 #include "cards/GameKind.h"
 #include "cards/StripDealer.h"
+#include "settings/QuotedText.h"
 
 #include <QRegularExpression>
 
@@ -56,10 +57,10 @@ public:
         for (const QString &word : text.split(separators, Qt::SkipEmptyParts)) {
             const int number = form.match(word).hasMatch() ? word.toInt() : -1;
             if (number < 0)
-                *error =
-                    QStringLiteral("\"%1\" is not a bingo number: write a number from 1 to 90, as in 42.").arg(word);
+                *error = QStringLiteral("\"%1\" is not a bingo number: write a number from 1 to 90, as in 42.")
+                             .arg(quotable(word));
             else if (number < 1 || number > NumbersInGame)
-                *error = QStringLiteral("\"%1\" is not a bingo number: numbers run from 1 to 90.").arg(word);
+                *error = QStringLiteral("\"%1\" is not a bingo number: numbers run from 1 to 90.").arg(quotable(word));
             else if (read.contains(number))
                 *error = QStringLiteral("%1 is called twice.").arg(number);
             else {

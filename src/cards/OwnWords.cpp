@@ -5,6 +5,7 @@
 #include "cards/EntryList.h"
 #include "cards/GameKind.h"
 #include "cards/GameRandom.h"
+#include "settings/QuotedText.h"
 
 #include <QHash>
 #include <QSet>
@@ -148,43 +149,28 @@ public:
         QStringList texts;
         for (const int call : calls)
             texts << callText(setup, call);
-        return texts.join(QStringLiteral(", "));
+        return typedEntries(texts);
     }
 
-    // Entries separated by commas. An entry may hold commas itself, so at each place the longest run of pieces
-    // that is an entry is taken.
+    // Entries separated by commas, a comma inside an entry doubled: the one reading whatever the list holds.
     bool readCalls(const GameSetup &setup, const QString &text, QList<int> *calls, QString *error) const override
     {
         QHash<QString, int> callOf;
-        qsizetype mostPieces = 1;
-        for (qsizetype i = 0; i < setup.entries.size(); ++i) {
+        for (qsizetype i = 0; i < setup.entries.size(); ++i)
             callOf.insert(entryKey(setup.entries[i]), int(i) + 1);
-            mostPieces = std::max(mostPieces, setup.entries[i].count(u',') + 1);
-        }
-        const QStringList pieces = text.split(u',');
+        const QStringList typed = typedEntriesRead(text);
         QList<int> read;
-        for (qsizetype at = 0; at < pieces.size();) {
-            if (pieces[at].trimmed().isEmpty()) {
-                ++at;
-                continue;
-            }
-            int call = 0;
-            qsizetype taken = std::min(mostPieces, pieces.size() - at);
-            for (; taken > 0; --taken) {
-                call = callOf.value(entryKey(pieces.mid(at, taken).join(u',')));
-                if (call != 0)
-                    break;
-            }
+        for (qsizetype at = 0; at < typed.size(); ++at) {
+            const int call = callOf.value(entryKey(typed[at]));
             if (call == 0) {
-                *error = QStringLiteral("\"%1\" is not one of the game's %2.").arg(pieces[at].trimmed(), callNoun(2));
+                *error = notAnEntry(setup, typed.mid(at), callOf);
                 return false;
             }
             if (read.contains(call)) {
-                *error = QStringLiteral("\"%1\" is called twice.").arg(callText(setup, call));
+                *error = QStringLiteral("\"%1\" is called twice.").arg(quotable(callText(setup, call)));
                 return false;
             }
             read << call;
-            at += taken;
         }
         *calls = read;
         return true;
@@ -224,6 +210,24 @@ public:
     QStringList stages(const GameSetup &) const override
     {
         return {QStringLiteral("line"), QStringLiteral("two-lines"), QStringLiteral("full")};
+    }
+
+private:
+    // Why the first of `typed` is no entry; when it and the next ones are one entry holding commas, how to
+    // type it.
+    QString notAnEntry(const GameSetup &setup, const QStringList &typed, const QHash<QString, int> &callOf) const
+    {
+        qsizetype mostParts = 1; // of an entry split at its commas
+        for (const QString &entry : setup.entries)
+            mostParts = std::max(mostParts, entry.count(u',') + 1);
+        for (qsizetype taken = 2; taken <= std::min(mostParts, typed.size()); ++taken) {
+            if (const int call = callOf.value(entryKey(typed.first(taken).join(u','))); call != 0)
+                return QStringLiteral("\"%1\" is not one of the game's %2; to name \"%3\", double its commas: "
+                                      "\"%4\".")
+                    .arg(quotable(typed.first()), callNoun(2), quotable(callText(setup, call)),
+                         quotable(typedEntries({callText(setup, call)})));
+        }
+        return QStringLiteral("\"%1\" is not one of the game's %2.").arg(quotable(typed.first()), callNoun(2));
     }
 };
 

@@ -71,8 +71,9 @@ int exportFromCommandLine(Request request)
         return WriteFailure;
     }
     const QString path = quotablePath(QFileInfo(request.file).absoluteFilePath());
+    const QString noun = kindOf(sheets.setup).sheetNoun(); // 90-ball strips are counted as strips
     std::printf("Game %s: wrote %d %s to %s\n", qPrintable(sheets.code), sheets.count,
-                sheets.count == 1 ? "sheet" : "sheets", qPrintable(path));
+                qPrintable(sheets.count == 1 ? noun : noun + u's'), qPrintable(path));
     // The sheets are good all the same.
     if (const QString unrecorded = recordSheetsMade(sheets); !unrecorded.isEmpty())
         std::fprintf(stderr, "quillbrook: %s\n", qPrintable(unrecorded));

@@ -37,12 +37,13 @@ bool completeExportSetup(Request &request, QStringList *notes, QString *usageErr
     const QString option = request.kindOption.section(u' ', 0, 0);
     const Grid grid = kind.grid(setup);
     if (why.isEmpty())
-        why = tooFewEntries(int(setup.entries.size()), grid);
+        why = tooFewEntries(int(setup.entries.size()), grid, kind.entrySource());
     if (!why.isEmpty()) {
         *usageError = option + QStringLiteral(": ") + why;
         return false;
     }
-    if (const QString warning = fewEntriesWarning(int(setup.entries.size()), grid); !warning.isEmpty())
+    if (const QString warning = fewEntriesWarning(int(setup.entries.size()), grid, kind.entrySource());
+        !warning.isEmpty())
         *notes << warning;
     return true;
 }

@@ -93,8 +93,9 @@ QString checkCommand(const CheckOptions &options, bool *wins, QString *usageErro
         const QList<Pattern> patterns = game.patterns(); // the pattern found points into it
         const Pattern *named = patternNamed(patterns, *options.pattern);
         if (!named) {
-            *usageError = QStringLiteral("--pattern: \"%1\" is none of %2.")
-                              .arg(*options.pattern, patternCliNames(game.patterns()).join(QStringLiteral(", ")));
+            *usageError =
+                QStringLiteral("--pattern: \"%1\" is none of %2.")
+                    .arg(quotable(*options.pattern), patternCliNames(game.patterns()).join(QStringLiteral(", ")));
             return {};
         }
         game.pattern = named->cliName;

@@ -3,6 +3,7 @@
 #include "cards/Card.h"
 #include "cards/GameCode.h"
 #include "cards/GameKind.h"
+#include "settings/QuotedText.h"
 
 #include <optional>
 
@@ -23,7 +24,7 @@ QString readSheetNumber(const QString &name, const QString &value, int *number)
         return QStringLiteral("--%1 takes a whole number from 1 to %2, not '%3'")
             .arg(name)
             .arg(LastGameSheet)
-            .arg(value);
+            .arg(quotable(value));
     return {};
 }
 
@@ -110,7 +111,7 @@ QString readChoice(const QString &name, const QString &value, const QList<int> &
     const int number = value.toInt(&whole);
     if (!whole || !offered.contains(number))
         return QStringLiteral("--%1 takes %2 with %3, not '%4'")
-            .arg(name, choices(offered), kindOptionText(request), value);
+            .arg(name, choices(offered), kindOptionText(request), quotable(value));
     *chosen = number;
     return {};
 }
@@ -119,7 +120,7 @@ QString readBalls(const QString &value, Request &request)
 {
     GameKindId kind;
     if (!gameKindNamed(value, &kind) || gameKind(kind).entrySource() != EntrySource::Numbers)
-        return QStringLiteral("--balls takes 75 or 90, not '%1'").arg(value);
+        return QStringLiteral("--balls takes 75 or 90, not '%1'").arg(quotable(value));
     return chooseKind(kind, QStringLiteral("--balls ") + value, request);
 }
 
@@ -137,7 +138,7 @@ QString readWords(const QString &value, Request &request)
     if (value.isEmpty())
         return QStringLiteral("--words needs a file name");
     request.listFile = value;
-    return chooseKind(kindFrom(EntrySource::WordList), QStringLiteral("--words ") + value, request);
+    return chooseKind(kindFrom(EntrySource::WordList), QStringLiteral("--words ") + quotablePath(value), request);
 }
 
 QString readPictures(const QString &value, Request &request)
@@ -145,7 +146,8 @@ QString readPictures(const QString &value, Request &request)
     if (value.isEmpty())
         return QStringLiteral("--pictures needs a folder");
     request.sheets.setup.pictureFolder = value;
-    return chooseKind(kindFrom(EntrySource::PictureFolder), QStringLiteral("--pictures ") + value, request);
+    return chooseKind(kindFrom(EntrySource::PictureFolder), QStringLiteral("--pictures ") + quotablePath(value),
+                      request);
 }
 
 QString readPictureNames(const QString &, Request &request)
@@ -292,7 +294,8 @@ const QList<Option> &optionTable()
         {{QStringLiteral("called")},
          "LIST",
          "with --check: the calls, as \"B12,I22 40\", or as \"apple,\n"
-         "banana split\" for own words (default: the saved game's)",
+         "banana split\" for own words, a comma inside an entry\n"
+         "doubled: \"Smith,, John\" (default: the saved game's)",
          Job::Windows,
          {Job::Check},
          [](const QString &value, Request &request) {
@@ -416,7 +419,7 @@ Arguments sortOut(const QStringList &arguments)
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (optionsEnded || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
-            sorted.note(QStringLiteral("unexpected argument '%1'").arg(argument));
+            sorted.note(QStringLiteral("unexpected argument '%1'").arg(quotable(argument)));
             continue;
         }
         if (argument == QLatin1String("--")) {
@@ -431,19 +434,20 @@ Arguments sortOut(const QStringList &arguments)
         const Option *option = optionNamed(name);
         const bool takesValue = qtOption ? qtOption->takesValue : option && option->valueName;
         if (!qtOption && !option) {
-            sorted.note(QStringLiteral("unknown option '%1'").arg(typed));
+            sorted.note(QStringLiteral("unknown option '%1'").arg(quotable(typed)));
             continue;
         }
         if (takesValue && !valueAttached) {
             if (i + 1 == arguments.size()) {
-                sorted.note(QStringLiteral("missing %1 after '%2'")
-                                .arg(option ? QLatin1String(option->valueName) : QLatin1String("value"), typed));
+                sorted.note(
+                    QStringLiteral("missing %1 after '%2'")
+                        .arg(option ? QLatin1String(option->valueName) : QLatin1String("value"), quotable(typed)));
                 continue;
             }
             value = arguments[++i];
         }
         if (!takesValue && valueAttached) {
-            sorted.note(QStringLiteral("'%1' takes no value").arg(typed));
+            sorted.note(QStringLiteral("'%1' takes no value").arg(quotable(typed)));
             continue;
         }
         if (qtOption) {

@@ -231,7 +231,7 @@ QString CardPages::problem() const
     if (!picturesProblem.isEmpty())
         return picturesProblem;
     const GameKind &kind = kindOf(setup);
-    const QString tooFew = tooFewEntries(kind.callCount(setup), kind.grid(setup));
+    const QString tooFew = tooFewEntries(kind.callCount(setup), kind.grid(setup), kind.entrySource());
     if (kind.entrySource() != EntrySource::Numbers && !tooFew.isEmpty())
         return tooFew;
     if (const QString undrawn = undrawnEntries(setup); !undrawn.isEmpty())
@@ -270,7 +270,7 @@ QString CardPages::unfitMessage(const QStringList &unfit) const
             other.perPage = each;
             const Grid grid = kind.grid(other);
             if ((size == setup.gridSize && each >= setup.perPage)
-                || !tooFewEntries(kind.callCount(other), grid).isEmpty())
+                || !tooFewEntries(kind.callCount(other), grid, kind.entrySource()).isEmpty())
                 continue;
             const std::unique_ptr<CellText> texts =
                 cellTextsOf(other, cardPagePlan(grid, !kind.columnLetters(other).isEmpty(), each));

@@ -1,5 +1,6 @@
 #include "game/GameFileFields.h"
 
+#include "cards/EntryList.h"
 #include "settings/QuotedText.h"
 
 #include <QRegularExpression>
@@ -11,8 +12,6 @@ namespace {
 using GameFileFields::Directives;
 using GameFileFields::single;
 
-constexpr int MostEntries = 1000;
-constexpr int LongestEntry = 60;
 const QString UnknownTime = QStringLiteral("-");
 
 bool readTime(const QString &text, QDateTime *time)
@@ -147,14 +146,24 @@ bool readSetup(const Directives &directives, GameSetup *setup, QString *error)
         setup->freeCentre = *free == u"yes";
     }
     setup->entries = every(directives, QStringLiteral("entry"));
-    if (setup->entries.size() > MostEntries) {
-        *error = QStringLiteral("it has more than %1 entries.").arg(MostEntries);
+    if (setup->entries.size() > EntryCountLimit) {
+        *error = QStringLiteral("it has more than %1 entries.").arg(EntryCountLimit);
         return false;
     }
+    // What a list may not hold, a game file sent by someone else may not either.
     for (const QString &entry : setup->entries) {
-        if (entry.toUcs4().size() > LongestEntry) {
-            *error = QStringLiteral("its entry %1 is longer than %2 letters.").arg(quoted(entry)).arg(LongestEntry);
+        switch (entryFault(entry)) {
+        case EntryFault::ControlCharacter:
+            *error = QStringLiteral("its entry %1 holds a control character.").arg(quoted(entry));
             return false;
+        case EntryFault::NothingVisible:
+            *error = QStringLiteral("its entry %1 shows nothing.").arg(quoted(entry));
+            return false;
+        case EntryFault::TooLong:
+            *error = QStringLiteral("its entry %1 is longer than %2 letters.").arg(quoted(entry)).arg(EntryLengthLimit);
+            return false;
+        case EntryFault::None:
+            break;
         }
     }
     setup->pictureFolder = single(directives, QStringLiteral("picture-folder")).value_or(QString());

@@ -10,12 +10,6 @@ namespace {
 // Room for the shown text; the ellipsis comes on top.
 constexpr qsizetype MaxShown = 200;
 
-bool isControl(char32_t c)
-{
-    return c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0x2028 || c == 0x2029 || (c >= 0x202a && c <= 0x202e)
-        || (c >= 0x2066 && c <= 0x2069);
-}
-
 QString escaped(char32_t c)
 {
     switch (c) {
@@ -37,7 +31,7 @@ QString shown(QStringView grapheme)
 {
     QString out;
     for (const char32_t c : grapheme.toUcs4())
-        out += isControl(c) ? escaped(c) : QString::fromUcs4(&c, 1);
+        out += isShownAsEscape(c) ? escaped(c) : QString::fromUcs4(&c, 1);
     return out;
 }
 
@@ -52,6 +46,12 @@ QStringList shownGraphemes(const QString &text)
 }
 
 } // namespace
+
+bool isShownAsEscape(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0x2028 || c == 0x2029 || (c >= 0x202a && c <= 0x202e)
+        || (c >= 0x2066 && c <= 0x2069);
+}
 
 QString quotable(const QString &text)
 {

@@ -12,6 +12,9 @@
 // included, stay as they are. The quotes around it are the message's own.
 QString quotable(const QString &text);
 
+// Whether quotable() shows `c` as an escape: what outside text must not bring to a terminal or a card.
+bool isShownAsEscape(char32_t c);
+
 // A file's path as the system writes it, quotable.
 QString quotablePath(const QString &path);
 

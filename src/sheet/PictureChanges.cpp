@@ -12,8 +12,10 @@ QByteArray sha256(const QByteArray &data)
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
 }
 
-QString picturesProblem(const QStringList &gone, const QStringList &changed)
+QString picturesProblem(const QString &folder, const QStringList &gone, const QStringList &changed)
 {
+    if (!gone.isEmpty() && !QDir(folder).exists())
+        return QStringLiteral("The folder of the game's pictures, \"%1\", is gone.").arg(quotablePath(folder));
     QStringList problems;
     if (!gone.isEmpty())
         problems << QStringLiteral("These pictures are gone or cannot be read: %1.").arg(quotedList(gone));
@@ -33,5 +35,5 @@ QString changedGamePictures(const GameSetup &setup)
         else if (!picture.sha256.isEmpty() && sha256(data) != picture.sha256)
             changed << picture.file;
     }
-    return picturesProblem(gone, changed);
+    return picturesProblem(setup.pictureFolder, gone, changed);
 }

@@ -11,9 +11,9 @@
 // The hex sha256 a game keeps of each picture's contents.
 QByteArray sha256(const QByteArray &data);
 
-// "These pictures are gone or cannot be read: ... These pictures changed since the game was made: ...": empty
-// when both lists are.
-QString picturesProblem(const QStringList &gone, const QStringList &changed);
+// "These pictures are gone or cannot be read: ... These pictures changed since the game was made: ...", or only
+// that their `folder` is gone; empty when both lists are.
+QString picturesProblem(const QString &folder, const QStringList &gone, const QStringList &changed);
 
 // The game's pictures gone or changed since it was made, named as loadGamePictures() names them; empty when each
 // is as it was.

@@ -59,6 +59,11 @@ QImage decode(QByteArray &data, const char *format, int longestSide)
 
 namespace PictureData {
 
+bool isJpegOrPng(const QByteArray &data)
+{
+    return data.startsWith(JpegStart) || data.startsWith(PngSignature);
+}
+
 QImage decodeJpeg(QByteArray data)
 {
     return data.startsWith(JpegStart) && reachesEndOfImage(data) ? decode(data, "jpeg", 0) : QImage();

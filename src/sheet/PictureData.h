@@ -7,6 +7,9 @@
 
 namespace PictureData {
 
+// Whether the bytes start as a JPEG or a PNG does, whatever follows.
+bool isJpegOrPng(const QByteArray &data);
+
 // The bytes decoded as a JPEG, whatever a file's name says; null when they are none, damaged or cut off.
 QImage decodeJpeg(QByteArray data);
 

@@ -31,7 +31,27 @@ QString refusal(UserFileRead read, const QByteArray &data)
     case UserFileRead::Read:
         break;
     }
+    if (data.isEmpty())
+        return QStringLiteral("empty");
+    if (!PictureData::isJpegOrPng(data))
+        return QStringLiteral("not a JPEG or PNG picture");
     return PictureData::decodePicture(data, CheckSide).isNull() ? QStringLiteral("damaged or cut off") : QString();
+}
+
+// Why `name` cannot name a call, or nothing.
+QString nameRefusal(const QString &name)
+{
+    switch (entryFault(name)) {
+    case EntryFault::ControlCharacter:
+        return QStringLiteral("a control character in its name");
+    case EntryFault::NothingVisible:
+        return QStringLiteral("no name");
+    case EntryFault::TooLong:
+        return QStringLiteral("a name longer than %1 characters").arg(EntryLengthLimit);
+    case EntryFault::None:
+        break;
+    }
+    return {};
 }
 
 } // namespace
@@ -70,11 +90,9 @@ PictureFolder readPictureFolder(const QString &folder)
         QByteArray data;
         const QString name = pictureName(file);
         QString why = refusal(readUserFile(dir.filePath(file), PictureFileLimit, &data), data);
-        if (why.isEmpty() && name.isEmpty())
-            why = QStringLiteral("no name");
-        else if (why.isEmpty() && name.toUcs4().size() > EntryLengthLimit)
-            why = QStringLiteral("a name longer than %1 characters").arg(EntryLengthLimit);
-        else if (why.isEmpty() && fileNamed.contains(entryKey(name)))
+        if (why.isEmpty())
+            why = nameRefusal(name);
+        if (why.isEmpty() && fileNamed.contains(entryKey(name)))
             why = QStringLiteral("the same name as \"%1\"").arg(quotable(fileNamed.value(entryKey(name))));
         if (!why.isEmpty()) {
             refused << QStringLiteral("\"%1\" (%2)").arg(quotable(file), why);
@@ -109,6 +127,6 @@ QList<QImage> loadGamePictures(const GameSetup &setup, int longestSide, QString 
         }
         pictures << image;
     }
-    *problem = picturesProblem(gone, changed);
+    *problem = picturesProblem(setup.pictureFolder, gone, changed);
     return pictures;
 }

@@ -12,12 +12,13 @@ void reviewCount(const GameSetup &setup, ListReview *review)
 {
     if (!review->error.isEmpty())
         return;
-    const Grid grid = kindOf(setup).grid(setup);
+    const GameKind &kind = kindOf(setup);
+    const Grid grid = kind.grid(setup);
     const int count = int(setup.entries.size());
-    review->error = tooFewEntries(count, grid);
+    review->error = tooFewEntries(count, grid, kind.entrySource());
     if (review->error.isEmpty())
         review->error = undrawnEntries(setup);
-    if (const QString warning = fewEntriesWarning(count, grid); !warning.isEmpty())
+    if (const QString warning = fewEntriesWarning(count, grid, kind.entrySource()); !warning.isEmpty())
         review->notes << warning;
 }
 

@@ -75,6 +75,7 @@ private slots:
     void kindsAreNamed();
     void readsCallsAsTyped_data();
     void readsCallsAsTyped();
+    void callListReadsBack_data();
     void callListReadsBack();
     void boardHoldsEveryEntryInOrder_data();
     void boardHoldsEveryEntryInOrder();
@@ -140,18 +141,27 @@ void CardsOwnWordsTest::readsCallsAsTyped_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QList<int>>("calls");
     QTest::addColumn<QString>("error");
-    // The list: 1 apple, 2 "salt, pepper", 3 salt, 4 Ice Cream, 5 pepper, 6 caf\u00e9
+    // The list: 1 apple, 2 "salt, pepper", 3 salt, 4 Ice Cream, 5 pepper, 6 caf\u00e9, 7 "fish, chips", 8 "a,", 9 ",b"
     QTest::newRow("one") << "apple" << QList<int>{1} << QString();
     QTest::newRow("nothing") << "  " << QList<int>() << QString();
     QTest::newRow("any case and spaces") << " APPLE ,ice   cream" << QList<int>{1, 4} << QString();
-    QTest::newRow("an entry holding a comma") << "salt, pepper, apple" << QList<int>{2, 1} << QString();
-    QTest::newRow("the comma without its space") << "Salt,Pepper" << QList<int>{2} << QString();
+    QTest::newRow("an entry holding a comma") << "salt,, pepper, apple" << QList<int>{2, 1} << QString();
+    QTest::newRow("the comma without its space") << "Salt,,Pepper" << QList<int>{2} << QString();
+    QTest::newRow("its parts") << "salt, pepper" << QList<int>{3, 5} << QString();
     QTest::newRow("its parts in the other order") << "pepper, salt" << QList<int>{5, 3} << QString();
     QTest::newRow("its first part alone") << "salt, apple" << QList<int>{3, 1} << QString();
-    QTest::newRow("empty pieces") << ",apple,, ice cream," << QList<int>{1, 4} << QString();
+    QTest::newRow("an entry ending in a comma") << "a,,, apple" << QList<int>{8, 1} << QString();
+    QTest::newRow("an entry starting with a comma") << "apple, ,,b" << QList<int>{1, 9} << QString();
+    QTest::newRow("empty pieces") << ",apple, , ice cream," << QList<int>{1, 4} << QString();
     QTest::newRow("accent decomposed") << "cafe\u0301" << QList<int>{6} << QString();
     QTest::newRow("not in the list") << "apple, pear" << QList<int>() << "\"pear\" is not one of the game's words.";
+    QTest::newRow("its commas not doubled") << "apple, Fish, chips" << QList<int>()
+        << "\"Fish\" is not one of the game's words; to name \"fish, chips\", double its commas: \"fish,, chips\".";
     QTest::newRow("called twice") << "apple, ice cream, APPLE" << QList<int>() << "\"apple\" is called twice.";
+    QTest::newRow("escape sequence") << "apple, \x1b]0;PWNED\x07" << QList<int>()
+                                     << "\"\\x1b]0;PWNED\\x07\" is not one of the game's words.";
+    QTest::newRow("120 KB") << "apple, " + QString(120 * 1024, u'x') << QList<int>()
+                            << "\"" + QString(100, u'x') + u'\u2026' + QString(99, u'x') + "\" is not one of the game's words.";
     // clang-format on
 }
 
@@ -161,7 +171,8 @@ void CardsOwnWordsTest::readsCallsAsTyped()
     QFETCH(QList<int>, calls);
     QFETCH(QString, error);
     GameSetup setup = wordGame(0);
-    setup.entries = {"apple", "salt, pepper", "salt", "Ice Cream", "pepper", QStringLiteral("caf\u00e9")};
+    setup.entries = {"apple",       "salt, pepper", "salt", "Ice Cream", "pepper", QStringLiteral("caf\u00e9"),
+                     "fish, chips", "a,",           ",b"};
     QList<int> read{99};
     QString why;
     QCOMPARE(kindOf(setup).readCalls(setup, typed, &read, &why), error.isEmpty());
@@ -170,22 +181,47 @@ void CardsOwnWordsTest::readsCallsAsTyped()
         QCOMPARE(read, calls);
 }
 
+void CardsOwnWordsTest::callListReadsBack_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QList<int>>("calls");
+    QTest::addColumn<QString>("typed");
+    const QStringList seasoning{"salt", "pepper", "salt, pepper"};
+    QTest::newRow("two calls") << seasoning << QList<int>{1, 2} << "salt, pepper";
+    QTest::newRow("one entry holding a comma") << seasoning << QList<int>{3} << "salt,, pepper";
+    QTest::newRow("both") << seasoning << QList<int>{3, 2, 1} << "salt,, pepper, pepper, salt";
+    QTest::newRow("names") << QStringList{"Smith, John", "Smith", "John", "w18"} << QList<int>{1, 4, 3, 2}
+                           << "Smith,, John, w18, John, Smith";
+    QTest::newRow("commas at the ends") << QStringList{"a,", ",b", "c,,d", ","} << QList<int>{1, 2, 3, 4}
+                                        << "a,,, ,,b, c,,,,d, ,,";
+    QTest::newRow("several commas") << QStringList{"salt", "salt, pepper", "pepper", "fish, chips, peas", "chips"}
+                                    << QList<int>{2, 5, 1, 4, 3}
+                                    << "salt,, pepper, chips, salt, fish,, chips,, peas, pepper";
+    // clang-format on
+}
+
 void CardsOwnWordsTest::callListReadsBack()
 {
+    QFETCH(QStringList, entries);
+    QFETCH(QList<int>, calls);
+    QFETCH(QString, typed);
     GameSetup setup = wordGame(0);
-    setup.entries = {"salt", "salt, pepper", "pepper", "fish, chips, peas", "chips"};
+    setup.entries = entries;
     const GameKind &kind = kindOf(setup);
-    const QList<int> calls{2, 5, 1, 4, 3};
-    QCOMPARE(kind.callList(setup, calls), "salt, pepper, chips, salt, fish, chips, peas, pepper");
+    QCOMPARE(kind.callList(setup, calls), typed);
     QList<int> read;
     QString error;
-    QVERIFY2(kind.readCalls(setup, kind.callList(setup, calls), &read, &error), qPrintable(error));
+    QVERIFY2(kind.readCalls(setup, typed, &read, &error), qPrintable(error));
     QCOMPARE(read, calls);
-    QCOMPARE(kind.callText(setup, 4), "fish, chips, peas");
-    QCOMPARE(kind.callShown(setup, 4), "fish, chips, peas");
-    QCOMPARE(kind.callSpoken(setup, 4), "fish, chips, peas");
-    QCOMPARE(kind.cellText(setup, 4), "fish, chips, peas");
-    QCOMPARE(kind.callCount(setup), 5);
+    // Shown, spoken and on the card, an entry is as its list has it.
+    for (int call = 1; call <= entries.size(); ++call) {
+        QCOMPARE(kind.callText(setup, call), entries[call - 1]);
+        QCOMPARE(kind.callShown(setup, call), entries[call - 1]);
+        QCOMPARE(kind.callSpoken(setup, call), entries[call - 1]);
+        QCOMPARE(kind.cellText(setup, call), entries[call - 1]);
+    }
+    QCOMPARE(kind.callCount(setup), int(entries.size()));
 }
 
 void CardsOwnWordsTest::boardHoldsEveryEntryInOrder_data()

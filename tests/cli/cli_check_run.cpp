@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <unistd.h>
 
@@ -23,6 +24,12 @@ namespace {
 const QByteArray cornersGame = "#code ABC234\n#pattern corners\n#calls B5 O62 B4 O75\n";
 // Printed before it, not played since.
 const QByteArray olderGame = "#code 7XK2MQ\n#made 1-40\n#pattern full\n#calls \n#changed 2026-01-01T19:00:00Z\n";
+
+// A character a terminal acts on instead of showing it.
+bool isRaw(QChar c)
+{
+    return (c < u' ' && c != u'\n') || (c >= u'\x7f' && c < u'\xa0');
+}
 
 } // namespace
 
@@ -48,6 +55,8 @@ private slots:
     void changedPictureIsNamed();
     void outputIntoAClosedPipeEndsNormally_data();
     void outputIntoAClosedPipeEndsNormally();
+    void outsideTextNeverReachesTheTerminalRaw_data();
+    void outsideTextNeverReachesTheTerminalRaw();
 
 private:
     // Writes the saved game (and an older one) into this test's data folder; nothing for an empty `content`.
@@ -370,11 +379,11 @@ void CliCheckRunTest::wordGameIsCheckedByItsEntries()
              dir.filePath(QStringLiteral("fruit.txt")), "--grid", "3", "--game", "ABC234", "--sheets", "1"});
     QCOMPARE(exported.exitCode, 0);
 
-    // Card 1-1's top row, typed in other letter case.
+    // Card 1-1's top row, typed in other letter case, each entry's comma doubled.
     const Card card = gameCard(QStringLiteral("ABC234"), setup, {1, 1});
     QStringList called;
     for (int column = 0; column < 3; ++column)
-        called << setup.entries[card.cells[card.grid.cellAt(column, 0)] - 1].toUpper();
+        called << setup.entries[card.cells[card.grid.cellAt(column, 0)] - 1].toUpper().replace(u',', ",,");
     const ProgramRun check =
         run({"--check", "1-1", "--called", called.join(QStringLiteral(" , ")), "--pattern", "line"});
     QCOMPARE(check.exitCode, 0);
@@ -383,18 +392,28 @@ void CliCheckRunTest::wordGameIsCheckedByItsEntries()
     for (const QString &line : check.out.split(u'\n'))
         QVERIFY2(line.size() <= 80, qPrintable(line));
 
-    const ProgramRun unknown = run({"--check", "1-1", "--called", "Fruit, number 1, kiwi", "--pattern", "line"});
+    // What a card still needs is printed as --called reads it back.
+    const ProgramRun needs = run({"--check", "1-1", "--called", called.first(), "--pattern", "line"});
+    QCOMPARE(needs.exitCode, 1);
+    const QString verdict = needs.out.trimmed().section(u'\n', -1);
+    QVERIFY2(verdict.startsWith(QLatin1String("Does not win yet: needs "))
+                 && verdict.contains(QLatin1String(" for Any line: Fruit,, number ")) && verdict.endsWith(u'.'),
+             qPrintable(verdict));
+    const QString rest = verdict.section(QStringLiteral("Any line: "), 1).chopped(1);
+    QCOMPARE(run({"--check", "1-1", "--called", called.first() + ", " + rest, "--pattern", "line"}).exitCode, 0);
+
+    const ProgramRun unknown = run({"--check", "1-1", "--called", "Fruit,, number 1, kiwi", "--pattern", "line"});
     QCOMPARE(unknown.exitCode, 2);
     QVERIFY2(unknown.err.contains(QLatin1String("kiwi")), qPrintable(unknown.err));
 
-    // Kept as the saved game's calls, then printed back separated by commas.
+    // Kept as the saved game's calls, then printed back as --called reads them.
     QVERIFY(writeFile(gameFile(),
                       fileBytes(gameFile())
                           .replace("#calls \n#call-times \n",
                                    "#calls 3 1\n#call-times 2026-12-13T20:00:00Z "
                                    "2026-12-13T20:01:00Z\n")));
     const ProgramRun calls = run({"--calls"});
-    QVERIFY2(calls.out.contains(QLatin1String("Fruit, number 3, Fruit, number 1")), qPrintable(calls.out));
+    QVERIFY2(calls.out.contains(QLatin1String("Fruit,, number 3, Fruit,, number 1")), qPrintable(calls.out));
 }
 
 void CliCheckRunTest::ticketCheckRefusesWhatIsNotOfItsGame_data()
@@ -445,6 +464,79 @@ void CliCheckRunTest::changedPictureIsNamed()
     QCOMPARE(programLines(check.err),
              QStringList{"quillbrook: These pictures are gone or cannot be read: \"picture_5.png\". These pictures "
                          "changed since the game was made: \"picture_2.png\"."});
+
+    QVERIFY(QDir(folder).removeRecursively());
+    QCOMPARE(programLines(run({"--check", "1-1"}).err),
+             QStringList{"quillbrook: The folder of the game's pictures, \"" + QDir::toNativeSeparators(folder)
+                         + "\", is gone."});
+}
+
+void CliCheckRunTest::outsideTextNeverReachesTheTerminalRaw_data()
+{
+    // clang-format off
+    QTest::addColumn<QByteArray>("saved"); // %1: the text, in a saved game someone sent
+    QTest::addColumn<QStringList>("arguments"); // %1: the text, typed
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown"); // in the one line on standard error
+
+    const QByteArray ticketGame = "#code ABC234\n#kind 90\n#pattern one-line\n#calls \n";
+    const QByteArray wordGame = "#code ABC234\n#kind words\n#grid 3\n#entry apple\n#entry pear\n#entry plum\n"
+                                "#entry fig\n#entry kiwi\n#entry lime\n#entry date\n#entry sloe\n#entry yuzu\n"
+                                "#pattern line\n#calls \n";
+    const QByteArray sentGame = "#code ABC234\n#kind words\n#grid 3\n#entry %1\n#pattern line\n#calls \n";
+    const struct {
+        const char *name;
+        QByteArray saved;
+        QStringList arguments;
+    } places[]{
+        {"--check CARD", {}, {"--check", "%1", "--game", "ABC234", "--called", "5", "--pattern", "line"}},
+        {"--called, 75 balls", cornersGame, {"--check", "1-1", "--called", "B12,%1"}},
+        {"--called, 90 balls", ticketGame, {"--check", "1-1", "--called", "5 %1"}},
+        {"--called, own words", wordGame, {"--check", "1-1", "--called", "apple, %1"}},
+        {"--pattern", cornersGame, {"--check", "1-1", "--pattern", "%1"}},
+        {"--game of a check", {}, {"--check", "1-1", "--game", "%1", "--called", "5", "--pattern", "x"}},
+        {"--game of the calls", {}, {"--calls", "--game", "%1"}},
+        {"--game of an export", {}, {"--export", "s.pdf", "--game", "%1"}},
+        {"--sheets", {}, {"--export", "s.pdf", "--sheets", "%1"}},
+        {"--first", {}, {"--export", "s.pdf", "--game", "ABC234", "--first", "%1"}},
+        {"--balls", {}, {"--export", "s.pdf", "--balls", "%1"}},
+        {"--per-page", {}, {"--export", "s.pdf", "--per-page", "%1"}},
+        {"--words and a wrong grid", {}, {"--export", "s.pdf", "--words", "%1", "--grid", "6"}},
+        {"--words, no such file", {}, {"--export", "s.pdf", "--words", "%1"}},
+        {"unknown option", {}, {"--check", "1-1", "--%1"}},
+        {"stray argument", {}, {"--check", "1-1", "%1"}},
+        {"a sent game's entry, --calls", sentGame, {"--calls"}},
+        {"a sent game's entry, --check", sentGame, {"--check", "1-1"}},
+    };
+    const QString escapes = QStringLiteral("\x1b]0;PWNED\x07\x1b[2J\u009b31m");
+    const QString huge = QString(120 * 1024, u'x');
+    for (const auto &place : places) {
+        QTest::addRow("%s, escape sequences", place.name) << QByteArray(place.saved).replace("%1", escapes.toUtf8())
+            << place.arguments << escapes << QStringLiteral("\\x1b]0;PWNED\\x07\\x1b[2J\\x9b31m");
+        QTest::addRow("%s, 120 KB", place.name) << QByteArray(place.saved).replace("%1", huge.toUtf8())
+            << place.arguments << huge << QString(90, u'x') + u'\u2026';
+    }
+    // clang-format on
+}
+
+void CliCheckRunTest::outsideTextNeverReachesTheTerminalRaw()
+{
+    QFETCH(QByteArray, saved);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    saveGameFile(saved);
+    for (QString &argument : arguments)
+        argument.replace(QStringLiteral("%1"), text);
+
+    const ProgramRun run = this->run(arguments);
+    QVERIFY2(run.exitCode == 1 || run.exitCode == 2, qPrintable(run.err.left(1000)));
+    QCOMPARE(run.out, QString());
+    const QStringList lines = programLines(run.err);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].contains(shown), qPrintable(lines[0].left(1000)));
+    QVERIFY2(lines[0].size() < 1000, qPrintable(lines[0].left(1000))); // cut, not the whole text
+    QVERIFY2(std::none_of(run.err.begin(), run.err.end(), isRaw), qPrintable(lines[0]));
 }
 
 void CliCheckRunTest::outputIntoAClosedPipeEndsNormally_data()

@@ -190,6 +190,10 @@ void CliOptionsTest::usageErrors_data()
     QTest::newRow("unknown option with a value first") << QStringList{"--colour=red", "--export", "s.pdf"}
                                                        << "unknown option '--colour'";
     QTest::newRow("unknown short option") << QStringList{"--export", "s.pdf", "-x"} << "unknown option '-x'";
+    QTest::newRow("unknown option, escape sequence") << QStringList{"--export", "s.pdf", "--\x1b]0;PWNED\x07"}
+                                                     << "unknown option '--\\x1b]0;PWNED\\x07'";
+    QTest::newRow("stray argument, 120 KB") << QStringList{"--export", "s.pdf", QString(120 * 1024, u'y')}
+                                            << "unexpected argument '" + QString(100, u'y') + u'\u2026' + QString(99, u'y') + "'";
     QTest::newRow("stray argument") << QStringList{"--export", "s.pdf", "more.pdf"}
                                     << "unexpected argument 'more.pdf'";
     QTest::newRow("stray argument first") << QStringList{"bogus", "--export", "s.pdf"}
@@ -249,6 +253,10 @@ void CliOptionsTest::usageErrors_data()
                                         << "--grid does not go with --balls 75";
     QTest::newRow("grid of 6") << QStringList{"--export", "s.pdf", "--words", "l.txt", "--grid", "6"}
                                << "--grid takes 3, 4 or 5 with --words l.txt, not '6'";
+    QTest::newRow("grid of 6, list's name with a bell") << QStringList{"--export", "s.pdf", "--words", "l\a.txt", "--grid", "6"}
+                                                       << "--grid takes 3, 4 or 5 with --words l\\x07.txt, not '6'";
+    QTest::newRow("balls, escape sequence") << QStringList{"--export", "s.pdf", "--balls", "\x1b[2J"}
+                                            << "--balls takes 75 or 90, not '\\x1b[2J'";
     QTest::newRow("no free centre with numbers") << QStringList{"--export", "s.pdf", "--no-free"}
                                                  << "--no-free does not go with --balls 75";
     QTest::newRow("four strips a page") << QStringList{"--export", "s.pdf", "--balls", "90", "--per-page", "4"}
@@ -267,11 +275,19 @@ void CliOptionsTest::usageErrors_data()
                                      << "--sheets takes a whole number from 1 to 10000, not '10001'";
     QTest::newRow("count not a number") << QStringList{"--export", "s.pdf", "--sheets", "four"}
                                         << "--sheets takes a whole number from 1 to 10000, not 'four'";
+    QTest::newRow("count, a bell") << QStringList{"--export", "s.pdf", "--sheets", "4\a"}
+                                   << "--sheets takes a whole number from 1 to 10000, not '4\\x07'";
     QTest::newRow("bad code") << QStringList{"--export", "s.pdf", "--game", "ABO234"}
         << "--game: \"ABO234\" is not a game code: it may not contain \"O\" (a code uses the digits 2-9 and the "
            "letters except I, L and O).";
     QTest::newRow("short code") << QStringList{"--export", "s.pdf", "--game=ab-23"}
                                 << "--game: \"ab-23\" is not a game code: a code has 6 characters.";
+    QTest::newRow("code with an escape sequence") << QStringList{"--export", "s.pdf", "--game", "AB\x1b[2J"}
+        << "--game: \"AB\\x1b[2J\" is not a game code: it may not contain \"\\x1b\" (a code uses the digits 2-9 and "
+           "the letters except I, L and O).";
+    QTest::newRow("code with an emoji") << QStringList{"--export", "s.pdf", "--game", "AB\U0001F600234"}
+        << "--game: \"AB\U0001F600234\" is not a game code: it may not contain \"\U0001F600\" (a code uses the digits "
+           "2-9 and the letters except I, L and O).";
     QTest::newRow("first without a game") << QStringList{"--export", "s.pdf", "--first", "11"}
         << "--first needs --game CODE: more sheets belong to a game already made";
     QTest::newRow("first sheet 0") << QStringList{"--export", "s.pdf", "--game", "ABC234", "--first", "0"}

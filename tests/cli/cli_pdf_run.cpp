@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -88,6 +89,7 @@ private slots:
     void exportWithoutGameMakesANewOne();
     void exportLeavesALinkedGameFileAlone();
     void fileNameCannotRewriteTheTerminal();
+    void stripsAreCountedAsStrips();
     void gameAndFirstWriteTheSameSheetsEveryRun();
     void qtOptionFirstStillExports();
     void wordsExportDealsTheSameCardsFromTheCodeAndList();
@@ -309,6 +311,16 @@ void CliPdfRunTest::fileNameCannotRewriteTheTerminal()
     QCOMPARE(run.out, QStringLiteral("Game WXYZ99: wrote 1 sheet to %1/clear\\x1b[2J\\nGame OK.pdf\n").arg(dir.path()));
 }
 
+void CliPdfRunTest::stripsAreCountedAsStrips()
+{
+    const QString file = dir.filePath(QStringLiteral("strips.pdf"));
+    const ProgramRun run =
+        runProgram({"--export", file, "--balls", "90", "--sheets", "2", "--game", "ABC234"}, configHome);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QStringLiteral("Game ABC234: wrote 2 strips to %1\n").arg(QDir::toNativeSeparators(file)));
+    QCOMPARE(Pdf::pages(file).size(), 2);
+}
+
 void CliPdfRunTest::gameAndFirstWriteTheSameSheetsEveryRun()
 {
     const QString first = dir.filePath(QStringLiteral("week one.pdf"));
@@ -420,6 +432,8 @@ void CliPdfRunTest::unusableListExitsWithTwo_data()
     QTest::newRow("no such list") << QStringList{"--words", "LIST-missing"} << 30
                                   << "--words: \"LIST-missing\" is not a file";
     QTest::newRow("a folder without pictures") << QStringList{"--pictures", "FOLDER"} << 0 << "--pictures: ";
+    QTest::newRow("too few pictures") << QStringList{"--pictures", "FOLDER", "--grid", "3", "--no-free"} << 8
+                                      << "--pictures: The folder has 8 pictures, but a 3x3 card needs at least 9";
 }
 
 void CliPdfRunTest::unusableListExitsWithTwo()
@@ -428,8 +442,13 @@ void CliPdfRunTest::unusableListExitsWithTwo()
     QFETCH(int, entries);
     QFETCH(QString, error);
     const QString list = writeWordList(dir.filePath(QStringLiteral("list.txt")), entries);
-    const QString folder = dir.filePath(QStringLiteral("pictures"));
+    const QString folder = dir.filePath(QStringLiteral("pictures ") + QTest::currentDataTag());
     QVERIFY(QDir().mkpath(folder));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    for (int i = 1; options.contains(QStringLiteral("--pictures")) && i <= entries; ++i) {
+        picture.fill(QColor::fromHsv(i * 30, 200, 200));
+        QVERIFY(picture.save(folder + QStringLiteral("/picture %1.png").arg(i)));
+    }
     options.replaceInStrings(QStringLiteral("LIST"), list);
     options.replaceInStrings(QStringLiteral("FOLDER"), folder);
     error.replace(QStringLiteral("LIST"), list);

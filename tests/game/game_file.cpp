@@ -82,7 +82,8 @@ void GameFileTest::everyFieldReadsBack_data()
     QTest::newRow("setup") << game;
     game = abc();
     game.setup.entries = {QStringLiteral("banana split"), QStringLiteral("salt, pepper"), QStringLiteral(" spaced "),
-                          QStringLiteral("#hash 'quote"), QStringLiteral("Ærø – ĳ 😀"),    QString()};
+                          QStringLiteral("#hash 'quote"), QStringLiteral("Ærø – ĳ 😀"),
+                          QStringLiteral("👩\u200d🍳 cook")};
     QTest::newRow("entries with commas and spaces") << game;
     QTest::newRow("the largest list") << largestList();
     game = abc();
@@ -221,6 +222,17 @@ void GameFileTest::damagedFiles_data()
                                  << "its free centre \"maybe\" is neither yes nor no.";
     QTest::newRow("entry too long") << sound + "#entry " + QByteArray(61, 'a') + "\n" << "file"
                                     << "is longer than 60 letters.";
+    // What a list may not hold, a game file may not either: someone may send one.
+    QTest::newRow("entry with an escape sequence") << sound + "#entry apple\n#entry \x1b]0;PWNED\x07\x1b[2J\n" << "file"
+                                                   << "its entry \"\\x1b]0;PWNED\\x07\\x1b[2J\" holds a control character.";
+    QTest::newRow("entry with a C1 control") << sound + "#entry \xC2\x9B" "31m\n" << "file"
+                                             << "its entry \"\\x9b31m\" holds a control character.";
+    QTest::newRow("entry with a line separator") << sound + "#entry a\xE2\x80\xA8" "b\n" << "file"
+                                                 << "its entry \"a\\u2028b\" holds a control character.";
+    QTest::newRow("empty entry") << sound + "#entry \n" << "file" << "its entry \"\" shows nothing.";
+    QTest::newRow("entry of a space and U+FEFF") << sound + "#entry  \xEF\xBB\xBF\n" << "file" << "shows nothing.";
+    QTest::newRow("entry of zero-width characters") << sound + "#entry \xE2\x80\x8B\xE2\x80\x8D\n" << "file"
+                                                    << "shows nothing.";
     QTest::newRow("too many entries") << sound + QByteArray("#entry a\n").repeated(1001) << "file"
                                       << "it has more than 1000 entries.";
     QTest::newRow("picture without its hash") << sound + "#picture banana.png\n" << "file"

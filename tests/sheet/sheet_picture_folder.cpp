@@ -81,10 +81,14 @@ void SheetPictureFolderTest::refusesPicturesByName_data()
     const QByteArray png = encoded("png", QSize(200, 200));
     QTest::newRow("cut-off JPEG") << "half.jpg" << jpeg.first(jpeg.size() / 2) << "\"half.jpg\" (damaged or cut off)";
     QTest::newRow("cut-off PNG") << "half.png" << png.first(png.size() - 20) << "\"half.png\" (damaged or cut off)";
-    QTest::newRow("text") << "text.png" << QByteArray("hello") << "\"text.png\" (damaged or cut off)";
-    QTest::newRow("empty") << "empty.jpeg" << QByteArray() << "\"empty.jpeg\" (damaged or cut off)";
+    QTest::newRow("text") << "text.png" << QByteArray("hello") << "\"text.png\" (not a JPEG or PNG picture)";
+    QTest::newRow("empty") << "empty.jpeg" << QByteArray() << "\"empty.jpeg\" (empty)";
+    QTest::newRow("a JPEG's start alone") << "start.jpg" << QByteArray("\xFF\xD8") << "\"start.jpg\" (damaged or cut off)";
     QTest::newRow("same name") << "Good.png" << png << "\"good.png\" (the same name as \"Good.png\")";
     QTest::newRow("no name") << "_.png" << png << "\"_.png\" (no name)";
+    QTest::newRow("a name showing nothing") << "\u200b\u200d.png" << png << "\"\u200b\u200d.png\" (no name)";
+    QTest::newRow("an escape sequence in its name") << "\x1b[2Jred.png" << png
+                                                    << "\"\\x1b[2Jred.png\" (a control character in its name)";
     QTest::newRow("long name") << QString(61, u'x') + ".png" << png << "\"" + QString(61, u'x') + ".png\" (a name longer than 60 characters)";
     // clang-format on
 }
@@ -154,6 +158,12 @@ void SheetPictureFolderTest::namesPicturesChangedOrGone()
              "game was made: \"changed.jpg\".");
     QVERIFY(pictures[0].isNull() && pictures[1].isNull());
     QVERIFY(!pictures[2].isNull() && !pictures[3].isNull());
+
+    // The whole folder gone: said once, not file by file.
+    QVERIFY(dir.remove());
+    pictures = loadGamePictures(setup, 100, &problem);
+    QCOMPARE(problem, "The folder of the game's pictures, \"" + QDir::toNativeSeparators(dir.path()) + "\", is gone.");
+    QCOMPARE(pictures.size(), 4);
 }
 
 void SheetPictureFolderTest::readsAListFile_data()
@@ -166,6 +176,8 @@ void SheetPictureFolderTest::readsAListFile_data()
     QTest::newRow("1 MB") << QByteArray(ListFileLimit - 4, '#') + "\nab" << QStringList{"ab"} << QString();
     QTest::newRow("over 1 MB") << QByteArray(ListFileLimit + 1, 'a') << QStringList() << "\"%1\" is larger than a list can be (1 MB).";
     QTest::newRow("not UTF-8") << QByteArray("caf\xE9") << QStringList() << "Line 1 of the list is not UTF-8 text.";
+    QTest::newRow("old Mac line endings") << QByteArray("# party\rcake\rballoons\r") << QStringList()
+        << "Line 1 of the list ends in a carriage return alone, as in old Mac files: save the list with Unix (LF) or Windows (CR LF) line endings.";
     // clang-format on
 }
 
