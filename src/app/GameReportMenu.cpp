@@ -5,7 +5,7 @@
 #include "game/GameLibrary.h"
 #include "outside/Outside.h"
 #include "report/GameReport.h"
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "caller/CallerWindow.h"
 
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 
 #include "caller/CallBoard.h"
 #include "caller/CallLook.h"

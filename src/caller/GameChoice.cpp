@@ -1,6 +1,6 @@
 #include "caller/GameChoice.h"
 
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 
 #include "cards/GameCode.h"
 #include "outside/Outside.h"

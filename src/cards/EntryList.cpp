@@ -1,6 +1,6 @@
 #include "cards/EntryList.h"
 
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 
 #include <QLocale>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "cards/GameCode.h"
 
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 
 #include <QRandomGenerator>
 

@@ -1,6 +1,6 @@
 #include "cards/GameKind.h"
 
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>

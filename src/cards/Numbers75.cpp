@@ -4,7 +4,7 @@
 #include "cards/Dealing.h"
 #include "cards/GameDealer.h"
 #include "cards/GameKind.h"
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 
 #include <QRegularExpression>
 

@@ -3,7 +3,7 @@
 
 #include "cards/GameKind.h"
 #include "cards/StripDealer.h"
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 
 #include <QRegularExpression>
 

@@ -5,7 +5,7 @@
 #include "cards/EntryList.h"
 #include "cards/GameKind.h"
 #include "cards/GameRandom.h"
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 
 #include <QHash>
 #include <QSet>

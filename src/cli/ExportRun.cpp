@@ -9,7 +9,7 @@
 #include "export/SheetExport.h"
 #include "prefs/PrefModule.h"
 #include "settings/Module1.h"
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 #include "sheet/FontCoverage.h"
 #include "sheet/Pictures.h"
 

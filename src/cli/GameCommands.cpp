@@ -1,6 +1,6 @@
 #include "cli/GameCommands.h"
 
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 
 #include "cards/CardCheck.h"
 #include "cards/GameCode.h"

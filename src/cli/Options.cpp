@@ -3,7 +3,7 @@
 #include "cards/Card.h"
 #include "cards/GameCode.h"
 #include "cards/GameKind.h"
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 
 #include <optional>
 

@@ -4,7 +4,7 @@
 #include "cli/Options.h"
 #include "prefs/PrefModule.h"
 #include "report/GameReport.h"
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 
 #include <QFileInfo>
 

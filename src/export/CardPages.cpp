@@ -3,7 +3,7 @@
 #include "BuildInfo.h"
 #include "cards/EntryList.h"
 #include "export/CallSheet.h"
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 #include "sheet/CellText.h"
 #include "sheet/FontCoverage.h"
 #include "sheet/PictureFolder.h"

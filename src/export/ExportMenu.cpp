@@ -1,6 +1,6 @@
 #include "export/ExportMenu.h"
 
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 
 #include "cards/GameCode.h"
 #include "export/PageProgress.h"

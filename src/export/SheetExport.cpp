@@ -3,7 +3,7 @@
 #include "export/PdfFile.h"
 #include "prefs/SaveFile.h"
 #include "settings/Module1.h"
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 #include "sheet/SheetStyle.h"
 
 #include <QLocale>

@@ -1,7 +1,7 @@
 #include "game/GameFileFields.h"
 
 #include "cards/EntryList.h"
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 
 #include <QRegularExpression>
 

@@ -2,7 +2,7 @@
 
 #include "cards/GameCode.h"
 #include "game/GameLocks.h"
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "game/GameTexts.h"
 
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 
 #include <QLocale>
 

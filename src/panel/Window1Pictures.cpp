@@ -8,7 +8,7 @@
 #include "prefs/PrefModule.h"
 #include "print/SheetPrint.h"
 #include "settings/Module1.h"
-#include "settings/SettingText.h"
+#include "text/SettingText.h"
 #include "sheet/Pictures.h"
 
 #include <QCheckBox>

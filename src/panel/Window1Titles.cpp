@@ -4,7 +4,7 @@
 
 #include "panel/PickerBox.h"
 #include "settings/Module1.h"
-#include "settings/SettingText.h"
+#include "text/SettingText.h"
 #include "sheet/SheetStyle.h"
 #include "sheet/TitleLabel.h"
 #include "sheet/TitleStyle.h"

@@ -1,8 +1,8 @@
 #include "prefs/Prefs.h"
 
 #include "prefs/PrefModule.h"
-#include "settings/QuotedText.h"
-#include "settings/SettingText.h"
+#include "text/QuotedText.h"
+#include "text/SettingText.h"
 
 #include <QStandardPaths>
 

@@ -4,7 +4,7 @@
 #include "export/SheetExport.h"
 #include "game/GameTexts.h"
 #include "prefs/SaveFile.h"
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 
 #include <QLocale>
 #include <QPainter>

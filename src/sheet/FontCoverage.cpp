@@ -1,7 +1,7 @@
 #include "sheet/FontCoverage.h"
 
 #include "cards/GameKind.h"
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 #include "sheet/SheetPainter.h"
 
 #include <QFontMetricsF>

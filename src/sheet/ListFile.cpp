@@ -1,6 +1,6 @@
 #include "sheet/ListFile.h"
 
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 #include "sheet/UserFile.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "sheet/PictureChanges.h"
 
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 #include "sheet/PictureFolder.h"
 #include "sheet/UserFile.h"
 

@@ -1,7 +1,7 @@
 #include "sheet/PictureFolder.h"
 
 #include "cards/EntryList.h"
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 #include "sheet/PictureChanges.h"
 #include "sheet/PictureData.h"
 #include "sheet/UserFile.h"

@@ -1,6 +1,6 @@
 #include "sheet/Pictures.h"
 
-#include "settings/SettingText.h"
+#include "text/SettingText.h"
 #include "sheet/SheetGeometry.h"
 
 #include <QCoreApplication>

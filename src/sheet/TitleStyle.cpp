@@ -1,6 +1,6 @@
 #include "sheet/TitleStyle.h"
 
-#include "settings/SettingText.h"
+#include "text/SettingText.h"
 
 #include <algorithm>
 #include <array>

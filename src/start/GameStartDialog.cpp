@@ -4,7 +4,7 @@
 #include "cards/GameKind.h"
 #include "outside/Outside.h"
 #include "prefs/SaveFile.h"
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 #include "sheet/ListFile.h"
 #include "sheet/PictureFolder.h"
 #include "start/StartChoices.h"

@@ -1,6 +1,6 @@
 #include "update/Feed.h"
 
-#include "settings/SettingText.h"
+#include "text/SettingText.h"
 
 #include <QStringList>
 

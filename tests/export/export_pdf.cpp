@@ -6,7 +6,7 @@
 #include "export/SheetExport.h"
 #include "game/GameLibrary.h"
 #include "settings/Module1.h"
-#include "settings/SettingText.h"
+#include "text/SettingText.h"
 #include "sheet/Pictures.h"
 #include "sheet/SheetGeometry.h"
 #include "support/FakeOutside.h"

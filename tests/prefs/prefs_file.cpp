@@ -5,7 +5,7 @@
 #include "prefs/Prefs.h"
 
 #include "settings/Module1.h"
-#include "settings/SettingText.h"
+#include "text/SettingText.h"
 
 #include "support/FileSizeLimit.h"
 #include "support/Files.h"

@@ -1,7 +1,7 @@
 // Outside text quoted in a message: control characters shown, never acted on; long text cut in its middle;
 // every other letter kept.
 
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 
 #include <QTest>
 

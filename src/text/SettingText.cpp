@@ -1,4 +1,4 @@
-#include "settings/SettingText.h"
+#include "text/SettingText.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 
 #include <QDir>
 #include <QList>
