@@ -303,7 +303,8 @@ const QList<Option> &optionTable()
          "NAME",
          "with --check: line, two-lines, corners, x, edge, full or\n"
          "an own pattern's name; one-line, two-lines or full-house\n"
-         "for 90 balls (default: the saved game's)",
+         "for 90 balls; or a name as shown, such as \"Full house\"\n"
+         "(default: the saved game's)",
          Job::Windows,
          {Job::Check},
          [](const QString &value, Request &request) {
