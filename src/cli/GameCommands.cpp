@@ -33,8 +33,8 @@ QString listed(const QStringList &options)
         : options.mid(0, options.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + options.last();
 }
 
-// "ABC234, 7XK2MQ and QQQ222": the codes of the newest saved games, for one who mistyped a code; empty when
-// there is none.
+// "The newest saved games are ABC234, 7XK2MQ and QQQ222.", for one who mistyped a code; empty when there is no
+// saved game.
 QString newestCodes()
 {
     constexpr int Shown = 3;
@@ -43,16 +43,18 @@ QString newestCodes()
     for (const SavedGame &saved : savedGames(&ignored))
         if (!saved.game.code.isEmpty() && codes.size() < Shown)
             codes << saved.game.code;
-    return listed(codes);
+    if (codes.isEmpty())
+        return {};
+    return codes.size() == 1 ? QStringLiteral("The only saved game is %1.").arg(codes.first())
+                             : QStringLiteral("The newest saved games are %1.").arg(listed(codes));
 }
 
 // "there is no saved game ZZZ234. The newest saved games are ABC234 and 7XK2MQ."
 QString noSavedGame(const QString &code)
 {
     const QString newest = newestCodes();
-    return newest.isEmpty()
-        ? QStringLiteral("there is no saved game %1.").arg(code)
-        : QStringLiteral("there is no saved game %1. The newest saved games are %2.").arg(code, newest);
+    return newest.isEmpty() ? QStringLiteral("there is no saved game %1.").arg(code)
+                            : QStringLiteral("there is no saved game %1. %2").arg(code, newest);
 }
 
 // No saved game of `code` (or none at all, for an empty one) gives what was left out.
@@ -63,8 +65,7 @@ QString nothingToTake(const QString &code, const QStringList &leftOut)
     const QString newest = newestCodes();
     if (newest.isEmpty())
         return QStringLiteral("there is no saved game %1, so give %2").arg(code, listed(leftOut));
-    return QStringLiteral("there is no saved game %1, so give %2. The newest saved games are %3.")
-        .arg(code, listed(leftOut), newest);
+    return QStringLiteral("there is no saved game %1, so give %2. %3").arg(code, listed(leftOut), newest);
 }
 
 // Why `typed` names no pattern of `game`: an own pattern of that name is drawn for cards of another size, or
