@@ -177,7 +177,7 @@ std::optional<Game> chosenGame(const QString &code, QString *error)
     *error = !why.isEmpty() ? why
         : code.isEmpty()    ? QStringLiteral("there is no saved game: the Caller (Game > Call Numbers...) and every "
                                                 "export keep one.")
-                            : noSavedGame(code);
+                            : QStringLiteral("there is no saved game %1.").arg(code);
     return std::nullopt;
 }
 
