@@ -61,10 +61,13 @@ QList<Pattern> squarePatterns(const Grid &grid, const QString &columnLetters)
     return patterns;
 }
 
-const Pattern *patternNamed(const QList<Pattern> &patterns, const QString &cliName)
+const Pattern *patternNamed(const QList<Pattern> &patterns, const QString &name)
 {
     for (const Pattern &pattern : patterns)
-        if (pattern.cliName.compare(cliName, Qt::CaseInsensitive) == 0)
+        if (pattern.cliName.compare(name, Qt::CaseInsensitive) == 0)
+            return &pattern;
+    for (const Pattern &pattern : patterns)
+        if (pattern.name.compare(name, Qt::CaseInsensitive) == 0)
             return &pattern;
     return nullptr;
 }

@@ -33,6 +33,9 @@ QList<Pattern> squarePatterns(const Grid &grid, const QString &columnLetters);
 // A pattern of one shape.
 Pattern singleShape(const QString &name, const QString &cliName, CellSet cells);
 
-// The pattern of that command-line name in `patterns` (any letter case), or nullptr.
-const Pattern *patternNamed(const QList<Pattern> &patterns, const QString &cliName);
+// The pattern in `patterns` of that command-line name, or else of that shown name ("Full house"), in any letter
+// case; nullptr when none is. It points into `patterns`, so a list that is gone at the end of the statement is
+// refused.
+const Pattern *patternNamed(const QList<Pattern> &patterns, const QString &name);
+const Pattern *patternNamed(const QList<Pattern> &&patterns, const QString &name) = delete;
 QStringList patternCliNames(const QList<Pattern> &patterns);

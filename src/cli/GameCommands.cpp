@@ -6,6 +6,7 @@
 #include "cards/GameCode.h"
 #include "game/GameLibrary.h"
 #include "game/GameTexts.h"
+#include "prefs/PrefModule.h"
 #include "sheet/PictureChanges.h"
 
 #include <QStringList>
@@ -30,6 +31,66 @@ QString listed(const QStringList &options)
     return options.size() < 2
         ? options.join(QString())
         : options.mid(0, options.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + options.last();
+}
+
+// "The newest saved games are ABC234, 7XK2MQ and QQQ222.", for one who mistyped a code; empty when there is no
+// saved game.
+QString newestCodes()
+{
+    constexpr int Shown = 3;
+    QString ignored;
+    QStringList codes;
+    for (const SavedGame &saved : savedGames(&ignored))
+        if (!saved.game.code.isEmpty() && codes.size() < Shown)
+            codes << saved.game.code;
+    if (codes.isEmpty())
+        return {};
+    return codes.size() == 1 ? QStringLiteral("The only saved game is %1.").arg(codes.first())
+                             : QStringLiteral("The newest saved games are %1.").arg(listed(codes));
+}
+
+// "there is no saved game ZZZ234. The newest saved games are ABC234 and 7XK2MQ."
+QString noSavedGame(const QString &code)
+{
+    const QString newest = newestCodes();
+    return newest.isEmpty() ? QStringLiteral("there is no saved game %1.").arg(code)
+                            : QStringLiteral("there is no saved game %1. %2").arg(code, newest);
+}
+
+// No saved game of `code` (or none at all, for an empty one) gives what was left out.
+QString nothingToTake(const QString &code, const QStringList &leftOut)
+{
+    if (code.isEmpty())
+        return QStringLiteral("there is no saved game, so give %1").arg(listed(leftOut));
+    const QString newest = newestCodes();
+    if (newest.isEmpty())
+        return QStringLiteral("there is no saved game %1, so give %2").arg(code, listed(leftOut));
+    return QStringLiteral("there is no saved game %1, so give %2. %3").arg(code, listed(leftOut), newest);
+}
+
+// Why `typed` names no pattern of `game`: an own pattern of that name is drawn for cards of another size, or
+// it is none of the game's.
+QString unknownPattern(const Game &game, const QString &typed)
+{
+    const Grid grid = game.kind().grid(game.setup);
+    for (const OwnPattern &own : prefModule.ownPatterns)
+        if (own.name.compare(typed, Qt::CaseInsensitive) == 0 && (own.size != grid.columns || own.size != grid.rows))
+            return QStringLiteral("\"%1\" is a pattern for %2x%2 cards, not for the cards of game %3.")
+                .arg(quotable(typed))
+                .arg(own.size)
+                .arg(game.code);
+    return QStringLiteral("\"%1\" is none of %2.")
+        .arg(quotable(typed), patternCliNames(game.patterns()).join(QStringLiteral(", ")));
+}
+
+// A card of a sheet never made, as it would be dealt: its calls marked, and no verdict, for nobody holds it.
+QString unmadeCardText(const Game &game, CardNumber number)
+{
+    const Card card = gameCard(game.code, game.setup, number);
+    CardCheck check = checkCard(card, game.calls, game.currentPattern());
+    check.winningCells = 0;
+    return cardGridText(game.setup, card, check)
+        + (card.grid.free ? QStringLiteral("(n) called  ** free\n") : QStringLiteral("(n) called\n"));
 }
 
 // The saved game `code` names, or the current one; nothing when there is none, `error` saying why when one is
@@ -67,6 +128,7 @@ QString checkCommand(const CheckOptions &options, bool *wins, QString *usageErro
     if (!options.pattern)
         leftOut << QStringLiteral("--pattern NAME");
     const std::optional<Game> found = saved(game.code, &why);
+    const bool codeUnsaved = options.code && !found && why.isEmpty();
     if (!why.isEmpty() && !leftOut.isEmpty()) {
         *usageError = why;
         return {};
@@ -74,41 +136,37 @@ QString checkCommand(const CheckOptions &options, bool *wins, QString *usageErro
     if (found)
         game = *found;
     else if (!leftOut.isEmpty()) {
-        *usageError = options.code
-            ? QStringLiteral("there is no saved game %1, so give %2").arg(game.code, listed(leftOut))
-            : QStringLiteral("there is no saved game, so give %1").arg(listed(leftOut));
+        *usageError = nothingToTake(options.code ? game.code : QString(), leftOut);
         return {};
     }
+    // Without a saved game of the code given, the options are read as for numbers 1-75; where they are none,
+    // the code is more likely mistyped than they are.
+    const auto refuse = [&](const QString &reason) {
+        *usageError = codeUnsaved && !newestCodes().isEmpty() ? noSavedGame(game.code) : reason;
+        return QString();
+    };
 
     const CardNumber card = game.kind().readCardNumber(game.setup, options.card, &why);
-    if (card.sheet == 0) {
-        *usageError = QStringLiteral("--check: ") + why;
-        return {};
-    }
-    if (options.called && !game.kind().readCalls(game.setup, *options.called, &game.calls, &why)) {
-        *usageError = QStringLiteral("--called: ") + why;
-        return {};
-    }
+    if (card.sheet == 0)
+        return refuse(QStringLiteral("--check: ") + why);
+    if (options.called && !game.kind().readCalls(game.setup, *options.called, &game.calls, &why))
+        return refuse(QStringLiteral("--called: ") + why);
     if (options.pattern) {
         const QList<Pattern> patterns = game.patterns(); // the pattern found points into it
         const Pattern *named = patternNamed(patterns, *options.pattern);
-        if (!named) {
-            *usageError =
-                QStringLiteral("--pattern: \"%1\" is none of %2.")
-                    .arg(quotable(*options.pattern), patternCliNames(game.patterns()).join(QStringLiteral(", ")));
-            return {};
-        }
+        if (!named)
+            return refuse(QStringLiteral("--pattern: ") + unknownPattern(game, *options.pattern));
         game.pattern = named->cliName;
         game.stagePlay = false; // the pattern given is the one checked
     }
     if (game.kind().entrySource() == EntrySource::PictureFolder)
         *note = changedGamePictures(game.setup);
-    QString report = checkReport(game.code, game.setup, card, game.calls, game.currentPattern(), wins);
+    // Nobody holds a card of a sheet never made: that is all there is to say of it.
     if (const QString unmade = unmadeSheetNote(game, card); !unmade.isEmpty()) {
-        report += unmade + u'\n';
         *wins = false;
+        return unmade + u'\n' + unmadeCardText(game, card);
     }
-    return report;
+    return checkReport(game.code, game.setup, card, game.calls, game.currentPattern(), wins);
 }
 
 std::optional<Game> chosenGame(const QString &code, QString *error)

@@ -94,7 +94,6 @@ QString chooseKind(GameKindId kind, const QString &option, Request &request)
         return QStringLiteral("%1 and %2 are separate kinds of game: give one of them")
             .arg(request.kindOption.section(u' ', 0, 0), option.section(u' ', 0, 0));
     request.kindOption = option;
-    request.setupGiven = true;
     GameSetup &setup = request.sheets.setup;
     setup.kind = kind;
     setup.perPage = perPageDefault(gameKind(kind));
@@ -155,19 +154,20 @@ QString readPictureNames(const QString &, Request &request)
     if (chosenKind(request).entrySource() != EntrySource::PictureFolder)
         return QStringLiteral("--picture-names needs --pictures FOLDER");
     request.sheets.setup.pictureNames = true;
+    request.setupOptions << QStringLiteral("--picture-names");
     return {};
 }
 
 QString readGrid(const QString &value, Request &request)
 {
-    request.setupGiven = true;
+    request.setupOptions << QStringLiteral("--grid");
     return readChoice(QStringLiteral("grid"), value, chosenKind(request).gridSizes(), request,
                       &request.sheets.setup.gridSize);
 }
 
 QString readNoFree(const QString &, Request &request)
 {
-    request.setupGiven = true;
+    request.setupOptions << QStringLiteral("--no-free");
     if (!chosenKind(request).freeCentreOptional())
         return QStringLiteral("--no-free does not go with %1").arg(kindOptionText(request));
     request.sheets.setup.freeCentre = false;
@@ -176,7 +176,7 @@ QString readNoFree(const QString &, Request &request)
 
 QString readPerPage(const QString &value, Request &request)
 {
-    request.setupGiven = true;
+    request.setupOptions << QStringLiteral("--per-page");
     return readChoice(QStringLiteral("per-page"), value, chosenKind(request).perPageChoices(), request,
                       &request.sheets.setup.perPage);
 }
@@ -306,7 +306,8 @@ const QList<Option> &optionTable()
          "NAME",
          "with --check: line, two-lines, corners, x, edge, full or\n"
          "an own pattern's name; one-line, two-lines or full-house\n"
-         "for 90 balls (default: the saved game's)",
+         "for 90 balls; or a name as shown, such as \"Full house\"\n"
+         "(default: the saved game's)",
          Job::Windows,
          {Job::Check},
          [](const QString &value, Request &request) {

@@ -89,6 +89,25 @@ private:
     QLockFile lock;
 };
 
+// What deals and numbers a game's cards, without what only lays them out.
+GameSetup dealingPart(GameSetup setup)
+{
+    // Cards a sheet number the cards (card 12-3 is the third of sheet 12); where the choice on a page is of
+    // whole sheets (strips), it only places them.
+    const GameKind &kind = kindOf(setup);
+    GameSetup placed = setup;
+    placed.perPage = perPageDefault(kind);
+    if (kind.cardsPerSheet(placed) == kind.cardsPerSheet(setup))
+        setup.perPage = placed.perPage;
+    // The card as dealt: a free centre asked for on an even size, or a size on a kind of one size, is none.
+    const Grid grid = kind.grid(setup);
+    setup.gridSize = grid.columns;
+    setup.freeCentre = grid.free != 0;
+    setup.pictureNames = false;
+    setup.pictureFolder.clear(); // the pictures themselves are compared
+    return setup;
+}
+
 SavedGame readSaved(const QString &path, const QString &codeFromName)
 {
     SavedGame saved{path, GameLoad::NoGame, {}, {}, QFileInfo(path).lastModified().toUTC()};
@@ -218,6 +237,11 @@ QString newestUnplayedCode(const QString &except)
     return {};
 }
 
+bool dealsSameCards(const GameSetup &a, const GameSetup &b)
+{
+    return dealingPart(a) == dealingPart(b);
+}
+
 bool recordPrintedSheets(const PrintedSheets &sheets, const QDateTime &now, QString *error)
 {
     takeOverOldFiles();
@@ -238,7 +262,7 @@ bool recordPrintedSheets(const PrintedSheets &sheets, const QDateTime &now, QStr
         game = newGame(sheets.code, sheets.setup);
         break;
     case GameLoad::Loaded:
-        if (game.setup != sheets.setup) {
+        if (!dealsSameCards(game.setup, sheets.setup)) {
             *error = QStringLiteral("it was saved before with other settings, which deal other cards.");
             return false;
         }
@@ -264,7 +288,7 @@ SaveResult keepGame(Game *game, const QDateTime &now)
         return {SaveOutcome::Failed, lock.why};
     Game onDisk;
     QString ignored;
-    if (loadGame(path, &onDisk, &ignored) == GameLoad::Loaded && onDisk.setup == game->setup) {
+    if (loadGame(path, &onDisk, &ignored) == GameLoad::Loaded && dealsSameCards(onDisk.setup, game->setup)) {
         game->made = onDisk.made;
         game->firstMade = onDisk.firstMade;
         game->lastMade = onDisk.lastMade;

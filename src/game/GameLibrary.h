@@ -42,8 +42,13 @@ struct PrintedSheets {
     int count = 1;
 };
 
-// Records in their game's file that `sheets` were made at `now`, making the file the first time. False when
-// they could not be recorded, `error` saying why (ending in a full stop).
+// True when `a` and `b` deal and number the same cards under one code: they differ at most in how the cards
+// are laid out on a page (strips a page, the pictures' names under them, where the pictures' folder is).
+bool dealsSameCards(const GameSetup &a, const GameSetup &b);
+
+// Records in their game's file that `sheets` were made at `now`, making the file the first time. Sheets dealt
+// otherwise than the game's are refused. False when they could not be recorded, `error` saying why (ending in
+// a full stop).
 bool recordPrintedSheets(const PrintedSheets &sheets, const QDateTime &now, QString *error);
 
 // Saves the game the Caller plays, changed at `now`, first taking into it the sheets its file says were made

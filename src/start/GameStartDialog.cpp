@@ -2,6 +2,7 @@
 
 #include "cards/GameCode.h"
 #include "cards/GameKind.h"
+#include "game/GameLibrary.h"
 #include "outside/Outside.h"
 #include "prefs/SaveFile.h"
 #include "text/QuotedText.h"
@@ -35,10 +36,13 @@ public:
 
 private:
     void kindChanged();
+    void codeChanged();
+    void fillIn(const GameSetup &setup);
     void review();
     void loadList();
     void saveList();
     void chooseFolder();
+    void showFolder(const QString &path);
 
     SheetRange sheets;
     // What was chosen, kept while another kind is looked at: the card size, and each kind's cards on a page.
@@ -46,6 +50,7 @@ private:
     QHash<QString, int> perPageChosen;
     PictureFolder folder;
     QString folderPath;
+    QString savedCode; // the saved game whose setup was filled in last
 
     QComboBox *kinds = new QComboBox;
     QSpinBox *count = new QSpinBox;
@@ -139,7 +144,7 @@ GameStartDialog::GameStartDialog(QWidget *parent, const QString &title, const Sh
         connect(box, &QCheckBox::toggled, this, &GameStartDialog::review);
     connect(count, &QSpinBox::valueChanged, this, &GameStartDialog::review);
     connect(first, &QSpinBox::valueChanged, this, &GameStartDialog::review);
-    connect(code, &QLineEdit::textChanged, this, &GameStartDialog::review);
+    connect(code, &QLineEdit::textChanged, this, &GameStartDialog::codeChanged);
     connect(words, &QPlainTextEdit::textChanged, this, &GameStartDialog::review);
     connect(load, &QPushButton::clicked, this, &GameStartDialog::loadList);
     connect(save, &QPushButton::clicked, this, &GameStartDialog::saveList);
@@ -172,6 +177,39 @@ void GameStartDialog::kindChanged()
         label->setText(perPageLabel(GameKindId(kinds->currentData().toInt())));
     review();
     adjustSize();
+}
+
+// More sheets of a saved game are dealt as its first were: its code typed fills in its setup.
+void GameStartDialog::codeChanged()
+{
+    QString ignored;
+    const QString typed = readGameCode(code->text(), &ignored);
+    if (!typed.isEmpty() && typed != savedCode) {
+        if (const SavedGame saved = savedGame(typed); saved.state == GameLoad::Loaded) {
+            savedCode = typed;
+            fillIn(saved.game.setup);
+        }
+    }
+    review();
+}
+
+void GameStartDialog::fillIn(const GameSetup &setup)
+{
+    const GameKind &kind = kindOf(setup);
+    gridChosen = setup.gridSize;
+    perPageChosen.insert(kind.id(), setup.perPage);
+    const QSignalBlocker freeBlocker(freeCentre);
+    const QSignalBlocker namesBlocker(pictureNames);
+    const QSignalBlocker wordsBlocker(words);
+    freeCentre->setChecked(setup.freeCentre);
+    pictureNames->setChecked(setup.pictureNames);
+    if (kind.entrySource() == EntrySource::WordList)
+        words->setPlainText(setup.entries.join(u'\n'));
+    else if (kind.entrySource() == EntrySource::PictureFolder)
+        showFolder(setup.pictureFolder);
+    const QSignalBlocker kindBlocker(kinds);
+    kinds->setCurrentIndex(int(gameKinds().indexOf(setup.kind)));
+    kindChanged();
 }
 
 // The sheets as chosen so far, and whether OK may take them.
@@ -244,11 +282,16 @@ void GameStartDialog::chooseFolder()
     const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Choose Folder"), folderPath);
     if (chosen.isEmpty())
         return;
-    folderPath = chosen;
-    folder = readPictureFolder(chosen);
-    folderName->setText(
-        QStringLiteral("%1 (%2 pictures)").arg(QDir::toNativeSeparators(chosen)).arg(folder.names.size()));
+    showFolder(chosen);
     review();
+}
+
+void GameStartDialog::showFolder(const QString &path)
+{
+    folderPath = path;
+    folder = readPictureFolder(path);
+    folderName->setText(
+        QStringLiteral("%1 (%2 pictures)").arg(QDir::toNativeSeparators(path)).arg(folder.names.size()));
 }
 
 } // namespace

@@ -10,7 +10,8 @@ const GameSetup numbers; // a 75-ball game, four cards a sheet
 
 Pattern pattern(const QString &cliName)
 {
-    return *patternNamed(kindOf(numbers).patterns(numbers), cliName);
+    const QList<Pattern> patterns = kindOf(numbers).patterns(numbers);
+    return *patternNamed(patterns, cliName);
 }
 
 } // namespace
@@ -134,7 +135,8 @@ void CardsCheckTest::wordCardFitsATerminal()
                      QStringLiteral("fig"),
                      QStringLiteral("lime")};
     const Card card{squareGrid(3, true), {1, 2, 3, 4, 0, 5, 6, 7, 8}};
-    const CardCheck check = checkCard(card, {1, 4, 6}, *patternNamed(kindOf(words).patterns(words), "line"));
+    const QList<Pattern> patterns = kindOf(words).patterns(words);
+    const CardCheck check = checkCard(card, {1, 4, 6}, *patternNamed(patterns, "line"));
     QCOMPARE(cardGridText(words, card, check),
              QStringLiteral("[banana split           ] [kiwi                   ] [pear                   ]\n"
                             "\n"

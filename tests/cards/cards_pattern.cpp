@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <bit>
+#include <utility>
 
 namespace {
 
@@ -17,6 +18,15 @@ const Pattern *patternNamed(const QString &cliName)
     static const QList<Pattern> all = kindOf(numbers).patterns(numbers);
     return patternNamed(all, cliName);
 }
+
+// The pattern found points into its list: a list gone at the end of the statement does not compile.
+template <typename List>
+constexpr bool findsIn = requires
+{
+    patternNamed(std::declval<List>(), QString());
+};
+static_assert(findsIn<const QList<Pattern> &> && findsIn<QList<Pattern> &>);
+static_assert(!findsIn<QList<Pattern>> && !findsIn<const QList<Pattern>>);
 
 Card plainCard()
 {
@@ -64,7 +74,10 @@ void CardsPatternTest::namesFromOneTable_data()
     QTest::newRow("full") << "full" << "Full house";
     QTest::newRow("any letter case") << "Two-Lines" << "Two lines";
     QTest::newRow("unknown") << "diamond" << "";
-    QTest::newRow("shown name is not a command-line name") << "Any line" << "";
+    QTest::newRow("shown name, as the Caller and the check print it") << "Full house" << "Full house";
+    QTest::newRow("shown name in any letter case") << "four CORNERS" << "Four corners";
+    QTest::newRow("shown name of one letter") << "X" << "X";
+    QTest::newRow("neither name, though close") << "Full-house" << "";
     QTest::newRow("empty") << "" << "";
     // clang-format on
 }

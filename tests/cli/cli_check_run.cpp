@@ -42,6 +42,8 @@ private slots:
 
     void checkPrintsCardAndVerdict_data();
     void checkPrintsCardAndVerdict();
+    void cardOfSheetNeverMadeWinsNothing_data();
+    void cardOfSheetNeverMadeWinsNothing();
     void checkUsageErrorsExitWithTwo_data();
     void checkUsageErrorsExitWithTwo();
     void callsPrintsSavedGame_data();
@@ -152,10 +154,13 @@ void CliCheckRunTest::checkPrintsCardAndVerdict_data()
         << "Game ABC234, card 40-4, pattern Any line" << "Does not win yet" << "";
     QTest::newRow("its code given, a sheet made") << printed << QStringList{"--check", "1-1", "--game", "ABC234"}
         << 0 << anyLine << "Wins with Any line (row 1)" << "";
-    QTest::newRow("a winning card of a sheet never made")
-        << printed << QStringList{"--check", "10000-4", "--called", "2 27 43 52 65"} << 1
-        << "Game ABC234, card 10000-4, pattern Any line" << "Wins with Any line (row 1): complete at call 5"
-        << "Sheet 10000 was not made for game ABC234: its sheets are 1-40.";
+    // A pattern by the name the check and the Caller print, in any letter case.
+    QTest::newRow("saved game, a pattern's shown name")
+        << cornersGame << QStringList{"--check", "1-1", "--pattern", "any LINE"} << 1 << anyLine
+        << "Does not win yet: needs 2 more numbers for Any line: I22 G59." << "";
+    QTest::newRow("all given, a pattern's shown name") << QByteArray()
+        << QStringList{"--check", "1-1", "--game", "ABC234", "--called", "B5 O62 B4 O75", "--pattern", "Four corners"}
+        << 0 << corners << "Wins with Four corners: complete at call 4; 4 calls made." << "";
     // clang-format on
 }
 
@@ -181,6 +186,32 @@ void CliCheckRunTest::checkPrintsCardAndVerdict()
     QVERIFY2(lines.last().startsWith(verdict), qPrintable(lines.last()));
     if (!saved.isEmpty())
         QCOMPARE(fileBytes(gameFile()), saved); // read, never written
+}
+
+void CliCheckRunTest::cardOfSheetNeverMadeWinsNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("a card that would win") << QStringList{"--check", "10000-4", "--called", "2 27 43 52 65"}
+                                           << "Sheet 10000 was not made for game ABC234: its sheets are 1-40.";
+    QTest::newRow("the sheet after the last made")
+        << QStringList{"--check", "41-1"} << "Sheet 41 was not made for game ABC234: its sheets are 1-40.";
+}
+
+void CliCheckRunTest::cardOfSheetNeverMadeWinsNothing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, note);
+    saveGameFile("#code ABC234\n#made 1-40\n#pattern line\n#calls B5 I27 N43 G53 O62\n");
+
+    const ProgramRun check = run(arguments);
+    QCOMPARE(check.exitCode, 1);
+    QCOMPARE(programLines(check.err), QStringList());
+    const QStringList lines = check.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 8); // the note, letters, five rows, key
+    QCOMPARE(lines.first(), note);
+    QCOMPARE(lines[1].simplified(), QStringLiteral("B I N G O"));
+    QVERIFY2(!check.out.contains(QLatin1String("win")) && !check.out.contains(u'['), qPrintable(check.out));
 }
 
 void CliCheckRunTest::checkUsageErrorsExitWithTwo_data()
@@ -212,6 +243,12 @@ void CliCheckRunTest::checkUsageErrorsExitWithTwo_data()
                                          << "B5 is called twice";
     QTest::newRow("unknown pattern") << cornersGame << QStringList{"--check", "1-1", "--pattern", "diagonal"}
                                      << "\"diagonal\" is none of line, two-lines, corners, x, edge, full";
+    QTest::newRow("own pattern of another card size") << cornersGame
+        << QStringList{"--check", "1-1", "--pattern", "letter t"}
+        << "--pattern: \"letter t\" is a pattern for 3x3 cards, not for the cards of game ABC234";
+    QTest::newRow("mistyped code, all given") << cornersGame
+        << QStringList{"--check", "1-1", "--game", "ZZZ234", "--called", "21", "--pattern", "one-line"}
+        << "there is no saved game ZZZ234. The newest saved games are ABC234 and 7XK2MQ";
     QTest::newRow("no saved game, no code")
         << QByteArray() << QStringList{"--check", "1-1", "--called", "5", "--pattern", "x"}
         << "there is no saved game, so give --game CODE";
@@ -219,7 +256,7 @@ void CliCheckRunTest::checkUsageErrorsExitWithTwo_data()
         << "there is no saved game ABC234, so give --called LIST and --pattern NAME";
     QTest::newRow("saved game is another")
         << cornersGame << QStringList{"--check", "1-1", "--game", "XYZ789", "--pattern", "x"}
-        << "there is no saved game XYZ789, so give --called LIST";
+        << "there is no saved game XYZ789, so give --called LIST. The newest saved games are ABC234 and 7XK2MQ";
     QTest::newRow("saved game damaged") << QByteArray("#code ABC234\n#pattern corners\n#calls B5 B5\n")
                                         << QStringList{"--check", "1-1"}
                                         << "ABC234.txt cannot be read: its calls: B5 is called twice";
@@ -232,6 +269,8 @@ void CliCheckRunTest::checkUsageErrorsExitWithTwo()
     QFETCH(QStringList, arguments);
     QFETCH(QString, mentions);
     saveGameFile(saved);
+    // An own pattern for 3x3 cards, which none of these games has.
+    QVERIFY(writeFile(dataHome + QStringLiteral("/quillbrook.txt"), "#OwnPattern \"Letter T\" XXX/.X./.X.\n"));
 
     const ProgramRun check = run(arguments);
     QCOMPARE(check.exitCode, 2);
@@ -324,9 +363,9 @@ void CliCheckRunTest::exportedGameIsTheOneTaken()
     QCOMPARE(check.exitCode, 1);
     QVERIFY2(check.out.startsWith(QStringLiteral("Game %1, card 5-4, pattern Any line\n").arg(code)),
              qPrintable(check.out));
-    QVERIFY2(run({QStringLiteral("--check"), QStringLiteral("6-1")})
-                 .out.endsWith(QStringLiteral("Sheet 6 was not made for game %1: its sheets are 1-5.\n").arg(code)),
-             qPrintable(check.out));
+    const ProgramRun unmade = run({QStringLiteral("--check"), QStringLiteral("6-1")});
+    QVERIFY2(unmade.out.startsWith(QStringLiteral("Sheet 6 was not made for game %1: its sheets are 1-5.\n").arg(code)),
+             qPrintable(unmade.out));
     QCOMPARE(fileBytes(gameFile()), cornersGame); // last week's game is kept as it was
 }
 

@@ -2,6 +2,7 @@
 
 #include "BuildInfo.h"
 #include "support/FileSizeLimit.h"
+#include "support/Files.h"
 #include "support/ProgramRun.h"
 
 #include <QDir>
@@ -96,6 +97,8 @@ private slots:
     void unusableListExitsWithTwo_data();
     void unusableListExitsWithTwo();
     void undrawnEntryExitsWithTwo();
+    void moreSheetsOfASavedGameAreDealtAsItsFirst_data();
+    void moreSheetsOfASavedGameAreDealtAsItsFirst();
 
 private:
     QTemporaryDir dir;
@@ -480,6 +483,91 @@ void CliPdfRunTest::undrawnEntryExitsWithTwo()
                             "\"\ue000 star\" (the character U+E000, of private use or not yet assigned). Change them "
                             "(see quillbrook --help)"));
     QVERIFY(!QFileInfo::exists(file));
+}
+
+void CliPdfRunTest::moreSheetsOfASavedGameAreDealtAsItsFirst_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("first");   // the options of sheets 1-2 of game ABC234
+    QTest::addColumn<QStringList>("second");  // those of sheets 2-3
+    QTest::addColumn<QString>("refused");     // how the usage error starts; none when the sheets are written and recorded
+    QTest::addColumn<bool>("sameLayout");     // sheet 2 printed alike both times
+
+    const QStringList words{"--words", "LIST"};
+    QTest::newRow("75 balls, cards a page left out") << QStringList{"--per-page", "2"} << QStringList() << ""
+                                                     << true;
+    QTest::newRow("75 balls, other cards a page") << QStringList() << QStringList{"--per-page", "2"}
+        << "--per-page 2 would deal other cards than game ABC234, which is numbers 1-75, 4 cards a page: leave it "
+           "out to print more sheets of that game" << false;
+    QTest::newRow("own words, all left out") << words + QStringList{"--grid", "4", "--per-page", "2"} << QStringList()
+                                             << "" << true;
+    QTest::newRow("own words, the same list again") << words + QStringList{"--grid", "4", "--no-free"} << words << ""
+                                                    << true;
+    QTest::newRow("own words, another list") << words + QStringList{"--grid", "4"}
+        << QStringList{"--words", "OTHER"}
+        << "--words \"OTHER\" would deal other cards than game ABC234, which is 30 own words, 4x4, 4 cards a page"
+        << false;
+    QTest::newRow("own words, other cards a page") << words << QStringList{"--per-page", "2"}
+        << "--per-page 2 would deal other cards than game ABC234, which is 30 own words, 5x5, 4 cards a page"
+        << false;
+    QTest::newRow("own words, no free centre") << words << words + QStringList{"--no-free"}
+        << "--no-free would deal other cards than game ABC234, which is 30 own words, 5x5, 4 cards a page" << false;
+    QTest::newRow("own words without a free centre, another size") << words + QStringList{"--no-free"}
+        << words + QStringList{"--grid", "4"}
+        << "--grid 4 would deal other cards than game ABC234, which is 30 own words, 5x5 without a free centre, 4 "
+           "cards a page" << false;
+    QTest::newRow("90 balls, then 75") << QStringList{"--balls", "90"} << QStringList{"--balls", "75"}
+        << "--balls 75 would deal other cards than game ABC234, which is numbers 1-90 (tickets)" << false;
+    // Strips a page only lay the same strips out.
+    QTest::newRow("90 balls, other strips a page") << QStringList{"--balls", "90", "--per-page", "2"}
+                                                   << QStringList{"--balls", "90"} << "" << false;
+    QTest::newRow("90 balls, strips a page alone") << QStringList{"--balls", "90"} << QStringList{"--per-page", "2"}
+                                                   << "" << false;
+    QTest::newRow("90 balls, four strips a page") << QStringList{"--balls", "90"} << QStringList{"--per-page", "4"}
+        << "--per-page 4 does not go with game ABC234, which is numbers 1-90 (tickets)" << false;
+    // clang-format on
+}
+
+void CliPdfRunTest::moreSheetsOfASavedGameAreDealtAsItsFirst()
+{
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    QFETCH(QString, refused);
+    QFETCH(bool, sameLayout);
+    const QString list = writeWordList(dir.filePath(QStringLiteral("list.txt")), 30);
+    QString other;
+    for (int i = 1; i <= 30; ++i)
+        other += QStringLiteral("Other%1\n").arg(i);
+    const QString otherList = dir.filePath(QStringLiteral("other.txt"));
+    QVERIFY(writeFile(otherList, other.toUtf8()));
+    for (QStringList *options : {&first, &second}) {
+        options->replaceInStrings(QStringLiteral("LIST"), list);
+        options->replaceInStrings(QStringLiteral("OTHER"), otherList);
+    }
+    refused.replace(QStringLiteral("OTHER"), otherList);
+    const QString early = QDir(configHome).filePath(QStringLiteral("early.pdf"));
+    const QString late = QDir(configHome).filePath(QStringLiteral("late.pdf"));
+
+    const ProgramRun one =
+        runProgram(QStringList{"--export", early, "--game", "ABC234", "--sheets", "2"} + first, configHome);
+    QCOMPARE(one.exitCode, 0);
+    const ProgramRun two = runProgram(
+        QStringList{"--export", late, "--game", "ABC234", "--first", "2", "--sheets", "2"} + second, configHome);
+    QVERIFY2(!two.err.contains(QLatin1String("could not be saved")), qPrintable(two.err));
+    if (!refused.isEmpty()) {
+        QCOMPARE(two.exitCode, 2);
+        const QStringList told = programLines(two.err);
+        QVERIFY2(!told.isEmpty() && told.last().startsWith(QStringLiteral("quillbrook: ") + refused)
+                     && told.last().endsWith(QLatin1String(" (see quillbrook --help)")),
+                 qPrintable(two.err));
+        QVERIFY(!QFileInfo::exists(late));
+        QCOMPARE(sheetsMade(configHome, QStringLiteral("ABC234")), QByteArray("1-2"));
+        return;
+    }
+    QCOMPARE(two.exitCode, 0);
+    QCOMPARE(sheetsMade(configHome, QStringLiteral("ABC234")), QByteArray("1-3"));
+    if (sameLayout)
+        QCOMPARE(pageTexts(late).at(0), pageTexts(early).at(1));
 }
 
 QTEST_MAIN(CliPdfRunTest)

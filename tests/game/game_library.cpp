@@ -52,6 +52,23 @@ QStringList codes(const QList<SavedGame> &games)
     return list;
 }
 
+// A game of `kind` as a new one is set up, with a list or pictures where it needs them.
+GameSetup setupOf(GameKindId kind)
+{
+    GameSetup setup;
+    setup.kind = kind;
+    setup.perPage = perPageDefault(gameKind(kind));
+    if (gameKind(kind).entrySource() != EntrySource::Numbers)
+        for (int i = 1; i <= 30; ++i)
+            setup.entries << QStringLiteral("entry %1").arg(i);
+    if (kind == GameKindId::Pictures) {
+        setup.pictureFolder = QStringLiteral("/home/teacher/pictures");
+        for (const QString &entry : std::as_const(setup.entries))
+            setup.pictures << PictureFile{entry + QStringLiteral(".png"), QByteArray(64, 'a')};
+    }
+    return setup;
+}
+
 QString oldFile(const char *name)
 {
     return QFileInfo(gamesFolder()).path() + u'/' + QLatin1String(name);
@@ -73,6 +90,8 @@ private slots:
     void printedGameOfEveryKindIsPlayable();
     void printingDuringPlayLosesNothing();
     void printedGameWithOtherSettingsIsRefused();
+    void sheetsLaidOutOtherwiseAreRecorded_data();
+    void sheetsLaidOutOtherwiseAreRecorded();
     void unplayedGameOffered();
     void olderVersionsFilesTakenOverOnce();
     void damagedOlderGameFileStaysListed();
@@ -210,6 +229,51 @@ void GameLibraryTest::printedGameWithOtherSettingsIsRefused()
     QVERIFY(writeFile(savedGamePath(QStringLiteral("BBB333")), "#code BBB333\n#pattern line\n#calls B12 B22\n"));
     QVERIFY(!record(QStringLiteral("BBB333"), 1, 5, monday, &error));
     QVERIFY2(error.contains(QLatin1String("cannot be read: its calls: \"B22\"")), qPrintable(error));
+}
+
+void GameLibraryTest::sheetsLaidOutOtherwiseAreRecorded_data()
+{
+    QTest::addColumn<GameSetup>("first");
+    QTest::addColumn<GameSetup>("later"); // the setup of sheets 11-20
+    QTest::addColumn<bool>("recorded");
+
+    GameSetup strips = setupOf(GameKindId::Numbers90);
+    strips.perPage = 2;
+    QTest::newRow("90 balls, another strips a page") << setupOf(GameKindId::Numbers90) << strips << true;
+    GameSetup cards = setupOf(GameKindId::Numbers75);
+    cards.perPage = 2;
+    QTest::newRow("75 balls, other cards a page") << setupOf(GameKindId::Numbers75) << cards << false;
+    GameSetup words = setupOf(GameKindId::Words);
+    words.gridSize = 4;
+    GameSetup noFree = words;
+    noFree.freeCentre = false;
+    QTest::newRow("4x4 words, a free centre asked for or not") << words << noFree << true;
+    noFree.gridSize = 5;
+    QTest::newRow("5x5 words, without the free centre") << setupOf(GameKindId::Words) << noFree << false;
+    GameSetup otherWords = setupOf(GameKindId::Words);
+    otherWords.entries.last() = QStringLiteral("another");
+    QTest::newRow("words, another entry") << setupOf(GameKindId::Words) << otherWords << false;
+    GameSetup named = setupOf(GameKindId::Pictures);
+    named.pictureNames = true;
+    named.pictureFolder = QStringLiteral("/media/stick/pictures");
+    QTest::newRow("pictures, named, from a copy of the folder") << setupOf(GameKindId::Pictures) << named << true;
+    GameSetup changed = setupOf(GameKindId::Pictures);
+    changed.pictures.first().sha256 = QByteArray(64, 'b');
+    QTest::newRow("pictures, one changed") << setupOf(GameKindId::Pictures) << changed << false;
+}
+
+void GameLibraryTest::sheetsLaidOutOtherwiseAreRecorded()
+{
+    QFETCH(GameSetup, first);
+    QFETCH(GameSetup, later);
+    QFETCH(bool, recorded);
+    const QString code = QStringLiteral("AAA222");
+    QString error;
+    QVERIFY2(recordPrintedSheets({code, first, 1, 10}, monday, &error), qPrintable(error));
+    QCOMPARE(recordPrintedSheets({code, later, 11, 10}, monday.addDays(7), &error), recorded);
+    const Game saved = savedGame(code).game;
+    QCOMPARE(saved.made.text(), recorded ? QStringLiteral("1-20") : QStringLiteral("1-10"));
+    QCOMPARE(saved.setup, first); // the game is dealt as it was first
 }
 
 void GameLibraryTest::unplayedGameOffered()

@@ -4,8 +4,10 @@
 #include "start/GameStartDialog.h"
 
 #include "cards/GameKind.h"
+#include "game/GameLibrary.h"
 #include "support/FakeOutside.h"
 #include "support/Files.h"
+#include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,11 +19,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -93,11 +97,18 @@ class StartDialogTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { environment = std::make_unique<TestEnvironment>(); }
+    void cleanup() { environment.reset(); }
+
     void offersWhatTheKindAllows_data();
     void offersWhatTheKindAllows();
     void wordsTypedStartTheGame();
     void badCodeHoldsOk();
     void listIsLoadedAndSaved();
+    void savedGameCodeFillsInItsGame();
+
+private:
+    std::unique_ptr<TestEnvironment> environment; // the saved games
 };
 
 void StartDialogTest::offersWhatTheKindAllows_data()
@@ -247,6 +258,37 @@ void StartDialogTest::listIsLoadedAndSaved()
     QCOMPARE(typedAfterMissing, QStringLiteral("typed"));
     QCOMPARE(loaded, QStringLiteral("apple\nbanana split"));
     QCOMPARE(fileBytes(fake.saveFileAnswer), QByteArray("apple\nbanana split\ncherry\n"));
+}
+
+void StartDialogTest::savedGameCodeFillsInItsGame()
+{
+    GameSetup saved;
+    saved.kind = GameKindId::Words;
+    saved.gridSize = 4;
+    saved.freeCentre = false;
+    saved.perPage = 2;
+    saved.entries = words(20).split(u'\n');
+    QString error;
+    QVERIFY2(recordPrintedSheets({QStringLiteral("KKK234"), saved, 1, 10}, QDateTime::currentDateTimeUtc(), &error),
+             qPrintable(error));
+    QString kindShown, wordsShown, gridShown, perPageShown;
+    const std::optional<SheetRange> started = runDialog([&](const Shown &shown) {
+        shown.find<QLineEdit>("code")->setText(QStringLiteral("kkk-234"));
+        kindShown = shown.find<QComboBox>("kind")->currentText();
+        wordsShown = shown.find<QPlainTextEdit>("words")->toPlainText();
+        gridShown = shown.find<QComboBox>("gridSize")->currentText();
+        perPageShown = shown.find<QComboBox>("perPage")->currentText();
+        shown.find<QSpinBox>("first")->setValue(11);
+        shown.ok()->click();
+    });
+    QCOMPARE(kindShown, QStringLiteral("Own words"));
+    QCOMPARE(wordsShown, words(20));
+    QCOMPARE(gridShown, QStringLiteral("4x4"));
+    QCOMPARE(perPageShown, QStringLiteral("2"));
+    QVERIFY(started);
+    QCOMPARE(started->code, QStringLiteral("KKK234"));
+    QCOMPARE(started->first, 11);
+    QCOMPARE(started->setup, saved);
 }
 
 QTEST_MAIN(StartDialogTest)
