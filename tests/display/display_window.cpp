@@ -16,6 +16,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -148,6 +149,7 @@ private slots:
     void followsTheCaller();
     void showsTheVerdictThenTheWinners();
     void keepsItsScreenWhenTheCallerCloses();
+    void looksAreChosenInTheCallerToo();
     void fitsEverySize_data();
     void fitsEverySize();
     void readableFromTheBack_data();
@@ -374,6 +376,33 @@ void DisplayWindowTest::keepsItsScreenWhenTheCallerCloses()
     caller->close();
     QTRY_VERIFY_WITH_TIMEOUT(!display || !display->isVisible(), EventBound);
     QCOMPARE(prefModule.HallScreen, screens[1]->name());
+}
+
+void DisplayWindowTest::looksAreChosenInTheCallerToo()
+{
+    CallerWindow *caller = openCaller();
+    QVERIFY(caller);
+    QComboBox *looks = nullptr;
+    for (QComboBox *box : caller->findChildren<QComboBox *>())
+        if (box->findText(QStringLiteral("Light")) >= 0)
+            looks = box;
+    QVERIFY(looks);
+    QCOMPARE(looks->currentText(), QStringLiteral("Dark"));
+    const auto choose = [looks](const QString &look) {
+        looks->setCurrentIndex(looks->findText(look));
+        emit looks->activated(looks->currentIndex());
+    };
+
+    choose(QStringLiteral("Light")); // before the display opens: it opens so
+    QCOMPARE(prefModule.HallLook, QStringLiteral("Light"));
+    caller->toggleHallDisplay();
+    HallDisplay *display = displayOf(caller);
+    QVERIFY(display);
+    QCOMPARE(display->look(), HallLook::Light);
+    choose(QStringLiteral("Dark")); // while it is open: at once
+    QCOMPARE(display->look(), HallLook::Dark);
+    display->setLook(HallLook::Light); // its own menu: the Caller follows
+    QCOMPARE(looks->currentText(), QStringLiteral("Light"));
 }
 
 void DisplayWindowTest::fitsEverySize_data()
