@@ -727,6 +727,8 @@ void CallerWindow::gameChanged()
     statusLabel->setText(kept.saved() ? QString() : notSavedMessage(path, reason));
     if (!kept.saved() && !toldNotSaved) {
         toldNotSaved = true; // before the next call, and once: the red line stays
+        if (automaticBox->isChecked() && !paused)
+            togglePause(); // no call is made unseen while the message is read
         outside().message(this, callsNotKeptMessage(game.code, path, reason));
     }
     if (kept.outcome == SaveOutcome::SavedInPlace && !toldSavedInPlace) {

@@ -463,7 +463,12 @@ void CallerWindowTest::unsavedGameIsSaidSo()
     const PermissionsEnforced enforced;
     CallerWindow *window = gameFile ? showCaller() : open();
     QVERIFY(window);
+    auto *automatic = child<QCheckBox>(window, QStringLiteral("Call automatically every"));
+    automatic->setChecked(true);
     window->callNext();
+    // Automatic calling is held while it is told at the first call; a new game is told as it opens.
+    QCOMPARE(window->callingPaused(), gameFile);
+    automatic->setChecked(false);
     const QString warning = QStringLiteral("The game could not be saved to \"%1\": %2").arg(path, reason);
     QVERIFY2(child<QLabel>(window, warning), qPrintable(warning));
     // Said once, plainly, before the next call; calling goes on, and the warning stays.
