@@ -1,7 +1,6 @@
 #include "game/GameLibrary.h"
 
 #include "cards/GameCode.h"
-#include "settings/QuotedText.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,19 +49,6 @@ QString folderError(const QString &folder)
     return {};
 }
 
-// "its file is held by quillbrook (process 4242)." as far as the lock tells who holds it.
-QString heldMessage(const QLockFile &lock)
-{
-    qint64 process = 0;
-    QString host;
-    QString program;
-    if (!lock.getLockInfo(&process, &host, &program))
-        return QStringLiteral("its file is held by another program.");
-    return QStringLiteral("its file is held by %1 (process %2).")
-        .arg(program.isEmpty() ? QStringLiteral("another program") : quotable(program))
-        .arg(process);
-}
-
 // While its holder saves, nobody else reads or writes the game's file: an export adding sheets and the Caller
 // adding a call would otherwise each write back the file without the other's change.
 class SaveLock
@@ -76,7 +62,7 @@ public:
         // In a read-only folder no lock can be made, and no other program can make a new file there either:
         // the save rewrites the file in place, as it would without the lock.
         else if (!lock.tryLock(SaveWaitMs) && lock.error() != QLockFile::PermissionError)
-            why = lock.error() == QLockFile::LockFailedError ? heldMessage(lock)
+            why = lock.error() == QLockFile::LockFailedError ? QStringLiteral("its file is held by another program.")
                                                              : QStringLiteral("its lock file could not be made.");
     }
     bool locked() const { return why.isEmpty(); }
