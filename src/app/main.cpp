@@ -5,6 +5,7 @@
 #include "cli/Modules.h"
 #include "cli/Options.h"
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -26,6 +27,12 @@ int runWindows(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    // A write to a pipe or socket whose reader has gone fails with EPIPE where it is made, instead of ending the
+    // program before it saves its settings and the last call: output into a pager that has quit, or the sound
+    // output the spoken calls are played through at quit (libpulse writes to the sound server's socket and its
+    // own wake-up pipe, and expects its clients to ignore the signal). Qt's QProcess gives the programs this one
+    // starts the default back.
+    std::signal(SIGPIPE, SIG_IGN);
     const Request request = readRequest(argc, argv);
     if (request.job != Request::Job::Windows)
         return runJob(request, argv[0]);

@@ -100,6 +100,11 @@ QString followedMessage(const QString &code)
     return QStringLiteral("Game %1 is open in another window: shown here read-only, following its calls.").arg(code);
 }
 
+QString takenOverMessage(const QString &code)
+{
+    return QStringLiteral("The window that played game %1 has closed: this window plays it from now on.").arg(code);
+}
+
 // "Ticket 12-3 · One line · at call 17 · 19:20"
 QString winnerText(const Game &game, const Winner &winner)
 {
@@ -152,6 +157,7 @@ CallerWindow::CallerWindow(const Game &startGame, QWidget *parent) : QWidget(par
     connect(new QShortcut(Qt::Key_F5, this), &QShortcut::activated, this, &CallerWindow::toggleHallDisplay);
     watch = new GameWatch(this);
     connect(watch, &GameWatch::changed, this, &CallerWindow::fileChanged);
+    connect(watch, &GameWatch::ownerGone, this, &CallerWindow::fileChanged);
     play(startGame);
 }
 
@@ -501,6 +507,8 @@ void CallerWindow::play(const Game &next)
         showGame();
     }
     watch->follow(path);
+    if (const QString gone = gonePatternNote(game); !gone.isEmpty())
+        outside().message(this, gone);
     if (!picturesProblem.isEmpty()) // their names stand in their place
         outside().message(this, QStringLiteral("Game %1: %2").arg(game.code, picturesProblem));
 }
@@ -532,7 +540,7 @@ void CallerWindow::fileChanged()
         auto owner = std::make_unique<GameOwnership>(path);
         if (owner->owned()) {
             ownership = std::move(owner);
-            statusLabel->clear();
+            statusLabel->setText(takenOverMessage(game.code));
         }
     }
     Game onDisk;

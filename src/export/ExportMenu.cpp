@@ -29,9 +29,11 @@ bool askGameSheets(QWidget *parent, const QString &title, SheetRange *sheets)
 QString recordSheetsMade(const SheetRange &sheets)
 {
     QString why;
-    return recordPrintedSheets({sheets.code, sheets.setup, sheets.first, sheets.count}, outside().now(), &why)
-        ? QString()
-        : unrecordedGameNote(sheets.code, why);
+    const PrintedSheets printed{sheets.code, sheets.setup, sheets.first, sheets.count};
+    if (recordPrintedSheets(printed, outside().now(), &why))
+        return {};
+    // The Caller still offers a game whose file holds it: only these sheets are unknown to it.
+    return unrecordedGameNote(printed, savedGame(sheets.code).state == GameLoad::Loaded, why);
 }
 
 QString askPdfFile(QWidget *parent, const QString &title, const QString &suggested, const QString &again)

@@ -5,9 +5,36 @@
 
 #include <algorithm>
 
+namespace {
+
+// The game's own copies, then the settings' patterns of other names.
+QList<OwnPattern> ownPatternsKnown(const Game &game)
+{
+    QList<OwnPattern> own = game.ownPatterns;
+    const QStringList kept = ownPatternNames(own);
+    for (const OwnPattern &pattern : prefModule.ownPatterns)
+        if (!kept.contains(pattern.name, Qt::CaseInsensitive))
+            own << pattern;
+    return own;
+}
+
+} // namespace
+
 QList<Pattern> Game::patterns() const
 {
-    return withOwnPatterns(kind().patterns(setup), kind().grid(setup), prefModule.ownPatterns);
+    return withOwnPatterns(kind().patterns(setup), kind().grid(setup), ownPatternsKnown(*this));
+}
+
+QList<OwnPattern> Game::ownPatternsPlayed() const
+{
+    QStringList played{pattern};
+    for (const Winner &winner : winners)
+        played << winner.pattern;
+    QList<OwnPattern> own;
+    for (const OwnPattern &each : ownPatternsKnown(*this))
+        if (played.contains(each.name, Qt::CaseInsensitive))
+            own << each;
+    return own;
 }
 
 Pattern Game::currentPattern() const

@@ -3,6 +3,7 @@
 // of it, the calls with their times, the pattern or the stages played, and the winners confirmed.
 
 #include "cards/GameKind.h"
+#include "cards/OwnPatterns.h"
 #include "game/SheetRanges.h"
 
 #include <QDateTime>
@@ -24,20 +25,27 @@ struct Game {
     SheetRanges made; // the sheets exported or printed; none when not known (a game kept before they were)
     QDateTime firstMade;
     QDateTime lastMade;
-    QString pattern = QStringLiteral("line"); // the pattern played without stages, by its command-line name
-    QList<int> calls;                         // in the order called
-    QList<QDateTime> callTimes;               // the time of each call; invalid or missing where not known
-    bool stagePlay = false;                   // the stages played one after another on the same calls
-    int stage = 0;                            // the stage played, in kind().stages(setup)
+    // The pattern played without stages, by its command-line name. Kept as its file names it when it is none of
+    // patterns() (an own pattern gone with the settings): currentPattern() is the first then.
+    QString pattern = QStringLiteral("line");
+    QList<int> calls;           // in the order called
+    QList<QDateTime> callTimes; // the time of each call; invalid or missing where not known
+    bool stagePlay = false;     // the stages played one after another on the same calls
+    int stage = 0;              // the stage played, in kind().stages(setup)
     QList<Winner> winners;
     QDateTime changed; // when it was last saved: the newest game is the one printed or played last
+    // The own patterns it is played for or was won with, as its file keeps them: the game plays on where the
+    // settings lack them (lost, or the game copied to another computer).
+    QList<OwnPattern> ownPatterns;
 
     bool operator==(const Game &) const = default;
 
     const GameKind &kind() const { return kindOf(setup); }
-    // The kind's patterns and the user's own ones for its cards: every place that offers or reads a pattern
-    // asks here.
+    // The kind's patterns and the own ones for its cards (its own copies first, then the settings' of other
+    // names): every place that offers or reads a pattern asks here.
     QList<Pattern> patterns() const;
+    // The own patterns among patterns() that it is played for or was won with: what its file keeps.
+    QList<OwnPattern> ownPatternsPlayed() const;
     // The stage's pattern with stage play, else the pattern chosen; the game's first when its name is none of them.
     Pattern currentPattern() const;
 

@@ -61,7 +61,7 @@ GameLoad loadGame(const QString &path, Game *game, QString *error)
         return GameLoad::Damaged;
     }
     if (!readSetup(directives, &read.setup, error) || !readHistory(directives, &read, error)
-        || !readPlay(directives, &read, error))
+        || !readOwnPatterns(directives, &read, error) || !readPlay(directives, &read, error))
         return GameLoad::Damaged;
     *game = read;
     return GameLoad::Loaded;
@@ -96,6 +96,8 @@ SaveResult saveGame(const QString &path, const Game &game)
         lines << QStringLiteral("made-first ") + timeText(game.firstMade);
     if (game.lastMade.isValid())
         lines << QStringLiteral("made-last ") + timeText(game.lastMade);
+    for (const OwnPattern &pattern : game.ownPatternsPlayed())
+        lines << QStringLiteral("own-pattern ") + ownPatternText(pattern);
     lines << QStringLiteral("pattern ") + game.pattern
           << QStringLiteral("stage-play ") + yesNo(game.stagePlay, "on", "off");
     if (const QStringList stages = kind.stages(setup); !stages.isEmpty())

@@ -11,6 +11,7 @@
 //   #made 1-40,45-50                    the sheets exported or printed, first and last when
 //   #made-first 2026-12-13T14:05:00Z
 //   #made-last 2026-12-13T18:30:00Z
+//   #own-pattern "Letter T" XXXXX/..X../..X../..X../..X..   an own pattern played or won with, as drawn
 //   #pattern line
 //   #stage-play off
 //   #stage line
@@ -19,7 +20,9 @@
 //   #winner 12-3 17 2026-12-13T19:20:00Z line   card, calls made when complete, confirmed, pattern
 //   #changed 2026-12-13T19:20:00Z
 // Times are UTC to the second. A file of an older version holds only #code, #pattern and #calls: a 75-ball
-// game of four cards a sheet, nothing known of its sheets or times.
+// game of four cards a sheet, nothing known of its sheets or times. A pattern known neither in the file nor in
+// the settings (a file of an older version, whose own pattern is gone) leaves the game playing its first
+// pattern, keeping the name it was played for.
 
 #include "game/Game.h"
 #include "prefs/SaveFile.h"

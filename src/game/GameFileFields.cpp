@@ -83,13 +83,14 @@ bool readWinner(const Game &game, const QString &line, Winner *winner)
     winner->card = game.kind().readCardNumber(game.setup, parts[0], &ignored);
     bool isNumber = false;
     winner->atCall = parts[1].toInt(&isNumber);
+    // A pattern no longer known (an own pattern gone with the settings) is kept by its name.
+    winner->pattern = line.section(u' ', 3);
     const QList<Pattern> patterns = game.patterns(); // the pattern found points into it
-    const Pattern *pattern = patternNamed(patterns, line.section(u' ', 3));
-    if (pattern)
+    if (const Pattern *pattern = patternNamed(patterns, winner->pattern))
         winner->pattern = pattern->cliName;
     return winner->card.sheet != 0 && isNumber && winner->atCall >= 1
         && winner->atCall <= game.kind().callCount(game.setup) && readTime(parts[2], &winner->confirmed)
-        && winner->confirmed.isValid() && pattern;
+        && winner->confirmed.isValid() && !winner->pattern.isEmpty();
 }
 
 } // namespace
@@ -188,17 +189,34 @@ bool readHistory(const Directives &directives, Game *game, QString *error)
     return true;
 }
 
+bool readOwnPatterns(const Directives &directives, Game *game, QString *error)
+{
+    for (const QString &line : every(directives, QStringLiteral("own-pattern"))) {
+        const std::optional<OwnPattern> pattern = readOwnPattern(line);
+        if (!pattern || pattern->cells == 0
+            || !ownPatternNameProblem(pattern->name, ownPatternNames(game->ownPatterns)).isEmpty()) {
+            *error = QStringLiteral("its own pattern %1 is not a name of its own in double quotes followed by rows "
+                                    "of X and ., with one X at least.")
+                         .arg(quoted(line));
+            return false;
+        }
+        game->ownPatterns << *pattern;
+    }
+    return true;
+}
+
 bool readPlay(const Directives &directives, Game *game, QString *error)
 {
     const QString pattern = single(directives, QStringLiteral("pattern")).value_or(QString());
     const QList<Pattern> patterns = game->patterns(); // the pattern found points into it
     const Pattern *named = patternNamed(patterns, pattern);
-    if (!named) {
-        *error = QStringLiteral("its pattern %1 is none of %2.")
-                     .arg(quoted(pattern), patternCliNames(game->patterns()).join(QStringLiteral(", ")));
+    if (!named && pattern.isEmpty()) {
+        *error = QStringLiteral("it has no pattern.");
         return false;
     }
-    game->pattern = named->cliName;
+    // An own pattern the file does not keep (an older version's) may be gone with the settings: the game plays
+    // on with its first pattern, and keeps the name for when the settings are back.
+    game->pattern = named ? named->cliName : pattern;
     if (const auto stagePlay = single(directives, QStringLiteral("stage-play"))) {
         if (*stagePlay != u"on" && *stagePlay != u"off") {
             *error = QStringLiteral("its stage play %1 is neither on nor off.").arg(quoted(*stagePlay));

@@ -24,6 +24,8 @@ QString timeText(const QDateTime &time);
 bool readSetup(const Directives &directives, GameSetup *setup, QString *error);
 // The sheets made and the times.
 bool readHistory(const Directives &directives, Game *game, QString *error);
+// The own patterns kept with the game. Before the play, whose patterns they may be.
+bool readOwnPatterns(const Directives &directives, Game *game, QString *error);
 // The play: pattern, stages, calls and their times, winners. After the setup, which tells what they are.
 bool readPlay(const Directives &directives, Game *game, QString *error);
 

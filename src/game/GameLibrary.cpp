@@ -1,12 +1,15 @@
 #include "game/GameLibrary.h"
 
 #include "cards/GameCode.h"
+#include "game/GameLocks.h"
+#include "settings/QuotedText.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -16,8 +19,9 @@
 
 namespace {
 
-// Another program saving the same game holds its file for a few milliseconds; a minute is beyond any wait.
-constexpr int SaveWaitMs = 60 * 1000;
+// Another program saving the same game holds its file for a few milliseconds, and a lock left empty by a kill
+// is taken over after a few seconds: a holder still there after this long is stuck, and the save says who.
+constexpr int SaveWaitMs = 5 * 1000;
 
 QString dataFolder()
 {
@@ -61,14 +65,27 @@ public:
             why = QStringLiteral("its folder could not be made.");
         // In a read-only folder no lock can be made, and no other program can make a new file there either:
         // the save rewrites the file in place, as it would without the lock.
-        else if (!lock.tryLock(SaveWaitMs) && lock.error() != QLockFile::PermissionError)
-            why = lock.error() == QLockFile::LockFailedError ? QStringLiteral("its file is held by another program.")
+        else if (!takeLock(lock, SaveWaitMs) && lock.error() != QLockFile::PermissionError)
+            why = lock.error() == QLockFile::LockFailedError ? holderText()
                                                              : QStringLiteral("its lock file could not be made.");
     }
     bool locked() const { return why.isEmpty(); }
     QString why;
 
 private:
+    QString holderText() const
+    {
+        qint64 pid = 0;
+        QString host, application;
+        if (!lock.getLockInfo(&pid, &host, &application))
+            return QStringLiteral("its file is held by another program.");
+        if (!host.isEmpty() && host != QSysInfo::machineHostName())
+            return QStringLiteral("its file is held by \"%1\" (process %2) on the computer \"%3\".")
+                .arg(quotable(application), QString::number(pid), quotable(host));
+        return QStringLiteral("its file is held by \"%1\" (process %2).")
+            .arg(quotable(application), QString::number(pid));
+    }
+
     QLockFile lock;
 };
 

@@ -1,5 +1,7 @@
 #include "game/GameTexts.h"
 
+#include "settings/QuotedText.h"
+
 #include <QLocale>
 
 namespace {
@@ -19,7 +21,21 @@ QString gameSummary(const Game &game)
         : count == 1                 ? QStringLiteral("1 call: ") + list
                                      : QStringLiteral("%1 calls: %2").arg(count).arg(list);
     const Pattern pattern = game.currentPattern();
-    return QStringLiteral("Game %1\nPattern %2 (%3)\n%4\n").arg(game.code, pattern.name, pattern.cliName, calls);
+    QString gone = gonePatternNote(game);
+    if (!gone.isEmpty())
+        gone += u'\n';
+    return QStringLiteral("Game %1\nPattern %2 (%3)\n%4%5\n")
+        .arg(game.code, pattern.name, pattern.cliName, gone, calls);
+}
+
+QString gonePatternNote(const Game &game)
+{
+    const QList<Pattern> patterns = game.patterns(); // the pattern found points into it
+    if (game.stagePlay || patternNamed(patterns, game.pattern))
+        return {};
+    return QStringLiteral("Game %1 is played for the pattern \"%2\", which is no longer among the patterns: it goes "
+                          "on with %3.")
+        .arg(game.code, quotable(game.pattern), game.currentPattern().name);
 }
 
 QString gameHeadline(const Game &game, const QDateTime &now)
@@ -93,7 +109,16 @@ QString winnerNames(const Game &game, const QList<Winner> &winners)
     return names.join(QStringLiteral(", "));
 }
 
-QString unrecordedGameNote(const QString &code, const QString &why)
+QString unrecordedGameNote(const PrintedSheets &sheets, bool gameKept, const QString &why)
 {
-    return QStringLiteral("Game %1 could not be saved, so the Caller will not offer it: %2").arg(code, why);
+    if (!gameKept)
+        return QStringLiteral("Game %1 could not be saved, so the Caller will not offer it: %2").arg(sheets.code, why);
+    const GameKind &kind = kindOf(sheets.setup);
+    SheetRanges printed;
+    printed.add(sheets.first, sheets.first + sheets.count - 1);
+    return (sheets.count == 1 ? QStringLiteral("Game %1 is saved and the Caller offers it, but its %2 %3 could not "
+                                               "be recorded in it, so its %4s will be taken as not made: %5")
+                              : QStringLiteral("Game %1 is saved and the Caller offers it, but its %2s %3 could not "
+                                               "be recorded in it, so their %4s will be taken as not made: %5"))
+        .arg(sheets.code, kind.sheetNoun(), printed.text(), kind.cardNoun(), why);
 }

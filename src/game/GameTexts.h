@@ -2,12 +2,19 @@
 // What is said of a saved game: the summary --calls prints, the Caller's heading, the sheets made.
 
 #include "game/Game.h"
+#include "game/GameLibrary.h"
 
 #include <QDateTime>
 #include <QString>
 
-// "Game ABC234\nPattern Any line (line)\n3 calls: B12 I22 N40\n": what `quillbrook --calls` prints.
+// "Game ABC234\nPattern Any line (line)\n3 calls: B12 I22 N40\n": what `quillbrook --calls` prints, with
+// gonePatternNote() after the pattern when there is one.
 QString gameSummary(const Game &game);
+
+// Empty unless the game is played for a pattern that is none of its patterns (an own pattern gone with the
+// settings, its file of an older version that did not keep it): `Game PAT234 is played for the pattern "Letter
+// T", which is no longer among the patterns: it goes on with Any line.`
+QString gonePatternNote(const Game &game);
 
 // "Game ABC234 · sheets 1-5 printed today · no calls yet", as of `now`.
 QString gameHeadline(const Game &game, const QDateTime &now);
@@ -33,6 +40,9 @@ QString unmadeSheetNote(const Game &game, CardNumber number);
 // "ticket 3-1 (One line), ticket 7-2 (Two lines)": `winners` of `game`, each with the pattern or stage it won.
 QString winnerNames(const Game &game, const QList<Winner> &winners);
 
-// Sheets were made, but their game could not be recorded (`why` ends in a full stop): "Game ABC234 could not
-// be saved, so the Caller will not offer it: its folder cannot be written to."
-QString unrecordedGameNote(const QString &code, const QString &why);
+// Sheets were made, but could not be recorded in their game's file (`why` ends in a full stop). Of a game with no
+// sound file: "Game ABC234 could not be saved, so the Caller will not offer it: its folder could not be made."
+// Of a game whose file holds it (`gameKept`), which the Caller offers all the same: "Game ABC234 is saved and the
+// Caller offers it, but its sheets 41-45 could not be recorded in it, so their cards will be taken as not made:
+// its file is held by "quillbrook" (process 1234)."
+QString unrecordedGameNote(const PrintedSheets &sheets, bool gameKept, const QString &why);

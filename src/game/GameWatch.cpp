@@ -1,5 +1,7 @@
 #include "game/GameWatch.h"
 
+#include "game/GameOwnership.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -7,6 +9,9 @@
 #include <unistd.h>
 
 namespace {
+
+// Often enough that a follower takes over before the organiser thinks of opening another window.
+constexpr int OwnerCheckMs = 2000;
 
 // A watch needs the right to read, as this process really holds it.
 bool readable(const QString &path)
@@ -32,6 +37,11 @@ GameWatch::GameWatch(QObject *parent) : QObject(parent)
         watchFile();
         emit changed();
     });
+    ownerCheck.setInterval(OwnerCheckMs);
+    connect(&ownerCheck, &QTimer::timeout, this, [this] {
+        if (::ownerGone(path))
+            emit ownerGone();
+    });
 }
 
 void GameWatch::follow(const QString &file)
@@ -41,8 +51,10 @@ void GameWatch::follow(const QString &file)
     if (!watcher.directories().isEmpty())
         watcher.removePaths(watcher.directories());
     path = file;
+    ownerCheck.stop();
     if (path.isEmpty())
         return;
+    ownerCheck.start();
     if (const QString folder = QFileInfo(path).absolutePath(); readable(folder))
         watcher.addPath(folder);
     watchFile();

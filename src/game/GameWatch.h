@@ -1,10 +1,12 @@
 #pragma once
 // Tells when a game's file changes: written in place, or replaced by a rename (as every save replaces it),
-// removed or made again.
+// removed or made again; and when the Caller that owns the game is gone without a word (killed, or its computer
+// stopped), which changes nothing in the folder.
 
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class GameWatch : public QObject
 {
@@ -16,10 +18,13 @@ public:
 
 signals:
     void changed();
+    // The lock beside the file is left by a process that is gone: another Caller may take the game over.
+    void ownerGone();
 
 private:
     void watchFile();
 
     QFileSystemWatcher watcher;
+    QTimer ownerCheck;
     QString path;
 };

@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <csignal>
 #include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -86,11 +87,13 @@ private slots:
     void damagedFileIsMovedAside_data();
     void damagedFileIsMovedAside();
     void unreadableGamesAreSaidSo();
+    void gameOfAGoneOwnPatternPlaysOn();
     void unsavedGameIsSaidSo_data();
     void unsavedGameIsSaidSo();
     void gameInAReadOnlyFolderIsSavedAndSaidOnce();
     void gameOpenInAnotherCallerIsFollowed();
     void lockOfAGoneProcessIsTakenOver();
+    void followerTakesOverWhenItsOwnerDies();
     void allNumbersCalled();
     void automaticCalling();
     void checksACard_data();
@@ -362,9 +365,9 @@ void CallerWindowTest::damagedFileIsMovedAside_data()
         << QByteArray("#code ABC234\n#pattern line\n#calls B12 I22 B22 N40\n") << "\"B22\"" << "ABC234";
     QTest::newRow("duplicate calls") << "games/ABC234.txt" << QByteArray("#code ABC234\n#pattern line\n#calls 12 12\n")
                                      << "called twice" << "ABC234";
-    QTest::newRow("unknown pattern") << "games/ABC234.txt"
-                                     << QByteArray("#code ABC234\n#pattern <b>star</b>\n#calls 1\n") << "<b>star</b>"
-                                     << "ABC234";
+    QTest::newRow("unknown stage") << "games/ABC234.txt"
+                                   << QByteArray("#code ABC234\n#pattern line\n#stage <b>star</b>\n#calls 1\n")
+                                   << "<b>star</b>" << "ABC234";
     QTest::newRow("bad code, named by the file") << "games/ABC234.txt"
                                                  << QByteArray("#code ABC\n#pattern line\n#calls 1\n")
                                                  << "is not a game code" << "ABC234";
@@ -406,6 +409,32 @@ void CallerWindowTest::damagedFileIsMovedAside()
     QCOMPARE(window->currentGame().code, QStringLiteral("ZZZ222"));
     QVERIFY(window->currentGame().calls.isEmpty());
     QCOMPARE(keptGame().code, QStringLiteral("ZZZ222"));
+}
+
+void CallerWindowTest::gameOfAGoneOwnPatternPlaysOn()
+{
+    // Copied from another computer: its file keeps the shape of the own pattern it is played for.
+    QVERIFY(writeGameFile(QStringLiteral("PAT234"),
+                          "#code PAT234\n#own-pattern \"Letter T\" XXXXX/..X../..X../..X../..X..\n"
+                          "#pattern Letter T\n#calls 1\n"));
+    CallerWindow *window = showCaller();
+    QVERIFY(window && window->playsGame());
+    QCOMPARE(window->currentGame().currentPattern().name, QStringLiteral("Letter T"));
+    QCOMPARE(fake->messages, QStringList());
+    restart();
+
+    // An older version's file, which does not keep it: played on with the first pattern, and said so.
+    QVERIFY(writeGameFile(QStringLiteral("PAT234"), "#code PAT234\n#pattern <b>Letter T</b>\n#calls 1 2\n"));
+    window = showCaller();
+    QVERIFY(window && window->playsGame());
+    QCOMPARE(window->currentGame().code, QStringLiteral("PAT234"));
+    QCOMPARE(window->currentGame().calls, (QList<int>{1, 2}));
+    QCOMPARE(window->currentGame().currentPattern().cliName, QStringLiteral("line"));
+    QCOMPARE(fake->messages,
+             QStringList{"Game PAT234 is played for the pattern \"<b>Letter T</b>\", which is no "
+                         "longer among the patterns: it goes on with Any line."});
+    QVERIFY(QFile::exists(savedGamePath(QStringLiteral("PAT234"))));
+    QCOMPARE(QDir(gamesFolder()).entryList({QStringLiteral("*damaged*")}), QStringList()); // nothing moved aside
 }
 
 void CallerWindowTest::unreadableGamesAreSaidSo()
@@ -558,6 +587,41 @@ void CallerWindowTest::lockOfAGoneProcessIsTakenOver()
     QVERIFY(window && window->playsGame());
     window->callNext();
     QCOMPARE(keptGame().calls.size(), 1);
+}
+
+void CallerWindowTest::followerTakesOverWhenItsOwnerDies()
+{
+    QVERIFY(printed(QStringLiteral("ABC234"), 1, 10));
+    // The Caller that plays the game, in another program, until it is killed.
+    int told[2];
+    QCOMPARE(::pipe(told), 0);
+    const pid_t owner = fork();
+    if (owner == 0) {
+        QLockFile lock(savedGamePath(QStringLiteral("ABC234")) + QStringLiteral(".lock"));
+        const char locked = lock.tryLock(0) ? 'y' : 'n';
+        [[maybe_unused]] const ssize_t written = ::write(told[1], &locked, 1);
+        for (;;)
+            ::pause();
+    }
+    ::close(told[1]);
+    char locked = 0;
+    QCOMPARE(::read(told[0], &locked, 1), ssize_t(1));
+    ::close(told[0]);
+    QCOMPARE(locked, 'y');
+    CallerWindow *window = showCaller();
+    QVERIFY(window && !window->playsGame());
+
+    // Its death changes nothing in the folder: the follower finds out by itself, and says so.
+    QCOMPARE(::kill(owner, SIGKILL), 0);
+    QCOMPARE(waitpid(owner, nullptr, 0), owner);
+    QTRY_VERIFY_WITH_TIMEOUT(window->playsGame(), 60000);
+    QVERIFY(child<QLabel>(
+        window, QStringLiteral("The window that played game ABC234 has closed: this window plays it from now on.")));
+    window->callNext();
+    QCOMPARE(keptGame().calls.size(), 1);
+    // A window opened now follows the one that took over.
+    CallerWindow another(savedGame(QStringLiteral("ABC234")).game);
+    QVERIFY(!another.playsGame());
 }
 
 void CallerWindowTest::allNumbersCalled()

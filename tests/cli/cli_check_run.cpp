@@ -1,7 +1,7 @@
 // `quillbrook --check` and `--calls` through the real program: verdicts with the options given and with a
 // saved game filling in (the one printed or played last, or the one --game names), the check's usage errors as
 // exit 2 and one line, the saved game printed, and the game of an export becoming the one they take. How the
-// options are read is cli_options's.
+// options are read is cli_options's. Output into a pipe whose reader has gone ends the program normally.
 
 #include "cards/GameKind.h"
 #include "support/Files.h"
@@ -13,6 +13,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -38,15 +41,19 @@ private slots:
     void callsPrintsSavedGame();
     void exportedGameIsTheOneTaken();
     void unrecordedExportIsSaidSo();
+    void unrecordedSheetsOfASavedGameAreSaidSo();
     void wordGameIsCheckedByItsEntries();
     void ticketCheckRefusesWhatIsNotOfItsGame_data();
     void ticketCheckRefusesWhatIsNotOfItsGame();
     void changedPictureIsNamed();
+    void outputIntoAClosedPipeEndsNormally_data();
+    void outputIntoAClosedPipeEndsNormally();
 
 private:
     // Writes the saved game (and an older one) into this test's data folder; nothing for an empty `content`.
     void saveGameFile(const QByteArray &content);
-    ProgramRun run(const QStringList &arguments) const;
+    ProgramRun run(const QStringList &arguments,
+                   void (*inChild)() = &PermissionsEnforced::forProgramsStartedHere) const;
     QString gamesFolder() const { return dataHome + QStringLiteral("/quillbrook/games"); }
     QString gameFile() const { return gamesFolder() + QStringLiteral("/ABC234.txt"); }
 
@@ -77,12 +84,12 @@ void CliCheckRunTest::saveGameFile(const QByteArray &content)
     QVERIFY(writeFile(gamesFolder() + QStringLiteral("/7XK2MQ.txt"), olderGame));
 }
 
-ProgramRun CliCheckRunTest::run(const QStringList &arguments) const
+ProgramRun CliCheckRunTest::run(const QStringList &arguments, void (*inChild)()) const
 {
     QProcessEnvironment set;
     set.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     set.insert(QStringLiteral("XDG_CONFIG_HOME"), dataHome);
-    return runProgram(arguments, set, &PermissionsEnforced::forProgramsStartedHere);
+    return runProgram(arguments, set, inChild);
 }
 
 void CliCheckRunTest::checkPrintsCardAndVerdict_data()
@@ -245,8 +252,12 @@ void CliCheckRunTest::callsPrintsSavedGame_data()
     QTest::newRow("a game not saved") << cornersGame << "" << QStringList{"--calls", "--game", "ZZZ999"} << 1 << ""
                                       << "there is no saved game ZZZ999.";
     QTest::newRow("no saved game") << QByteArray() << "" << calls << 1 << "" << "there is no saved game";
-    QTest::newRow("damaged") << QByteArray("#code ABC234\n#pattern star\n#calls B5\n") << "" << calls << 1 << ""
-                             << "ABC234.txt cannot be read: its pattern \"star\" is none of";
+    QTest::newRow("damaged") << QByteArray("#code ABC234\n#pattern line\n#calls B5 B5\n") << "" << calls << 1 << ""
+                             << "ABC234.txt cannot be read: its calls: B5 is called twice.";
+    QTest::newRow("played for a pattern gone with the settings")
+        << QByteArray("#code ABC234\n#pattern Letter T\n#calls B5\n") << "" << calls << 0
+        << "Game ABC234\nPattern Any line (line)\nGame ABC234 is played for the pattern \"Letter T\", which is no "
+           "longer among the patterns: it goes on with Any line.\n1 call: B5\n" << "";
     QTest::newRow("a folder in its place") << QByteArray() << "folder" << calls << 1 << ""
                                            << "cannot be read: it is not a regular file";
     QTest::newRow("a file that cannot be read") << cornersGame << "unreadable file" << calls << 1 << ""
@@ -326,6 +337,24 @@ void CliCheckRunTest::unrecordedExportIsSaidSo()
              QStringList{"quillbrook: Game ABC234 could not be saved, so the Caller will not offer it: its folder "
                          "could not be made."});
     QCOMPARE(run({QStringLiteral("--calls")}).exitCode, 1);
+}
+
+void CliCheckRunTest::unrecordedSheetsOfASavedGameAreSaidSo()
+{
+    // The game's file is there, and offered, but neither it nor its folder may be written.
+    saveGameFile(cornersGame);
+    QVERIFY(QFile::setPermissions(gameFile(), QFile::ReadOwner));
+    QVERIFY(QFile::setPermissions(gamesFolder(), QFile::ReadOwner | QFile::ExeOwner));
+    const QString file = dir.filePath(QStringLiteral("unrecorded.pdf"));
+    const ProgramRun exported =
+        run({QStringLiteral("--export"), file, QStringLiteral("--game"), QStringLiteral("ABC234"),
+             QStringLiteral("--first"), QStringLiteral("3"), QStringLiteral("--sheets"), QStringLiteral("2")});
+    QFile::setPermissions(gamesFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(exported.exitCode, 0); // the sheets are good
+    QCOMPARE(programLines(exported.err),
+             QStringList{"quillbrook: Game ABC234 is saved and the Caller offers it, but its sheets 3-4 could not be "
+                         "recorded in it, so their cards will be taken as not made: Permission denied."});
+    QCOMPARE(run({QStringLiteral("--calls"), QStringLiteral("--game"), QStringLiteral("ABC234")}).exitCode, 0);
 }
 
 void CliCheckRunTest::wordGameIsCheckedByItsEntries()
@@ -416,6 +445,35 @@ void CliCheckRunTest::changedPictureIsNamed()
     QCOMPARE(programLines(check.err),
              QStringList{"quillbrook: These pictures are gone or cannot be read: \"picture_5.png\". These pictures "
                          "changed since the game was made: \"picture_2.png\"."});
+}
+
+void CliCheckRunTest::outputIntoAClosedPipeEndsNormally_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("version") << QStringList{"--version"} << 0;
+    QTest::newRow("help") << QStringList{"--help"} << 0;
+    QTest::newRow("calls") << QStringList{"--calls"} << 0;
+    QTest::newRow("a check") << QStringList{"--check", "1-1"} << 0;
+}
+
+void CliCheckRunTest::outputIntoAClosedPipeEndsNormally()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    saveGameFile(cornersGame);
+    // As `quillbrook --calls | true` from a shell: standard output a pipe nobody reads any more, and a write
+    // to it deadly unless the program says otherwise.
+    const ProgramRun ended = run(arguments, [] {
+        PermissionsEnforced::forProgramsStartedHere();
+        int ends[2];
+        if (::pipe(ends) != 0 || ::dup2(ends[1], STDOUT_FILENO) < 0)
+            ::_exit(99);
+        ::close(ends[0]);
+        ::close(ends[1]);
+        std::signal(SIGPIPE, SIG_DFL);
+    });
+    QCOMPARE(ended.exitCode, exitCode); // -1 when SIGPIPE ended it
 }
 
 QTEST_MAIN(CliCheckRunTest)

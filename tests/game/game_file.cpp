@@ -2,6 +2,8 @@
 // versions, and every kind of file that is not a sound game giving a reason instead of a game.
 
 #include "game/GameFile.h"
+#include "game/GameTexts.h"
+#include "prefs/PrefModule.h"
 
 #include "support/Files.h"
 #include "support/PermissionsEnforced.h"
@@ -63,6 +65,7 @@ private slots:
     void undoTakesBackTheWinnersThatNeedTheCall_data();
     void undoTakesBackTheWinnersThatNeedTheCall();
     void stagesAndWinners();
+    void ownPatternPlaysOnWithoutTheSettings();
 
 private:
     QTemporaryDir dir;
@@ -164,6 +167,8 @@ void GameFileTest::olderVersionsFiles_data()
                                    << "full" << QList<int>{1, 22, 40};
     QTest::newRow("unknown keys left alone") << QByteArray("#code ABC234\n#pattern x\n#calls 75\n#colour red\n")
                                              << "x" << QList<int>{75};
+    QTest::newRow("a pattern gone with the settings") << QByteArray("#code ABC234\n#pattern star\n#calls 1\n")
+                                                      << "star" << QList<int>{1};
     QTest::newRow("reading stops at a blank line") << QByteArray("#code ABC234\n#pattern x\n#calls 75\n\n#calls 80\n")
                                                    << "x" << QList<int>{75};
     // clang-format on
@@ -198,8 +203,13 @@ void GameFileTest::damagedFiles_data()
     QTest::newRow("empty file") << QByteArray() << "file" << "its code: \"\" is not a game code";
     QTest::newRow("bad code") << QByteArray("#code ABC1\n#pattern line\n#calls 1\n") << "file"
                               << "its code: \"ABC1\" is not a game code";
-    QTest::newRow("unknown pattern") << QByteArray("#code ABC234\n#pattern star\n#calls 1\n") << "file"
-                                     << "its pattern \"star\" is none of line, two-lines, corners, x, edge, full.";
+    QTest::newRow("no pattern") << QByteArray("#code ABC234\n#calls 1\n") << "file" << "it has no pattern.";
+    QTest::newRow("own pattern without its rows") << sound + "#own-pattern \"Letter T\"\n" << "file"
+                                                  << "its own pattern \"\"Letter T\"\" is not";
+    QTest::newRow("own pattern of no cell") << sound + "#own-pattern \"Empty\" .../.../...\n" << "file"
+                                            << "its own pattern";
+    QTest::newRow("own pattern of a built-in name") << sound + "#own-pattern \"line\" XXX/.../...\n" << "file"
+                                                    << "its own pattern";
     QTest::newRow("no calls line") << head << "file" << "it has no calls line.";
     QTest::newRow("call out of range") << head + "#calls 12 76\n" << "file" << "its calls: \"76\"";
     QTest::newRow("one typo among good calls") << head + "#calls B12 I22 B22 N40\n" << "file"
@@ -232,8 +242,8 @@ void GameFileTest::damagedFiles_data()
                            << "its stage \"corners\" is none of line, two-lines, full.";
     QTest::newRow("winner's card") << sound + "#winner 12-5 2 2026-12-13T19:20:00Z line\n" << "file"
                                    << "its winner \"12-5 2 2026-12-13T19:20:00Z line\" is not";
-    QTest::newRow("winner's pattern") << sound + "#winner 12-3 2 2026-12-13T19:20:00Z star\n" << "file"
-                                      << "its winner";
+    QTest::newRow("winner without a pattern") << sound + "#winner 12-3 2 2026-12-13T19:20:00Z \n" << "file"
+                                              << "its winner";
     QTest::newRow("winner without a time") << sound + "#winner 12-3 2 - line\n" << "file" << "its winner";
     QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe#code", 8) << "file" << "its code";
     QTest::newRow("huge file") << head + "#calls 1\n" + QByteArray(2 << 20, '\'') << "file" << "far too large";
@@ -375,6 +385,46 @@ void GameFileTest::stagesAndWinners()
     QCOMPARE(game.made.text(), QStringLiteral("1-45"));
     QCOMPARE(game.firstMade, now);
     QCOMPARE(game.lastMade, now.addDays(1));
+}
+
+void GameFileTest::ownPatternPlaysOnWithoutTheSettings()
+{
+    const OwnPattern letterT = *readOwnPattern(QStringLiteral("\"Letter T\" XXXXX/..X../..X../..X../..X.."));
+    prefModule.ownPatterns = {letterT};
+    Game game = abc();
+    game.pattern = QStringLiteral("Letter T");
+    game.calls = {1, 16, 31};
+    game.callTimes = QList<QDateTime>(3, at("2026-12-13T19:01:00Z"));
+    game.winners = {{{12, 3}, QStringLiteral("Letter T"), 3, at("2026-12-13T19:20:00Z")}};
+    const QString path = dir.filePath(QStringLiteral("PAT234.txt"));
+    QVERIFY(saveGame(path, game).saved());
+
+    // The settings lost, or the file copied to another computer: the file keeps the shape.
+    prefModule.ownPatterns.clear();
+    Game read;
+    QString error;
+    QCOMPARE(loadGame(path, &read, &error), GameLoad::Loaded);
+    QCOMPARE(read.currentPattern(), singleShape(letterT.name, letterT.name, letterT.cells));
+    QCOMPARE(read.winners, game.winners);
+    QCOMPARE(gonePatternNote(read), QString());
+    QVERIFY(saveGame(path, read).saved()); // and keeps it when saved again
+    QCOMPARE(loadGame(path, &read, &error), GameLoad::Loaded);
+    QCOMPARE(read.ownPatterns, QList<OwnPattern>{letterT});
+
+    // An older version's file names the pattern alone: it plays on with the first pattern and keeps the name.
+    QVERIFY(writeFile(
+        path, "#code ABC234\n#pattern Letter T\n#calls 1 16 31\n#winner 12-3 3 2026-12-13T19:20:00Z Letter T\n"));
+    QCOMPARE(loadGame(path, &read, &error), GameLoad::Loaded);
+    QCOMPARE(read.currentPattern().cliName, QStringLiteral("line"));
+    QCOMPARE(read.winners.value(0).pattern, QStringLiteral("Letter T"));
+    QCOMPARE(gonePatternNote(read),
+             QStringLiteral("Game ABC234 is played for the pattern \"Letter T\", which is no "
+                            "longer among the patterns: it goes on with Any line."));
+    QVERIFY(saveGame(path, read).saved());
+    prefModule.ownPatterns = {letterT}; // the settings are back
+    QCOMPARE(loadGame(path, &read, &error), GameLoad::Loaded);
+    QCOMPARE(read.currentPattern().name, QStringLiteral("Letter T"));
+    prefModule.ownPatterns.clear();
 }
 
 QTEST_GUILESS_MAIN(GameFileTest)

@@ -1,6 +1,7 @@
 // The saved games on real files in a temporary data folder: the game printed or played last is the current
 // one, the list newest first, sheets made recorded and merged, a Caller's save keeping what an export added,
-// the files of older versions taken over once, damaged files moved aside, and folders that cannot be read.
+// the files of older versions taken over once, damaged files moved aside, folders that cannot be read, and the
+// save's lock: taken over when a kill left it, and its holder named when it is held.
 
 #include "game/GameLibrary.h"
 
@@ -8,11 +9,19 @@
 #include "support/PermissionsEnforced.h"
 #include "support/TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QRandomGenerator>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +82,9 @@ private slots:
     void unreadableFolderIsSaidSo();
     void unwritableFolderIsSaidSo();
     void readOnlyFolderRewritesInPlace();
+    void saveLockLeftByAKillIsTakenOver();
+    void saveLockHeldSaysByWhom();
+    void killsDuringSavesBlockNothing();
 
 private:
     std::unique_ptr<TestEnvironment> environment;
@@ -358,6 +370,60 @@ void GameLibraryTest::readOnlyFolderRewritesInPlace()
     const SavedGame saved = savedGame(QStringLiteral("AAA222"));
     QCOMPARE(saved.game.calls, game.calls);
     QCOMPARE(saved.game.made.text(), QStringLiteral("1-4"));
+}
+
+void GameLibraryTest::saveLockLeftByAKillIsTakenOver()
+{
+    // Killed between making the lock and writing its process id into it, a minute ago.
+    QVERIFY(record(QStringLiteral("KKK234"), 1, 2, monday));
+    const QString lock = savedGamePath(QStringLiteral("KKK234")) + QStringLiteral(".saving");
+    QVERIFY(writeFile(lock, QByteArray()));
+    QFile file(lock);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    file.close();
+    QString error;
+    QVERIFY2(record(QStringLiteral("KKK234"), 3, 2, monday.addSecs(60), &error), qPrintable(error));
+    QVERIFY(play(QStringLiteral("KKK234"), 1, monday.addSecs(120)));
+    QCOMPARE(savedGame(QStringLiteral("KKK234")).game.made.text(), QStringLiteral("1-4"));
+    QVERIFY(!QFile::exists(lock));
+}
+
+void GameLibraryTest::saveLockHeldSaysByWhom()
+{
+    QVERIFY(record(QStringLiteral("KKK234"), 1, 2, monday));
+    QLockFile held(savedGamePath(QStringLiteral("KKK234")) + QStringLiteral(".saving"));
+    QVERIFY(held.tryLock(0));
+    QString error;
+    QVERIFY(!record(QStringLiteral("KKK234"), 3, 2, monday.addSecs(60), &error));
+    const QString process = QStringLiteral("(process %1)").arg(QCoreApplication::applicationPid());
+    QVERIFY2(error.startsWith(QLatin1String("its file is held by \"")) && error.endsWith(process + u'.'),
+             qPrintable(error));
+}
+
+void GameLibraryTest::killsDuringSavesBlockNothing()
+{
+    const QString code = QStringLiteral("KKK234");
+    QVERIFY(record(code, 1, 1, monday));
+    for (int kill = 1; kill <= 30; ++kill) {
+        const pid_t saver = ::fork();
+        QVERIFY(saver >= 0);
+        if (saver == 0) { // an export and a Caller saving in turn, until killed
+            for (int sheet = 2;; ++sheet) {
+                record(code, sheet, 1, monday.addSecs(sheet));
+                play(code, 1, monday.addSecs(sheet));
+            }
+        }
+        QThread::usleep(QRandomGenerator::global()->bounded(20000)); // a moment in some save
+        QCOMPARE(::kill(saver, SIGKILL), 0);
+        QCOMPARE(::waitpid(saver, nullptr, 0), saver);
+        const SavedGame saved = savedGame(code);
+        QVERIFY2(saved.state == GameLoad::Loaded, qPrintable(saved.error));
+        QString error;
+        QVERIFY2(record(code, 1000 + kill, 1, monday, &error),
+                 qPrintable(QStringLiteral("kill %1: %2").arg(kill).arg(error)));
+        QVERIFY(play(code, 1, monday));
+    }
 }
 
 QTEST_GUILESS_MAIN(GameLibraryTest)
