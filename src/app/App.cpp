@@ -193,8 +193,17 @@ bool App::_FileGameReport_Action()
 
 bool App::_GameEditPatterns_Action()
 {
-    PatternEditor::showEditor(Window1::existing());
+    PatternEditor &editor = PatternEditor::showEditor(Window1::existing());
+    connect(&editor, &PatternEditor::patternsChanged, this, &App::ownPatternsChanged, Qt::UniqueConnection);
     return false;
+}
+
+void App::ownPatternsChanged()
+{
+    // A Caller opened later reads them as it opens.
+    for (QWidget *window : topLevelWidgets())
+        if (auto *caller = qobject_cast<CallerWindow *>(window))
+            caller->ownPatternsChanged();
 }
 
 bool App::_FileQuit_Action()

@@ -37,5 +37,8 @@ public:
     bool _FileQuit_Action();
 
 private:
+    // The patterns drawn in the editor are offered at once where a game is called.
+    void ownPatternsChanged();
+
     QPointer<QMenuBar> menuBar;
 };

@@ -70,9 +70,24 @@ QString savedInPlaceMessage(const QString &path, const QString &reason)
     return QStringLiteral("The game is saved to \"%1\", but %2").arg(quotablePath(path), reason);
 }
 
-QString notSavedMessage(const QString &path)
+// Why the game could not be saved, ending in a full stop: a file the user made read-only said as plainly.
+QString notSavedReason(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The game could not be saved to \"%1\".").arg(quotablePath(path));
+    const QFileInfo file(path);
+    return file.exists() && !(file.permissions() & QFileDevice::WriteOwner) ? QStringLiteral("its file is read-only.")
+                                                                            : reason;
+}
+
+QString notSavedMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("The game could not be saved to \"%1\": %2").arg(quotablePath(path), reason);
+}
+
+QString callsNotKeptMessage(const QString &code, const QString &path, const QString &reason)
+{
+    return QStringLiteral("Game %1 cannot be saved to \"%2\": %3 The calls go on and are shown here, but none of "
+                          "them is kept: they are lost when the Caller closes.")
+        .arg(code, quotablePath(path), reason);
 }
 
 QString followedMessage(const QString &code)
@@ -94,6 +109,19 @@ QString winnerText(const Game &game, const Winner &winner)
         .arg(capitalised(game.kind().cardNoun()), cardNumberText(winner.card), pattern ? pattern->name : winner.pattern)
         .arg(winner.atCall)
         .arg(winner.confirmed.toLocalTime().toString(QStringLiteral("HH:mm")));
+}
+
+QString undoWinnersQuestion(const QString &call, const QString &winners)
+{
+    return QStringLiteral("Undo the last call, %1? Without it these confirmed winners no longer win, and they are "
+                          "taken off the winners: %2.")
+        .arg(call, winners);
+}
+
+// What the room sees once the caller confirms a winner: "Ticket 3-1 wins One line."
+QString confirmedText(const QString &cardNoun, CardNumber number, const Pattern &pattern)
+{
+    return QStringLiteral("%1 %2 wins %3.").arg(capitalised(cardNoun), cardNumberText(number), pattern.name);
 }
 
 QString pausedNote(bool forClaim)
@@ -149,8 +177,14 @@ void CallerWindow::buildControls()
     stageLabel = plainLabel();
     nextStageButton = new QPushButton(QStringLiteral("Next Stage"));
     connect(nextStageButton, &QPushButton::clicked, this, &CallerWindow::nextStage);
+    lookBox = new QComboBox;
+    for (const HallLook look : {HallLook::Dark, HallLook::Light})
+        lookBox->addItem(hallLookName(look));
+    lookBox->setCurrentIndex(int(hallLookNamed(prefModule.HallLook)));
+    lookBox->setToolTip(QStringLiteral("How the hall display looks: light text on dark, or dark text on light"));
+    connect(lookBox, &QComboBox::activated, this, &CallerWindow::chooseHallLook);
     for (QWidget *control : {static_cast<QWidget *>(patternBox), static_cast<QWidget *>(stagesBox),
-                             static_cast<QWidget *>(nextStageButton)})
+                             static_cast<QWidget *>(nextStageButton), static_cast<QWidget *>(lookBox)})
         control->setFocusPolicy(Qt::NoFocus); // Space and Return belong to calling
 
     // The pattern and how it is played, in one row.
@@ -164,6 +198,8 @@ void CallerWindow::buildControls()
     patternRow->addWidget(stageLabel);
     patternRow->addWidget(nextStageButton);
     patternRow->addStretch();
+    patternRow->addWidget(plainLabel(QStringLiteral("Hall display:")));
+    patternRow->addWidget(lookBox);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(headline);
@@ -372,6 +408,9 @@ void CallerWindow::keyPressEvent(QKeyEvent *event)
 
 void CallerWindow::closeEvent(QCloseEvent *event)
 {
+    // The hall display goes with it, keeping the screen it stands on for next time.
+    if (HallDisplay *display = hallDisplay())
+        display->close();
     automaticBox->setChecked(false);
     ownership.reset(); // another Caller may take the game on at once
     watch->follow(QString());
@@ -389,13 +428,23 @@ void CallerWindow::callNext()
         const QString customary = customaryCall(call);
         speaker->say(customary.isEmpty() ? game.kind().callSpoken(game.setup, call) : customary);
     }
+    if (!roomCard.isEmpty()) // the claim is over: the calls go on
+        showRoomCheck(QString(), QString());
     gameChanged();
 }
 
 void CallerWindow::undoLastCall()
 {
-    if (ownership && game.undoLastCall())
-        gameChanged();
+    if (!ownership || game.calls.isEmpty())
+        return;
+    if (const QList<Winner> lost = game.winnersNeedingLastCall(); !lost.isEmpty()) {
+        const QString call = game.kind().callText(game.setup, game.calls.last());
+        if (!outside().confirm(this, undoWinnersQuestion(call, winnerNames(game, lost))))
+            return;
+    }
+    game.undoLastCall();
+    showRoomCheck(QString(), QString()); // a verdict given may no longer hold
+    gameChanged();
 }
 
 void CallerWindow::newGame()
@@ -423,6 +472,7 @@ void CallerWindow::play(const Game &next)
 {
     automaticBox->setChecked(false);
     ownership.reset();
+    toldNotSaved = false;
     game = next;
     const QString path = savedGamePath(game.code);
     auto owner = std::make_unique<GameOwnership>(path);
@@ -434,15 +484,7 @@ void CallerWindow::play(const Game &next)
         if (loadGame(path, &latest, &ignored) == GameLoad::Loaded && latest.code == game.code)
             game = latest;
     }
-    patternBox->clear();
-    for (const Pattern &pattern : game.patterns())
-        patternBox->addItem(pattern.name);
-    QStringList stageNames;
-    const QList<Pattern> patterns = game.patterns(); // patternNamed() points into it
-    for (const QString &stage : game.kind().stages(game.setup))
-        if (const Pattern *pattern = patternNamed(patterns, stage))
-            stageNames << pattern->name;
-    stagesBox->setToolTip(stageNames.join(QStringLiteral(", then ")) + QStringLiteral(", on the same calls"));
+    listPatterns();
     traditionalBox->setVisible(hasTraditionalCalls(game.setup));
     const QString cardNoun = game.kind().cardNoun();
     checkGroup->setTitle(QStringLiteral("Check a %1").arg(cardNoun));
@@ -454,7 +496,7 @@ void CallerWindow::play(const Game &next)
     cardGrid->setPictures(pictures);
     checkedCard.reset();
     cardGrid->clear(game.setup);
-    emit checkShown(QString(), QString());
+    showRoomCheck(QString(), QString());
     showVerdict(QStringLiteral("Type the %1 number a player reads off the %1, as 12-3.").arg(cardNoun));
     if (ownership && !QFileInfo::exists(path)) {
         gameChanged(); // a new game is kept from the start
@@ -467,6 +509,25 @@ void CallerWindow::play(const Game &next)
         outside().message(this, gone);
     if (!picturesProblem.isEmpty()) // their names stand in their place
         outside().message(this, QStringLiteral("Game %1: %2").arg(game.code, picturesProblem));
+}
+
+void CallerWindow::listPatterns()
+{
+    patternBox->clear();
+    const QList<Pattern> patterns = game.patterns(); // patternNamed() points into it
+    for (const Pattern &pattern : patterns)
+        patternBox->addItem(pattern.name);
+    QStringList stageNames;
+    for (const QString &stage : game.kind().stages(game.setup))
+        if (const Pattern *pattern = patternNamed(patterns, stage))
+            stageNames << pattern->name;
+    stagesBox->setToolTip(stageNames.join(QStringLiteral(", then ")) + QStringLiteral(", on the same calls"));
+}
+
+void CallerWindow::ownPatternsChanged()
+{
+    listPatterns();
+    showGame(); // the pattern played may be one of them, drawn anew
 }
 
 void CallerWindow::fileChanged()
@@ -505,13 +566,18 @@ void CallerWindow::checkCard()
         cardGrid->clear(game.setup);
         showVerdict(error);
         confirmButton->setEnabled(false);
-        emit checkShown(QString(), QString());
+        showRoomCheck(QString(), QString());
         return; // the field keeps the focus, to mend the number
     }
     checkedCard = gameCard(game.code, game.setup, number);
     checkedNumber = number;
-    emit checkShown(cardNumberText(number), QString());
     showCheck();
+    // A claim that loses is told the room at once; a win waits for the caller to confirm it.
+    const Pattern pattern = game.currentPattern();
+    if (game.hasWinner(number, pattern.cliName))
+        showRoomCheck(cardNumberText(number), confirmedText(game.kind().cardNoun(), number, pattern));
+    else
+        showRoomCheck(cardNumberText(number), checkedWins ? QString() : checkedVerdict);
     setFocus(); // Space and Return call again
 }
 
@@ -536,7 +602,7 @@ void CallerWindow::showCheck()
     showVerdict(text, !unmade.isEmpty() ? GameColours::warning : check.wins ? GameColours::winning : QColor());
     confirmButton->setEnabled(ownership && check.wins && unmade.isEmpty() && !confirmed);
     checkedVerdict = text;
-    emit checkShown(cardNumberText(checkedNumber), text);
+    checkedWins = check.wins && unmade.isEmpty();
 }
 
 void CallerWindow::confirmWinner()
@@ -549,7 +615,16 @@ void CallerWindow::confirmWinner()
         return;
     game.recordWinner(checkedNumber, check.completeAt, outside().now());
     gameChanged();
+    showRoomCheck(cardNumberText(checkedNumber),
+                  confirmedText(game.kind().cardNoun(), checkedNumber, game.currentPattern()));
     emit winnerConfirmed(cardNumberText(checkedNumber), checkedVerdict);
+}
+
+void CallerWindow::showRoomCheck(const QString &card, const QString &verdict)
+{
+    roomCard = card;
+    roomVerdict = verdict;
+    emit checkShown(card, verdict);
 }
 
 void CallerWindow::nextStage()
@@ -653,10 +728,18 @@ void CallerWindow::gameChanged()
 {
     // At once, so that a crash or a power cut loses no call.
     const SaveResult kept = keepGame(&game, outside().now());
-    statusLabel->setText(kept.saved() ? QString() : notSavedMessage(savedGamePath(game.code)));
+    const QString path = savedGamePath(game.code);
+    const QString reason = kept.saved() ? QString() : notSavedReason(path, kept.reason);
+    statusLabel->setText(kept.saved() ? QString() : notSavedMessage(path, reason));
+    if (!kept.saved() && !toldNotSaved) {
+        toldNotSaved = true; // before the next call, and once: the red line stays
+        if (automaticBox->isChecked() && !paused)
+            togglePause(); // no call is made unseen while the message is read
+        outside().message(this, callsNotKeptMessage(game.code, path, reason));
+    }
     if (kept.outcome == SaveOutcome::SavedInPlace && !toldSavedInPlace) {
         toldSavedInPlace = true; // every call is saved so: once is enough
-        outside().message(this, savedInPlaceMessage(savedGamePath(game.code), kept.reason));
+        outside().message(this, savedInPlaceMessage(path, kept.reason));
     }
     showGame();
 }
@@ -710,14 +793,32 @@ void CallerWindow::showPlay()
         winnersList->addItem(QStringLiteral("None confirmed yet."));
 }
 
+HallDisplay *CallerWindow::hallDisplay() const
+{
+    for (HallDisplay *display : findChildren<HallDisplay *>(Qt::FindDirectChildrenOnly))
+        if (display->isVisible())
+            return display;
+    return nullptr;
+}
+
+void CallerWindow::chooseHallLook(int index)
+{
+    const auto look = HallLook(index);
+    if (HallDisplay *display = hallDisplay())
+        display->setLook(look);
+    else
+        prefModule.HallLook = hallLookName(look); // the display opens in it
+}
+
 void CallerWindow::toggleHallDisplay()
 {
     if (HallDisplay *display = ::toggleHallDisplay(this)) {
+        // Its own menu chooses the look too.
+        connect(display, &HallDisplay::lookChanged, lookBox,
+                [this](HallLook look) { lookBox->setCurrentIndex(int(look)); });
         display->showGame(game);
+        display->showCheck(roomCard, roomVerdict);
         connect(this, &CallerWindow::gameShown, display, &HallDisplay::showGame);
-        // The room sees that a card is being checked, and its verdict once the caller confirms it.
-        connect(this, &CallerWindow::checkShown, display,
-                [display](const QString &card, const QString &) { display->showCheck(card, QString()); });
-        connect(this, &CallerWindow::winnerConfirmed, display, &HallDisplay::showCheck);
+        connect(this, &CallerWindow::checkShown, display, &HallDisplay::showCheck);
     }
 }

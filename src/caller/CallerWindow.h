@@ -20,6 +20,7 @@ class CallBoard;
 class CardGrid;
 class GameOwnership;
 class GameWatch;
+class HallDisplay;
 class LatestCall;
 class PatternPicture;
 class QCheckBox;
@@ -62,12 +63,14 @@ public slots:
     void togglePause();
     // Opens the hall display beside this window, or closes it.
     void toggleHallDisplay();
+    // The user's own patterns changed while the Caller is open: they are offered at once.
+    void ownPatternsChanged();
 
 signals:
     // The game as it stands after every call, undo, change of pattern or stage, winner, and new or opened game.
     void gameShown(const Game &game);
-    // A card or ticket checked ("12-3") and its verdict, again as the calls change it; both empty when no card
-    // is checked.
+    // What the room sees of a claim: the card or ticket checked ("12-3") and, once given, its verdict (at once
+    // for a claim that loses, when confirmed for a win); both empty from the next call on.
     void checkShown(const QString &card, const QString &verdict);
     // The caller confirmed the card checked as a winner.
     void winnerConfirmed(const QString &card, const QString &verdict);
@@ -87,8 +90,12 @@ private:
     void showGame();
     void showPlay(); // the pattern or stage, and the winners
     void showCheck();
+    void showRoomCheck(const QString &card, const QString &verdict);
     void showVerdict(const QString &text, const QColor &colour = {}); // the palette's colour when none
+    void listPatterns(); // the patterns offered for the game's cards, and its stages
     void choosePattern(int index);
+    HallDisplay *hallDisplay() const; // the open one, or nullptr
+    void chooseHallLook(int index);
     void setStagePlay(bool on);
     void setAutomatic(bool on);
     void pauseForClaim();
@@ -100,11 +107,16 @@ private:
     Game game;
     std::unique_ptr<GameOwnership> ownership;
     bool toldSavedInPlace = false; // a read-only games folder is said once, not at every call
+    bool toldNotSaved = false;     // a game that cannot be saved is said once, then shown in red
     GameWatch *watch = nullptr;
     // The card last checked, checked again after every call and undo.
     std::optional<Card> checkedCard;
     CardNumber checkedNumber;
     QString checkedVerdict;
+    bool checkedWins = false;
+    // What the hall display was last told of a claim.
+    QString roomCard;
+    QString roomVerdict;
     QTimer automatic;
     bool paused = false;
     QList<QImage> pictures; // a picture game's, in call order
@@ -115,6 +127,7 @@ private:
     QCheckBox *stagesBox = nullptr;
     QLabel *stageLabel = nullptr;
     QPushButton *nextStageButton = nullptr;
+    QComboBox *lookBox = nullptr;
     LatestCall *currentCall = nullptr;
     QLabel *customaryLabel = nullptr;
     PatternPicture *patternPicture = nullptr;

@@ -90,6 +90,7 @@ void HallDisplay::setLook(HallLook look)
     currentLook = look;
     prefModule.HallLook = hallLookName(look);
     update();
+    emit lookChanged(look);
 }
 
 void HallDisplay::showGame(const Game &next)
@@ -214,9 +215,7 @@ void HallDisplay::composeTexts()
             break;
         }
     }
-    const QString check = !verdict.isEmpty() ? verdict
-        : !checkedCard.isEmpty()             ? QStringLiteral("Checking %1 %2").arg(kind.cardNoun(), checkedCard)
-                                             : QString();
+    const QString check = checkLine();
     if (!check.isEmpty()) // as large as the headings, and no larger: the calls matter more
         headings << fitted(parts.check, keptPhrases(check), Leading,
                            0.7 * parts.code.height() / std::max(1, parts.check.height()));
@@ -228,6 +227,17 @@ void HallDisplay::composeTexts()
         : pattern.name;
     headings << fitted(parts.patternName, keptPhrases(name), Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap,
                        0.9 * parts.code.height() / std::max(1, parts.patternName.height()));
+}
+
+QString HallDisplay::checkLine() const
+{
+    if (!verdict.isEmpty())
+        return verdict;
+    if (!checkedCard.isEmpty())
+        return QStringLiteral("Checking %1 %2").arg(game.kind().cardNoun(), checkedCard);
+    if (!game.winners.isEmpty())
+        return QStringLiteral("Winners: %1").arg(winnerNames(game, game.winners));
+    return {};
 }
 
 QList<HallDisplay::Text> HallDisplay::texts() const

@@ -36,9 +36,13 @@ public:
     // Where `call` stands on the board; empty for a call the game does not have.
     QRectF callCell(int call) const;
 
+signals:
+    void lookChanged(HallLook look);
+
 public slots:
     void showGame(const Game &game);
-    // `card` ("12-3") being checked, and the verdict once confirmed; both empty when no check is shown.
+    // `card` ("12-3") being checked, and its verdict once given; both empty when no check is shown, and then
+    // the winners of the game stand in its place.
     void showCheck(const QString &card, const QString &verdict);
 
 protected:
@@ -55,9 +59,10 @@ private:
         BoardCellShape shape;
         Text text;
     };
-    bool pictured() const; // the latest call is shown as its picture: a picture game's, and the picture there
-    void layOut();         // after a new game or size: the parts and the board
-    void composeTexts();   // after every call, undo and check
+    bool pictured() const;     // the latest call is shown as its picture: a picture game's, and the picture there
+    void layOut();             // after a new game or size: the parts and the board
+    void composeTexts();       // after every call, undo and check
+    QString checkLine() const; // the check, its verdict or else the winners
     void paintBoard(QPainter &painter, const HallColours &colours) const;
 
     Game game;

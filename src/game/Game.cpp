@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "cards/CardCheck.h"
 #include "prefs/PrefModule.h"
 
 #include <algorithm>
@@ -56,10 +57,29 @@ bool Game::callNext(const QDateTime &now)
     return true;
 }
 
+QList<Winner> Game::winnersNeedingLastCall() const
+{
+    if (calls.isEmpty())
+        return {};
+    const QList<int> left = calls.first(calls.size() - 1);
+    const QList<Pattern> all = patterns(); // the pattern found points into it
+    QList<Winner> needing;
+    for (const Winner &winner : winners) {
+        // A pattern no longer known cannot be checked: its winner's own call decides.
+        const Pattern *pattern = patternNamed(all, winner.pattern);
+        if (winner.atCall > left.size()
+            || (pattern && !checkCard(gameCard(code, setup, winner.card), left, *pattern).wins))
+            needing << winner;
+    }
+    return needing;
+}
+
 bool Game::undoLastCall()
 {
     if (calls.isEmpty())
         return false;
+    const QList<Winner> lost = winnersNeedingLastCall();
+    winners.removeIf([&](const Winner &winner) { return lost.contains(winner); });
     calls.removeLast();
     callTimes.resize(std::min(callTimes.size(), calls.size()));
     return true;

@@ -51,7 +51,10 @@ struct Game {
 
     // Draws the next call from the system's secure random source, made at `now`; false when every call is made.
     bool callNext(const QDateTime &now);
-    // False when nothing was called.
+    // The winners confirmed that need the last call: without it their card no longer wins, or it won only at a
+    // later call than those left.
+    QList<Winner> winnersNeedingLastCall() const;
+    // Takes back the last call, and the winners that needed it; false when nothing was called.
     bool undoLastCall();
     // Sheets first to first + count - 1 made at `now`.
     void recordMade(int first, int count, const QDateTime &now);

@@ -96,6 +96,19 @@ QString unmadeSheetNote(const Game &game, CardNumber number)
         .arg(game.code, noun, game.made.text());
 }
 
+QString winnerNames(const Game &game, const QList<Winner> &winners)
+{
+    const QList<Pattern> patterns = game.patterns(); // the pattern found points into it
+    QStringList names;
+    for (const Winner &winner : winners) {
+        const Pattern *pattern = patternNamed(patterns, winner.pattern);
+        names << QStringLiteral("%1 %2 (%3)")
+                     .arg(game.kind().cardNoun(), cardNumberText(winner.card),
+                          pattern ? pattern->name : winner.pattern);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
 QString unrecordedGameNote(const PrintedSheets &sheets, bool gameKept, const QString &why)
 {
     if (!gameKept)

@@ -37,6 +37,9 @@ QString callProgressText(const Game &game);
 // otherwise "Sheet 9999 was not made for game ABC234: its sheets are 1-40."
 QString unmadeSheetNote(const Game &game, CardNumber number);
 
+// "ticket 3-1 (One line), ticket 7-2 (Two lines)": `winners` of `game`, each with the pattern or stage it won.
+QString winnerNames(const Game &game, const QList<Winner> &winners);
+
 // Sheets were made, but could not be recorded in their game's file (`why` ends in a full stop). Of a game with no
 // sound file: "Game ABC234 could not be saved, so the Caller will not offer it: its folder could not be made."
 // Of a game whose file holds it (`gameKept`), which the Caller offers all the same: "Game ABC234 is saved and the

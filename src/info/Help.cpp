@@ -41,6 +41,10 @@ const char *const paragraphs[] = {
     R"(Important Note:  Because this application uses a screenshot to print the Bingo Sheet, you need a screen)"
     R"( resolution of at least 1024 x 768 (the Bingo Sheet window is 748 pixels high).  The Dock should be set to not)"
     R"( interfere.)",
+    R"(The Caller (Game > Call Numbers...) is worked from the keyboard:  Return or Space makes the next call,)"
+    R"( Ctrl+Z undoes the last call, P pauses automatic calling and P again lets it go on, B ("Bingo!") puts the)"
+    R"( card number field in focus for a claim and holds automatic calling, Return there checks the card, Escape)"
+    R"( leaves the field, and F5 shows or hides the hall display.)",
 };
 } // namespace
 

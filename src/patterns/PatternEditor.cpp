@@ -5,6 +5,7 @@
 #include "patterns/PatternGrid.h"
 #include "prefs/PrefModule.h"
 #include "prefs/Prefs.h"
+#include "settings/QuotedText.h"
 #include "windows/SingleWindow.h"
 
 #include <QDialogButtonBox>
@@ -102,8 +103,10 @@ PatternEditor::PatternEditor(QWidget *parent) : QDialog(parent)
     connect(list, &QListWidget::currentRowChanged, this, &PatternEditor::showSelected);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(grid, &PatternGrid::cellsChanged, this, [this](CellSet cells) {
-        if (selected() >= 0)
+        if (selected() >= 0) {
             ownPatterns()[selected()].cells = cells;
+            emit patternsChanged();
+        }
     });
     fillList(0);
     resize(560, 360);
@@ -176,6 +179,7 @@ void PatternEditor::newPattern()
         return;
     ownPatterns() << OwnPattern{name, size, 0};
     fillList(int(ownPatterns().size()) - 1);
+    emit patternsChanged();
 }
 
 void PatternEditor::renamePattern()
@@ -188,6 +192,7 @@ void PatternEditor::renamePattern()
         return;
     ownPatterns()[row].name = name;
     fillList(row);
+    emit patternsChanged();
 }
 
 void PatternEditor::deletePattern()
@@ -198,10 +203,22 @@ void PatternEditor::deletePattern()
         return;
     ownPatterns().removeAt(row);
     fillList(row);
+    emit patternsChanged();
 }
 
 void PatternEditor::done(int result)
 {
+    // A pattern with no cell covered would be won by every card: it is drawn or deleted before the editor goes.
+    for (qsizetype row = 0; row < ownPatterns().size(); ++row) {
+        if (ownPatterns()[row].cells == 0) {
+            list->setCurrentRow(int(row));
+            outside().message(this,
+                              QStringLiteral("The pattern \"%1\" has no cell covered: click the cells that "
+                                             "must be covered, or delete it.")
+                                  .arg(quotable(ownPatterns()[row].name)));
+            return;
+        }
+    }
     // The command line reads the patterns from the file: they are saved now rather than at quit.
     if (const QString path = preferenceFilePath(); !path.isEmpty())
         if (const QString note = prefsSaveNote(path, savePrefsTo(path)); !note.isEmpty())

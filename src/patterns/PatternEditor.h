@@ -21,6 +21,10 @@ public:
     // Opens the editor, or brings the open one forward.
     static PatternEditor &showEditor(QWidget *parent);
 
+signals:
+    // A pattern was made, drawn, renamed or deleted: whatever offers the own patterns offers them anew.
+    void patternsChanged();
+
 protected:
     void done(int result) override;
 

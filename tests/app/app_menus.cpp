@@ -7,6 +7,8 @@
 #include "info/Help.h"
 #include "info/selfTest.h"
 #include "panel/Window1.h"
+#include "patterns/PatternEditor.h"
+#include "patterns/PatternGrid.h"
 #include "prefs/PrefModule.h"
 #include "settings/Module1.h"
 #include "sheet/Pictures.h"
@@ -51,6 +53,7 @@ private slots:
     void printingCommandsReachTheirDialogs();
     void sheetCommandsAskHowTheGameStarts();
     void callNumbersOpensOneCallerOnTheGamePrintedLast();
+    void patternDrawnIsOfferedByTheOpenCaller();
     void gameReportWritesTheSavedGameChosen();
     void selectAllThenDeleteEmptiesATitle();
     void commandKeysWorkFromEveryWindow_data();
@@ -249,6 +252,39 @@ void AppMenusTest::callNumbersOpensOneCallerOnTheGamePrintedLast()
     item(QStringLiteral("GameCallNumbers"))->trigger();
     QCOMPARE(callers().size(), 1);
     QCOMPARE(world->calls, QStringList()); // the printed game opens, and goes on: nothing is asked
+}
+
+void AppMenusTest::patternDrawnIsOfferedByTheOpenCaller()
+{
+    QString error;
+    QVERIFY(recordPrintedSheets({QStringLiteral("WXYZ99"), GameSetup(), 1, 5}, world->clock, &error));
+    item(QStringLiteral("GameCallNumbers"))->trigger();
+    CallerWindow *caller = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<CallerWindow *>(window))
+            caller = found;
+    QVERIFY(caller);
+    const auto offered = [caller] {
+        QStringList names;
+        for (QComboBox *box : caller->findChildren<QComboBox *>())
+            if (box->findText(QStringLiteral("Any line")) >= 0)
+                for (int index = 0; index < box->count(); ++index)
+                    names << box->itemText(index);
+        return names;
+    };
+    QVERIFY(offered().contains(QStringLiteral("Full house")));
+
+    item(QStringLiteral("GameEditPatterns"))->trigger();
+    PatternEditor *editor = PatternEditor::existing();
+    QVERIFY(editor);
+    QVERIFY(QTest::qWaitForWindowExposed(editor, EventBound));
+    world->textAnswers = {QStringLiteral("Letter L")};
+    world->integerAnswers = {5};
+    editor->findChild<QPushButton *>(QStringLiteral("PatternNew"))->click();
+    QVERIFY(!offered().contains(QStringLiteral("Letter L"))); // nothing to cover yet
+    auto *grid = editor->findChild<PatternGrid *>(QStringLiteral("PatternGrid"));
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellCentre(0, 0));
+    QVERIFY(offered().contains(QStringLiteral("Letter L")));
 }
 
 void AppMenusTest::gameReportWritesTheSavedGameChosen()

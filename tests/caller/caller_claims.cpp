@@ -37,6 +37,8 @@ private slots:
     void cleanup();
     void stagesMoveOn();
     void stagePlayIsAChoice();
+    void undoOfAWinnersCallAsksFirst_data();
+    void undoOfAWinnersCallAsksFirst();
     void claimPausesCalling_data();
     void claimPausesCalling();
     void pauseKeyHoldsCalling();
@@ -130,6 +132,48 @@ void CallerClaimsTest::stagePlayIsAChoice()
     stages->click(); // back to the pattern chosen
     QVERIFY(!keptGame().stagePlay);
     QCOMPARE(patternBox->currentText(), QStringLiteral("Four corners"));
+}
+
+void CallerClaimsTest::undoOfAWinnersCallAsksFirst_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("undone") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void CallerClaimsTest::undoOfAWinnersCallAsksFirst()
+{
+    QFETCH(bool, answer);
+    const GameSetup setup = setupOf(GameKindId::Numbers90);
+    const QList<int> calls = firstLineThenMore(setup); // the line at call 5, then one call more
+    QVERIFY(saveCallerGame(setup, calls));
+    CallerWindow *window = showCaller();
+    QVERIFY(window);
+    QTest::keyClicks(cardField(window), QStringLiteral("1-1"));
+    QTest::keyClick(cardField(window), Qt::Key_Return);
+    QTest::mouseClick(child<QPushButton>(window, QStringLiteral("Confirm Winner")), Qt::LeftButton);
+    QCOMPARE(keptGame().winners.size(), 1);
+    auto *winners = window->findChild<QListWidget *>();
+
+    // The call after the line is nobody's win: it goes without a question.
+    window->undoLastCall();
+    QVERIFY(fake->questions.isEmpty());
+    QCOMPARE(keptGame().winners.size(), 1);
+
+    fake->confirmAnswer = answer;
+    window->undoLastCall();
+    const QString called = kindOf(setup).callText(setup, calls[4]);
+    QCOMPARE(fake->questions,
+             QStringList{QStringLiteral("Undo the last call, %1? Without it these confirmed winners no longer win, "
+                                        "and they are taken off the winners: ticket 1-1 (One line).")
+                             .arg(called)});
+    const Game kept = keptGame();
+    QCOMPARE(kept.calls, calls.first(answer ? 4 : 5));
+    QCOMPARE(kept.winners.size(), answer ? 0 : 1);
+    QCOMPARE(window->currentGame(), kept);
+    QCOMPARE(winners->item(0)->text(),
+             answer ? QStringLiteral("None confirmed yet.")
+                    : QStringLiteral("Ticket 1-1 \u00b7 One line \u00b7 at call 5 \u00b7 14:05"));
 }
 
 void CallerClaimsTest::claimPausesCalling_data()

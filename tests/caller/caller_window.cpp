@@ -88,6 +88,7 @@ private slots:
     void damagedFileIsMovedAside();
     void unreadableGamesAreSaidSo();
     void gameOfAGoneOwnPatternPlaysOn();
+    void unsavedGameIsSaidSo_data();
     void unsavedGameIsSaidSo();
     void gameInAReadOnlyFolderIsSavedAndSaidOnce();
     void gameOpenInAnotherCallerIsFollowed();
@@ -469,18 +470,45 @@ void CallerWindowTest::unreadableGamesAreSaidSo()
         qPrintable(fake->messages[1]));
 }
 
+void CallerWindowTest::unsavedGameIsSaidSo_data()
+{
+    QTest::addColumn<bool>("gameFile");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a read-only folder, no game file yet") << false << "Permission denied.";
+    QTest::newRow("a read-only game file") << true << "its file is read-only.";
+}
+
 void CallerWindowTest::unsavedGameIsSaidSo()
 {
+    QFETCH(bool, gameFile);
+    QFETCH(QString, reason);
+    const QString path = savedGamePath(QStringLiteral("ABC234"));
     QVERIFY(QDir().mkpath(gamesFolder()));
+    if (gameFile) {
+        QVERIFY(printed(QStringLiteral("ABC234"), 1, 10));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+    }
     QVERIFY(QFile::setPermissions(gamesFolder(), QFile::ReadOwner | QFile::ExeOwner));
     const PermissionsEnforced enforced;
-    CallerWindow *window = open();
+    CallerWindow *window = gameFile ? showCaller() : open();
     QVERIFY(window);
-    const QString warning = QStringLiteral("The game could not be saved to \"%1\".").arg(savedGamePath("ABC234"));
+    auto *automatic = child<QCheckBox>(window, QStringLiteral("Call automatically every"));
+    automatic->setChecked(true);
+    window->callNext();
+    // Automatic calling is held while it is told at the first call; a new game is told as it opens.
+    QCOMPARE(window->callingPaused(), gameFile);
+    automatic->setChecked(false);
+    const QString warning = QStringLiteral("The game could not be saved to \"%1\": %2").arg(path, reason);
+    QVERIFY2(child<QLabel>(window, warning), qPrintable(warning));
+    // Said once, plainly, before the next call; calling goes on, and the warning stays.
+    const QStringList told{QStringLiteral("Game ABC234 cannot be saved to \"%1\": %2 The calls go on and are shown "
+                                          "here, but none of them is kept: they are lost when the Caller closes.")
+                               .arg(path, reason)};
+    QCOMPARE(fake->messages, told);
+    window->callNext();
+    QCOMPARE(window->currentGame().calls.size(), 2);
     QVERIFY(child<QLabel>(window, warning));
-    window->callNext(); // calling goes on, and the warning stays
-    QCOMPARE(window->currentGame().calls.size(), 1);
-    QVERIFY(child<QLabel>(window, warning));
+    QCOMPARE(fake->messages, told);
 }
 
 void CallerWindowTest::gameInAReadOnlyFolderIsSavedAndSaidOnce()

@@ -9,6 +9,7 @@
 #include "display/HallDisplay.h"
 #include "display/HallLayout.h"
 #include "display/PatternPicture.h"
+#include "game/GameLibrary.h"
 #include "prefs/PrefModule.h"
 #include "sheet/PictureFolder.h"
 
@@ -17,10 +18,13 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPainterPath>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -145,6 +149,31 @@ QStringList linesOf(const HallDisplay::Text &text)
     return lines;
 }
 
+// The text drawn that starts with `start`; empty when none does.
+QString textStarting(const HallDisplay *display, const QString &start)
+{
+    for (const HallDisplay::Text &text : display->texts())
+        if (readText(text).startsWith(start))
+            return readText(text);
+    return {};
+}
+
+QLineEdit *cardFieldOf(CallerWindow *caller)
+{
+    for (QLineEdit *field : caller->findChildren<QLineEdit *>())
+        if (field->placeholderText() == u"12-3")
+            return field;
+    return nullptr;
+}
+
+// A player calls "Bingo!": B, the card's number and Return, as the caller types them.
+void claim(CallerWindow *caller, const QString &card)
+{
+    QTest::keyClick(caller, Qt::Key_B);
+    QTest::keyClicks(cardFieldOf(caller), card);
+    QTest::keyClick(cardFieldOf(caller), Qt::Key_Return);
+}
+
 } // namespace
 
 class DisplayWindowTest : public QObject
@@ -157,6 +186,9 @@ private slots:
     void opensOnTheScreenTheCallerIsNotOn();
     void opensAsAWindowOnOneScreen();
     void followsTheCaller();
+    void showsTheVerdictThenTheWinners();
+    void keepsItsScreenWhenTheCallerCloses();
+    void looksAreChosenInTheCallerToo();
     void fitsEverySize_data();
     void fitsEverySize();
     void readableFromTheBack_data();
@@ -303,14 +335,11 @@ void DisplayWindowTest::followsTheCaller()
     QVERIFY(showsText(display, kind.callShown(setup, first)));
     QCOMPARE(display->grab().toImage().pixelColor(discPoint(display->callCell(second))), colours.background);
 
-    QLineEdit *cardField = nullptr;
-    for (QLineEdit *field : caller->findChildren<QLineEdit *>())
-        if (field->placeholderText() == u"12-3")
-            cardField = field;
+    QLineEdit *cardField = cardFieldOf(caller);
     QVERIFY(cardField);
     cardField->setText(QStringLiteral("12-3"));
     caller->checkCard();
-    QVERIFY(showsText(display, QStringLiteral("Checking card 12-3")));
+    QVERIFY(!textStarting(display, QStringLiteral("Card 12-3: Does not win yet")).isEmpty());
     display->showCheck(QStringLiteral("12-3"), QStringLiteral("Card 12-3: Not a winner yet."));
     QVERIFY(showsText(display, QStringLiteral("Card 12-3: Not a winner yet.")));
 
@@ -325,6 +354,96 @@ void DisplayWindowTest::followsTheCaller()
     auto *picture = caller->findChild<PatternPicture *>();
     QVERIFY(picture);
     QCOMPARE(picture->covered(), caller->currentGame().currentPattern().shapes.first().cells);
+}
+
+void DisplayWindowTest::showsTheVerdictThenTheWinners()
+{
+    // A saved game whose calls complete card 1-1's top row.
+    Game saved = newGame(QStringLiteral("ABC234"), GameSetup());
+    const Card card = gameCard(saved.code, saved.setup, {1, 1});
+    for (int column = 0; column < card.grid.columns; ++column)
+        saved.calls << card.at(column, 0);
+    QVERIFY(QDir().mkpath(gamesFolder()) && saveGame(savedGamePath(saved.code), saved).saved());
+    CallerWindow *caller = showCaller();
+    QVERIFY(caller);
+    QCOMPARE(caller->currentGame().calls, saved.calls);
+    caller->toggleHallDisplay();
+    HallDisplay *display = displayOf(caller);
+    QVERIFY(display);
+    QPushButton *confirm = nullptr;
+    for (QPushButton *button : caller->findChildren<QPushButton *>())
+        if (button->text() == u"Confirm Winner")
+            confirm = button;
+    QVERIFY(confirm);
+
+    claim(caller, QStringLiteral("1-1"));
+    QVERIFY(showsText(display, QStringLiteral("Checking card 1-1")));
+    QVERIFY(confirm->isEnabled());
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    QCOMPARE(caller->currentGame().winners.size(), 1);
+    QVERIFY(showsText(display, QStringLiteral("Card 1-1 wins Any line.")));
+    QVERIFY(textStarting(display, QStringLiteral("Checking")).isEmpty());
+
+    // The next call ends the claim: the winners stand in its place.
+    caller->callNext();
+    QVERIFY(textStarting(display, QStringLiteral("Card 1-1")).isEmpty());
+    QVERIFY(textStarting(display, QStringLiteral("Checking")).isEmpty());
+    QVERIFY(showsText(display, QStringLiteral("Winners: card 1-1 (Any line)")));
+
+    // A claim that loses is told at once, and gives way to the winners at the next call.
+    claim(caller, QStringLiteral("2-1"));
+    QVERIFY(!confirm->isEnabled());
+    QVERIFY2(!textStarting(display, QStringLiteral("Card 2-1: Does not win yet")).isEmpty(),
+             qPrintable(textStarting(display, QStringLiteral("Card 2-1"))));
+    caller->callNext();
+    QVERIFY(textStarting(display, QStringLiteral("Card 2-1")).isEmpty());
+    QVERIFY(showsText(display, QStringLiteral("Winners: card 1-1 (Any line)")));
+}
+
+void DisplayWindowTest::keepsItsScreenWhenTheCallerCloses()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    CallerWindow *caller = openCaller();
+    QVERIFY(caller);
+    caller->setScreen(screens[0]);
+    caller->move(screens[0]->geometry().topLeft() + QPoint(40, 40));
+    QVERIFY(QTest::qWaitForWindowExposed(caller, EventBound));
+    caller->toggleHallDisplay();
+    QPointer<HallDisplay> display = displayOf(caller);
+    QVERIFY(display);
+    QTRY_COMPARE_WITH_TIMEOUT(display->screen(), screens[1], EventBound);
+    QCOMPARE(prefModule.HallScreen, QString());
+
+    caller->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!display || !display->isVisible(), EventBound);
+    QCOMPARE(prefModule.HallScreen, screens[1]->name());
+}
+
+void DisplayWindowTest::looksAreChosenInTheCallerToo()
+{
+    CallerWindow *caller = openCaller();
+    QVERIFY(caller);
+    QComboBox *looks = nullptr;
+    for (QComboBox *box : caller->findChildren<QComboBox *>())
+        if (box->findText(QStringLiteral("Light")) >= 0)
+            looks = box;
+    QVERIFY(looks);
+    QCOMPARE(looks->currentText(), QStringLiteral("Dark"));
+    const auto choose = [looks](const QString &look) {
+        looks->setCurrentIndex(looks->findText(look));
+        emit looks->activated(looks->currentIndex());
+    };
+
+    choose(QStringLiteral("Light")); // before the display opens: it opens so
+    QCOMPARE(prefModule.HallLook, QStringLiteral("Light"));
+    caller->toggleHallDisplay();
+    HallDisplay *display = displayOf(caller);
+    QVERIFY(display);
+    QCOMPARE(display->look(), HallLook::Light);
+    choose(QStringLiteral("Dark")); // while it is open: at once
+    QCOMPARE(display->look(), HallLook::Dark);
+    display->setLook(HallLook::Light); // its own menu: the Caller follows
+    QCOMPARE(looks->currentText(), QStringLiteral("Light"));
 }
 
 void DisplayWindowTest::fitsEverySize_data()

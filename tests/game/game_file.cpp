@@ -62,6 +62,8 @@ private slots:
     void unreadableFile();
     void codeOfADamagedFile();
     void callsNeverRepeatAndEndAtSeventyFive();
+    void undoTakesBackTheWinnersThatNeedTheCall_data();
+    void undoTakesBackTheWinnersThatNeedTheCall();
     void stagesAndWinners();
     void ownPatternPlaysOnWithoutTheSettings();
 
@@ -335,6 +337,43 @@ void GameFileTest::callsNeverRepeatAndEndAtSeventyFive()
     QVERIFY(game.undoLastCall() && game.undoLastCall() && game.undoLastCall());
     QVERIFY(!game.undoLastCall());
     QVERIFY(game.callTimes.isEmpty());
+}
+
+void GameFileTest::undoTakesBackTheWinnersThatNeedTheCall_data()
+{
+    QTest::addColumn<int>("callsAfterLine");
+    QTest::addColumn<int>("atCall");
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("complete before the last call") << 1 << 5 << true;
+    QTest::newRow("complete at the last call") << 0 << 5 << false;
+    QTest::newRow("confirmed at a call beyond those left") << 1 << 6 << false;
+    QTest::newRow("its card no longer complete, whatever its call") << 0 << 3 << false;
+}
+
+void GameFileTest::undoTakesBackTheWinnersThatNeedTheCall()
+{
+    QFETCH(int, callsAfterLine);
+    QFETCH(int, atCall);
+    QFETCH(bool, stays);
+    Game game = abc();
+    const Card card = gameCard(game.code, game.setup, {1, 1});
+    for (int column = 0; column < card.grid.columns; ++column)
+        game.calls << card.at(column, 0); // the top row: no free centre in it
+    for (int call = 1; callsAfterLine > 0; ++call)
+        if (!card.cells.contains(call) && callsAfterLine-- > 0)
+            game.calls << call;
+    const QDateTime now = at("2026-12-13T19:00:00Z");
+    // Of an own pattern since deleted: its call alone decides, and that call stays.
+    const Winner other{{2, 4}, QStringLiteral("letter-t"), 2, now};
+    game.winners = {other};
+    game.recordWinner({1, 1}, atCall, now);
+    const QList<int> calls = game.calls;
+
+    QCOMPARE(game.winnersNeedingLastCall().size(), stays ? 0 : 1);
+    QVERIFY(game.undoLastCall());
+    QCOMPARE(game.calls, calls.first(calls.size() - 1));
+    QCOMPARE(game.winners.size(), stays ? 2 : 1);
+    QCOMPARE(game.winners.first(), other);
 }
 
 void GameFileTest::stagesAndWinners()

@@ -22,6 +22,7 @@ private slots:
     void unmadeSheet_data();
     void unmadeSheet();
     void summary();
+    void winnerNames();
 };
 
 void GameTextsTest::sheetRanges_data()
@@ -136,6 +137,19 @@ void GameTextsTest::summary()
     game.stage = 1;
     game.calls = {12};
     QCOMPARE(gameSummary(game), QStringLiteral("Game 7XK2MQ\nPattern Two lines (two-lines)\n1 call: B12\n"));
+}
+
+void GameTextsTest::winnerNames()
+{
+    GameSetup tickets;
+    tickets.kind = GameKindId::Numbers90;
+    Game game = newGame(QStringLiteral("ABC234"), tickets);
+    game.winners = {{{3, 1}, QStringLiteral("one-line"), 12, now},
+                    {{7, 2}, QStringLiteral("two-lines"), 30, now},
+                    {{9, 6}, QStringLiteral("an own pattern gone"), 40, now}};
+    QCOMPARE(::winnerNames(game, game.winners),
+             QStringLiteral("ticket 3-1 (One line), ticket 7-2 (Two lines), ticket 9-6 (an own pattern gone)"));
+    QCOMPARE(::winnerNames(game, {}), QString());
 }
 
 QTEST_GUILESS_MAIN(GameTextsTest)

@@ -50,6 +50,10 @@ const QStringList expectedParagraphs = {
     QStringLiteral("Important Note:  Because this application uses a screenshot to print the Bingo Sheet, you need a "
                    "screen resolution of at least 1024 x 768 (the Bingo Sheet window is 748 pixels high).  The Dock "
                    "should be set to not interfere."),
+    QStringLiteral("The Caller (Game > Call Numbers...) is worked from the keyboard:  Return or Space makes the next "
+                   "call, Ctrl+Z undoes the last call, P pauses automatic calling and P again lets it go on, B "
+                   "(\"Bingo!\") puts the card number field in focus for a claim and holds automatic calling, Return "
+                   "there checks the card, Escape leaves the field, and F5 shows or hides the hall display."),
 };
 
 QWidget *showByTitle(const QString &title)
@@ -127,7 +131,7 @@ void InfoWindowsTest::helpParagraphs()
     QFETCH(int, index);
     QFETCH(QString, paragraph);
     const QStringList paragraphs = Help::helpText().split(QStringLiteral("\r\r"));
-    QCOMPARE(paragraphs.size(), 17);
+    QCOMPARE(paragraphs.size(), 18);
     QCOMPARE(paragraphs[index], paragraph);
 }
 

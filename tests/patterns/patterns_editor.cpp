@@ -30,6 +30,7 @@ private slots:
     void renameKeepsNamesApart();
     void deleteAsksFirst();
     void patternOfSavedGameStays();
+    void emptyPatternIsRefused();
 
 private:
     // The editor open and shown, so its grid has its size.
@@ -173,6 +174,26 @@ void PatternsEditorTest::patternOfSavedGameStays()
     QVERIFY(fake->questions.isEmpty());
     QVERIFY(fake->textProposals.isEmpty());
     QCOMPARE(prefModule.ownPatterns, QList<OwnPattern>{letterT});
+}
+
+void PatternsEditorTest::emptyPatternIsRefused()
+{
+    PatternEditor &editor = openEditor();
+    fake->textAnswers = {QStringLiteral("Nothing yet")};
+    fake->integerAnswers = {3};
+    click("PatternNew");
+    QVERIFY(editor.close() == false);
+    QCOMPARE(fake->messages,
+             QStringList{"The pattern \"Nothing yet\" has no cell covered: click the cells that "
+                         "must be covered, or delete it."});
+    QVERIFY(editor.isVisible());
+
+    draw({"X"});
+    QVERIFY(editor.close());
+    resetSharedState();
+    QVERIFY(loadPrefsFrom(environment->preferenceFile()).isEmpty());
+    const CellSet corner = readOwnPattern(QStringLiteral("\"x\" X../.../..."))->cells;
+    QCOMPARE(prefModule.ownPatterns, (QList<OwnPattern>{OwnPattern{QStringLiteral("Nothing yet"), 3, corner}}));
 }
 
 QTEST_MAIN(PatternsEditorTest)
