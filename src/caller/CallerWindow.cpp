@@ -588,14 +588,18 @@ void CallerWindow::showCheck()
         return;
     }
     const Pattern pattern = game.currentPattern();
-    const CardCheck check = ::checkCard(*checkedCard, game.calls, pattern);
-    cardGrid->showCard(game.setup, *checkedCard, check);
-    const QString verdict = checkVerdict(game.setup, check, pattern);
-    QString text = verdictText(game.kind().cardNoun(), checkedNumber, verdict);
-    // Nobody holds a card of a sheet that was never made: it is shown all the same, but wins nothing.
+    CardCheck check = ::checkCard(*checkedCard, game.calls, pattern);
+    // Nobody holds a card of a sheet that was never made: it is shown with its calls, and that is all there is
+    // to say of it.
     const QString unmade = unmadeSheetNote(game, checkedNumber);
-    if (!unmade.isEmpty())
-        text += u'\n' + unmade;
+    if (!unmade.isEmpty()) {
+        check.wins = false;
+        check.winningCells = 0;
+    }
+    cardGrid->showCard(game.setup, *checkedCard, check);
+    QString text = !unmade.isEmpty()
+        ? unmade
+        : verdictText(game.kind().cardNoun(), checkedNumber, checkVerdict(game.setup, check, pattern));
     const bool confirmed = game.hasWinner(checkedNumber, pattern.cliName);
     if (confirmed)
         text += u'\n' + QStringLiteral("Confirmed as a winner of %1.").arg(pattern.name);
@@ -761,7 +765,7 @@ void CallerWindow::showGame()
         game.calls.mid(qMax(qsizetype(0), count - 1 - PreviousShown), qMin(count - 1, qsizetype(PreviousShown)));
     const QList<int> latestFirst(previous.crbegin(), previous.crend());
     previousLabel->setText(latestFirst.isEmpty() ? QString()
-                                                 : QStringLiteral("Before: ") + kind.callList(game.setup, latestFirst));
+                                                 : QStringLiteral("Before: ") + kind.callsShown(game.setup, latestFirst));
     board->setCalls(game.calls);
     callButton->setEnabled(ownership && count < callCount);
     undoButton->setEnabled(ownership && count > 0);

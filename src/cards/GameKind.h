@@ -56,6 +56,8 @@ public:
     virtual QString callNoun(qsizetype count) const = 0;
     // The calls in order, as --calls prints them and --called reads them back.
     virtual QString callList(const GameSetup &setup, const QList<int> &calls) const;
+    // The calls in order as the Caller and the hall display show them: for reading, not for typing back.
+    virtual QString callsShown(const GameSetup &setup, const QList<int> &calls) const { return callList(setup, calls); }
     // Reads calls as a user types them; on a text that is none, false and `error` names the first bad one.
     // A call given twice is an error too.
     virtual bool readCalls(const GameSetup &setup, const QString &text, QList<int> *calls, QString *error) const = 0;

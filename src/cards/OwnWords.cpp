@@ -151,6 +151,14 @@ public:
             texts << callText(setup, call);
         return typedEntries(texts);
     }
+    // An entry may hold commas of its own: a dot between entries keeps them apart without doubling any.
+    QString callsShown(const GameSetup &setup, const QList<int> &calls) const override
+    {
+        QStringList texts;
+        for (const int call : calls)
+            texts << callShown(setup, call);
+        return texts.join(QStringLiteral(" \u00b7 "));
+    }
 
     // Entries separated by commas, a comma inside an entry doubled: the one reading whatever the list holds.
     bool readCalls(const GameSetup &setup, const QString &text, QList<int> *calls, QString *error) const override

@@ -35,7 +35,7 @@ QFont fittedFont(QFont base, const QString &text, const QSizeF &box, int largest
 QString keptPhrases(QString text)
 {
     for (qsizetype at = 1; at < text.size(); ++at)
-        if (text[at] == u' ' && !QStringView(u":,;").contains(text[at - 1]))
+        if (text[at] == u' ' && !QStringView(u":,;\u00b7").contains(text[at - 1]))
             text[at] = QChar::Nbsp;
     return text;
 }

@@ -13,6 +13,7 @@ bool textFits(const QFont &font, const QString &text, const QSizeF &box, int fla
 // 1 pixel when none does.
 QFont fittedFont(QFont base, const QString &text, const QSizeF &box, int largest, int flags, qreal corner = 0);
 
-// `text` with its lines broken only between phrases: after a colon, a comma or a semicolon; the spaces inside a
-// phrase are made unbreakable, so a phrase too long for its line shrinks the text instead.
+// `text` with its lines broken only between phrases: after a colon, a comma, a semicolon or the dot between
+// entries; the spaces inside a phrase are made unbreakable, so a phrase too long for its line shrinks the text
+// instead.
 QString keptPhrases(QString text);

@@ -208,7 +208,7 @@ void HallDisplay::composeTexts()
         const QList<int> before = game.calls.mid(count - 1 - shown, shown);
         const QList<int> latestFirst(before.crbegin(), before.crend());
         const Text text =
-            fitted(parts.previous, keptPhrases(QStringLiteral("Before: ") + kind.callList(game.setup, latestFirst)),
+            fitted(parts.previous, keptPhrases(QStringLiteral("Before: ") + kind.callsShown(game.setup, latestFirst)),
                    Leading, 0.6);
         if (text.font.pixelSize() >= readable || shown == 1) {
             headings << text;

@@ -671,8 +671,9 @@ void CallerWindowTest::checksACard_data()
     QTest::newRow("bad card number") << "line" << QByteArray() << "12-5"
                                      << "\"12-5\" is not a card number: the card after the dash is 1 to 4."
                                      << QPoint(-1, -1);
+    // Said first and alone: nobody holds the card, so no verdict comes with it.
     QTest::newRow("sheet never made") << "line" << QByteArray("1-40") << "9999-1"
-                                      << "Card 9999-1: "
+                                      << "Sheet 9999 was not made for game ABC234: its sheets are 1-40."
                                       << QPoint(-1, -1);
     // clang-format on
 }
@@ -695,8 +696,7 @@ void CallerWindowTest::checksACard()
     QLabel *shown = child<QLabel>(window, verdict);
     QVERIFY(shown);
     const bool unmade = card.startsWith(QLatin1String("9999"));
-    QCOMPARE(shown->text().endsWith(QLatin1String("\nSheet 9999 was not made for game ABC234: its sheets are 1-40.")),
-             unmade);
+    QCOMPARE(shown->text().contains(QLatin1String("was not made")), unmade);
     if (unmade)
         QCOMPARE(shown->palette().color(QPalette::WindowText), GameColours::warning);
     if (winningCell.x() >= 0) {

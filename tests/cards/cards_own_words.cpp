@@ -214,6 +214,11 @@ void CardsOwnWordsTest::callListReadsBack()
     QString error;
     QVERIFY2(kind.readCalls(setup, typed, &read, &error), qPrintable(error));
     QCOMPARE(read, calls);
+    // The Caller and the hall display list them as the list has them, no comma doubled.
+    QStringList called;
+    for (const int call : calls)
+        called << entries[call - 1];
+    QCOMPARE(kind.callsShown(setup, calls), called.join(QStringLiteral(" \u00b7 ")));
     // Shown, spoken and on the card, an entry is as its list has it.
     for (int call = 1; call <= entries.size(); ++call) {
         QCOMPARE(kind.callText(setup, call), entries[call - 1]);
