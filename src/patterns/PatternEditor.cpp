@@ -5,7 +5,7 @@
 #include "patterns/PatternGrid.h"
 #include "prefs/PrefModule.h"
 #include "prefs/Prefs.h"
-#include "settings/QuotedText.h"
+#include "text/QuotedText.h"
 #include "windows/SingleWindow.h"
 
 #include <QDialogButtonBox>
