@@ -56,7 +56,7 @@ bool mayChange(QWidget *parent, const QString &name, const QString &change)
         return true;
     outside().message(
         parent,
-        QStringLiteral("The pattern \"%1\" cannot be %2: the saved game %3 is played for it.").arg(name, change, code));
+        QStringLiteral("The pattern \"%1\" cannot be %2: the saved game %3 is played for it.").arg(quotable(name), change, code));
     return false;
 }
 
