@@ -764,8 +764,8 @@ void CallerWindow::showGame()
     const QList<int> previous =
         game.calls.mid(qMax(qsizetype(0), count - 1 - PreviousShown), qMin(count - 1, qsizetype(PreviousShown)));
     const QList<int> latestFirst(previous.crbegin(), previous.crend());
-    previousLabel->setText(latestFirst.isEmpty() ? QString()
-                                                 : QStringLiteral("Before: ") + kind.callsShown(game.setup, latestFirst));
+    previousLabel->setText(
+        latestFirst.isEmpty() ? QString() : QStringLiteral("Before: ") + kind.callsShown(game.setup, latestFirst));
     board->setCalls(game.calls);
     callButton->setEnabled(ownership && count < callCount);
     undoButton->setEnabled(ownership && count > 0);

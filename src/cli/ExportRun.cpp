@@ -9,9 +9,9 @@
 #include "export/SheetExport.h"
 #include "prefs/PrefModule.h"
 #include "settings/Module1.h"
-#include "text/QuotedText.h"
 #include "sheet/FontCoverage.h"
 #include "sheet/Pictures.h"
+#include "text/QuotedText.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

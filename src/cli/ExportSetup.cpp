@@ -156,11 +156,13 @@ bool completeExportSetup(Request &request, QStringList *notes, QString *usageErr
     if (option.isEmpty() || kindOf(setup).entrySource() == EntrySource::Numbers)
         return true;
     const Grid grid = kindOf(setup).grid(setup);
-    if (const QString tooFew = tooFewEntries(int(setup.entries.size()), grid, kindOf(setup).entrySource()); !tooFew.isEmpty()) {
+    if (const QString tooFew = tooFewEntries(int(setup.entries.size()), grid, kindOf(setup).entrySource());
+        !tooFew.isEmpty()) {
         *usageError = option + QStringLiteral(": ") + tooFew;
         return false;
     }
-    if (const QString warning = fewEntriesWarning(int(setup.entries.size()), grid, kindOf(setup).entrySource()); !warning.isEmpty())
+    if (const QString warning = fewEntriesWarning(int(setup.entries.size()), grid, kindOf(setup).entrySource());
+        !warning.isEmpty())
         *notes << warning;
     return true;
 }

@@ -17,11 +17,12 @@ struct Request {
     QString error;                       // with UsageError: why, in one line
     QString file;                        // --export, --report
     SheetRange sheets{QString(), 1, 10}; // the export's sheets; no code: a new game
-    QString kindOption; // "--words LIST.txt", the file quotable: the option that chose the kind; empty for 75 balls
-    QString listFile;                    // --words: read into the setup's entries before the export
-    QStringList setupOptions;            // the options of the setup given besides the kind: "--grid", "--no-free"
-    CheckOptions checkOptions;           // --check, with what it was given
-    QStringList qtArguments;             // Qt's own options, for the application: "-name" and its value
+    // "--words LIST.txt", the file quotable: the option that chose the kind; empty for 75 balls.
+    QString kindOption;
+    QString listFile;          // --words: read into the setup's entries before the export
+    QStringList setupOptions;  // the options of the setup given besides the kind: "--grid", "--no-free"
+    CheckOptions checkOptions; // --check, with what it was given
+    QStringList qtArguments;   // Qt's own options, for the application: "-name" and its value
 };
 
 // Reads the arguments (without the program's name), the program's options and Qt's in any order. --help and

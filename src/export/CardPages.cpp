@@ -3,10 +3,10 @@
 #include "BuildInfo.h"
 #include "cards/EntryList.h"
 #include "export/CallSheet.h"
-#include "text/QuotedText.h"
 #include "sheet/CellText.h"
 #include "sheet/FontCoverage.h"
 #include "sheet/PictureFolder.h"
+#include "text/QuotedText.h"
 
 #include <QPainter>
 

@@ -3,8 +3,8 @@
 #include "export/PdfFile.h"
 #include "prefs/SaveFile.h"
 #include "settings/Module1.h"
-#include "text/QuotedText.h"
 #include "sheet/SheetStyle.h"
+#include "text/QuotedText.h"
 
 #include <QLocale>
 #include <QPainter>

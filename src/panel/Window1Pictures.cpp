@@ -8,8 +8,8 @@
 #include "prefs/PrefModule.h"
 #include "print/SheetPrint.h"
 #include "settings/Module1.h"
-#include "text/SettingText.h"
 #include "sheet/Pictures.h"
+#include "text/SettingText.h"
 
 #include <QCheckBox>
 #include <QComboBox>

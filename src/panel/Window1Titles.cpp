@@ -4,11 +4,11 @@
 
 #include "panel/PickerBox.h"
 #include "settings/Module1.h"
-#include "text/SettingText.h"
 #include "sheet/SheetStyle.h"
 #include "sheet/TitleLabel.h"
 #include "sheet/TitleStyle.h"
 #include "sheet/Window2.h"
+#include "text/SettingText.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -54,9 +54,9 @@ bool mayChange(QWidget *parent, const QString &name, const QString &change)
     const QString code = gameUsing(name);
     if (code.isEmpty())
         return true;
-    outside().message(
-        parent,
-        QStringLiteral("The pattern \"%1\" cannot be %2: the saved game %3 is played for it.").arg(quotable(name), change, code));
+    outside().message(parent,
+                      QStringLiteral("The pattern \"%1\" cannot be %2: the saved game %3 is played for it.")
+                          .arg(quotable(name), change, code));
     return false;
 }
 

@@ -1,8 +1,8 @@
 #include "sheet/FontCoverage.h"
 
 #include "cards/GameKind.h"
-#include "text/QuotedText.h"
 #include "sheet/SheetPainter.h"
+#include "text/QuotedText.h"
 
 #include <QFontMetricsF>
 

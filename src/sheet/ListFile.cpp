@@ -1,7 +1,7 @@
 #include "sheet/ListFile.h"
 
-#include "text/QuotedText.h"
 #include "sheet/UserFile.h"
+#include "text/QuotedText.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
 #include "sheet/PictureChanges.h"
 
-#include "text/QuotedText.h"
 #include "sheet/PictureFolder.h"
 #include "sheet/UserFile.h"
+#include "text/QuotedText.h"
 
 #include <QCryptographicHash>
 #include <QDir>

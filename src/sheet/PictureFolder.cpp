@@ -1,10 +1,10 @@
 #include "sheet/PictureFolder.h"
 
 #include "cards/EntryList.h"
-#include "text/QuotedText.h"
 #include "sheet/PictureChanges.h"
 #include "sheet/PictureData.h"
 #include "sheet/UserFile.h"
+#include "text/QuotedText.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "sheet/Pictures.h"
 
-#include "text/SettingText.h"
 #include "sheet/SheetGeometry.h"
+#include "text/SettingText.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,10 +5,10 @@
 #include "game/GameLibrary.h"
 #include "outside/Outside.h"
 #include "prefs/SaveFile.h"
-#include "text/QuotedText.h"
 #include "sheet/ListFile.h"
 #include "sheet/PictureFolder.h"
 #include "start/StartChoices.h"
+#include "text/QuotedText.h"
 
 #include <QCheckBox>
 #include <QComboBox>

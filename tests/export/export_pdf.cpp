@@ -6,7 +6,6 @@
 #include "export/SheetExport.h"
 #include "game/GameLibrary.h"
 #include "settings/Module1.h"
-#include "text/SettingText.h"
 #include "sheet/Pictures.h"
 #include "sheet/SheetGeometry.h"
 #include "support/FakeOutside.h"
@@ -15,6 +14,7 @@
 #include "support/Pdf.h"
 #include "support/PermissionsEnforced.h"
 #include "support/TestEnvironment.h"
+#include "text/SettingText.h"
 
 #include <QDir>
 #include <QFile>
