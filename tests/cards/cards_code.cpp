@@ -48,7 +48,7 @@ void CardsCodeTest::typedCodes_data()
     QTest::newRow("digit 1") << "ABC134" << "" << "may not contain \"1\"";
     QTest::newRow("lower-case l") << "abcl34" << "" << "may not contain \"l\"";
     QTest::newRow("digit 0") << "AB0234" << "" << "may not contain \"0\"";
-    QTest::newRow("tab") << "ABC\t234" << "" << "may not contain \"\t\"";
+    QTest::newRow("tab") << "ABC\t234" << "" << "may not contain \"\\t\"";  // shown escaped
     QTest::newRow("underscore") << "ABC_234" << "" << "may not contain \"_\"";
     QTest::newRow("accented letter") << QStringLiteral("\u00c4BC234") << ""
                                      << QStringLiteral("may not contain \"\u00c4\"");

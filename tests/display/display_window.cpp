@@ -504,7 +504,7 @@ void DisplayWindowTest::fitsEverySize()
             || box == layout.patternName || box == layout.caption) {
             const QStringList lines = linesOf(text);
             for (qsizetype line = 0; line + 1 < lines.size(); ++line)
-                QVERIFY2(QStringView(u":,;").contains(lines[line].trimmed().back()),
+                QVERIFY2(QStringView(u":,;\u00b7").contains(lines[line].trimmed().back()),
                          qPrintable(describe(text) + QStringLiteral(": ") + lines.join(u'/')));
         }
     }
