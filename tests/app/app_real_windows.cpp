@@ -72,12 +72,20 @@ bool AppRealWindowsTest::start(const QString &configHome)
 
 bool AppRealWindowsTest::findWindows(QString *panel, QString *sheet)
 {
-    const QStringList windows = screen->waitForWindows(QStringLiteral("quillbrook"), 2);
-    if (windows.size() != 2)
-        return false;
-    for (const QString &window : windows)
-        (screen->title(window) == QLatin1String("Quillbrook") ? *panel : *sheet) = window;
-    return !panel->isEmpty() && !sheet->isEmpty();
+    // On a busy machine a window may be seen mapped before its title is, or a moment before the other one:
+    // asked again until both stand, each known by its title.
+    return QTest::qWaitFor(
+        [&] {
+            panel->clear();
+            sheet->clear();
+            const QStringList windows = screen->waitForWindows(QStringLiteral("quillbrook"), 2);
+            if (windows.size() != 2)
+                return false;
+            for (const QString &window : windows)
+                (screen->title(window) == QLatin1String("Quillbrook") ? *panel : *sheet) = window;
+            return !panel->isEmpty() && !sheet->isEmpty();
+        },
+        ProcessBound);
 }
 
 void AppRealWindowsTest::firstRunOpensBothWindowsAndSavesDefaults()

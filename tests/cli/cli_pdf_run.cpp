@@ -194,13 +194,15 @@ void CliPdfRunTest::unwritableFileExitsWithOne()
         QVERIFY(QFile::link(linked, file));
     }
     const mode_t kind = kindAt(file);
+    // One game's sheets, the same cards both times, so the file full at the end is that much shorter.
+    const QStringList arguments{QStringLiteral("--export"), file, QStringLiteral("--game"), QStringLiteral("ABC234")};
     rlim_t room = 0;
     if (fullDisk) {
-        QCOMPARE(runProgram({QStringLiteral("--export"), file}, configHome).exitCode, 0);
-        room = rlim_t(QFileInfo(file).size() - 300); // far less than the dealt numbers can change it
+        QCOMPARE(runProgram(arguments, configHome).exitCode, 0);
+        room = rlim_t(QFileInfo(file).size() - 300);
         QVERIFY(QFile::remove(file));
     }
-    const ProgramRun run = runProgram({QStringLiteral("--export"), file}, configHome, room);
+    const ProgramRun run = runProgram(arguments, configHome, room);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());
     const QStringList lines = programLines(run.err);
