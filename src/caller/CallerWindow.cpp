@@ -505,6 +505,7 @@ void CallerWindow::play(const Game &next)
         showGame();
     }
     watch->follow(path);
+    watch->watchOwner(!ownership);
     if (const QString gone = gonePatternNote(game); !gone.isEmpty())
         outside().message(this, gone);
     if (!picturesProblem.isEmpty()) // their names stand in their place
@@ -538,6 +539,7 @@ void CallerWindow::fileChanged()
         auto owner = std::make_unique<GameOwnership>(path);
         if (owner->owned()) {
             ownership = std::move(owner);
+            watch->watchOwner(false);
             statusLabel->setText(takenOverMessage(game.code));
         }
     }

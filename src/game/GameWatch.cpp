@@ -54,7 +54,6 @@ void GameWatch::follow(const QString &file)
     ownerCheck.stop();
     if (path.isEmpty())
         return;
-    ownerCheck.start();
     if (const QString folder = QFileInfo(path).absolutePath(); readable(folder))
         watcher.addPath(folder);
     watchFile();
@@ -64,4 +63,12 @@ void GameWatch::watchFile()
 {
     if (!path.isEmpty() && !watcher.files().contains(path) && readable(path))
         watcher.addPath(path);
+}
+
+void GameWatch::watchOwner(bool on)
+{
+    if (on && !path.isEmpty())
+        ownerCheck.start();
+    else
+        ownerCheck.stop();
 }

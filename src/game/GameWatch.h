@@ -15,6 +15,9 @@ public:
     explicit GameWatch(QObject *parent = nullptr);
     // Follows the file `path` from now on, and no other.
     void follow(const QString &path);
+    // Looks now and then whether the owner of the file followed is gone: for a window that only follows it, not
+    // for the owner itself.
+    void watchOwner(bool on);
 
 signals:
     void changed();

@@ -194,6 +194,7 @@ void GameOwnershipTest::watchTellsWhenTheOwnerIsGone()
     GameWatch watch;
     QSignalSpy ownerGone(&watch, &GameWatch::ownerGone);
     watch.follow(game);
+    watch.watchOwner(true);
     // Nothing in the folder changes when a process is killed: the watch finds out by itself.
     owner.kill();
     QVERIFY(owner.waitForFinished());
