@@ -5,8 +5,7 @@
 #include "cards/GameCode.h"
 #include "export/PageProgress.h"
 #include "export/SheetExport.h"
-#include "game/GameLibrary.h"
-#include "game/GameTexts.h"
+#include "export/SheetsMade.h"
 #include "outside/Outside.h"
 #include "sheet/Window2.h"
 
@@ -24,16 +23,6 @@ bool askGameSheets(QWidget *parent, const QString &title, SheetRange *sheets)
         return false;
     *sheets = proposed;
     return true;
-}
-
-QString recordSheetsMade(const SheetRange &sheets)
-{
-    QString why;
-    const PrintedSheets printed{sheets.code, sheets.setup, sheets.first, sheets.count};
-    if (recordPrintedSheets(printed, outside().now(), &why))
-        return {};
-    // The Caller still offers a game whose file holds it: only these sheets are unknown to it.
-    return unrecordedGameNote(printed, savedGame(sheets.code).state == GameLoad::Loaded, why);
 }
 
 QString askPdfFile(QWidget *parent, const QString &title, const QString &suggested, const QString &again)
@@ -71,7 +60,7 @@ void exportFromMenu(QWidget *parent)
         outside().message(parent, error);
         return;
     }
-    const QString unrecorded = recordSheetsMade(sheets);
+    const QString unrecorded = recordSheetsMade(sheets, outside().now());
     const QString where = quotablePath(file);
     const QString done = sheets.count == 1
         ? QStringLiteral("Game %1: sheet %2 written to \"%3\".").arg(sheets.code).arg(sheets.first).arg(where)

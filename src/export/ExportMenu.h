@@ -12,10 +12,6 @@ SheetLook currentLook();
 // proposed. False when the user cancelled.
 bool askGameSheets(QWidget *parent, const QString &title, SheetRange *sheets);
 
-// Records in the saved games that `sheets` were made, for the Caller to offer their game. Empty when done;
-// otherwise a sentence saying that the game could not be saved.
-QString recordSheetsMade(const SheetRange &sheets);
-
 // Asks for the PDF file to write, `suggested` proposed; ".pdf" is added to a name typed without it. Empty when
 // the user cancelled, or when the name with ".pdf" added is taken (the dialog asked about replacing the name
 // as typed, not that one): then a message says so, asking the user to `again` ("Export again") and choose it.

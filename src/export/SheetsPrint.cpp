@@ -3,6 +3,7 @@
 #include "export/ExportMenu.h"
 #include "export/PageProgress.h"
 #include "export/SheetExport.h"
+#include "export/SheetsMade.h"
 #include "outside/Outside.h"
 #include "print/PrintOutcome.h"
 
@@ -51,6 +52,6 @@ void printSheetsFromMenu(QWidget *parent)
         outside().message(parent, failure);
         return;
     }
-    if (const QString unrecorded = recordSheetsMade(sheets); !unrecorded.isEmpty())
+    if (const QString unrecorded = recordSheetsMade(sheets, outside().now()); !unrecorded.isEmpty())
         outside().message(parent, QStringLiteral("The sheets were printed. ") + unrecorded);
 }
