@@ -5,6 +5,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QList>
 #include <QPainter>
 
 #include <algorithm>
@@ -41,12 +42,35 @@ bool fitsWidth(const QFontMetricsF &metrics, const QString &text, qreal width)
     return start + std::min<qreal>(0, ink.left()) >= 0 && start + std::max(advance, ink.right()) <= width;
 }
 
-// The title's font, shrunk to the largest pixel size at which the text fits `width` on `device`.
+// A title's text in its font, fitted to a width on a kind of device, whose resolution its measures depend on.
+struct FittedTitle {
+    QString text;
+    QFont font;
+    qreal width = 0;
+    int deviceType = 0;
+    int dpiX = 0;
+    int dpiY = 0;
+    bool operator==(const FittedTitle &) const = default;
+};
+
+// The title's font, shrunk to the largest pixel size at which the text fits `width` on `device`. Every page of
+// an export paints the same two titles, so the titles fitted last are kept rather than measured on each page.
 QFont fittedTitleFont(const TitleLook &look, qreal width, QPaintDevice *device)
 {
-    QFont font = titleFont(look);
+    static constexpr qsizetype KeptTitles = 4;
+    static QList<std::pair<FittedTitle, QFont>> kept; // a title to fit, and its fitted font
+    const FittedTitle title{look.text,         titleFont(look),       width,
+                            device->devType(), device->logicalDpiX(), device->logicalDpiY()};
+    for (const auto &[known, fitted] : std::as_const(kept))
+        if (known == title)
+            return fitted;
+
+    QFont font = title.font;
     while (font.pixelSize() > 1 && !fitsWidth(QFontMetricsF(font, device), look.text, width))
         font.setPixelSize(font.pixelSize() - 1);
+    if (kept.size() == KeptTitles)
+        kept.removeFirst();
+    kept.append({title, font});
     return font;
 }
 
