@@ -5,8 +5,10 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QList>
 #include <QPainter>
+#include <QRawFont>
 
 #include <algorithm>
 
@@ -72,6 +74,28 @@ QFont fittedTitleFont(const TitleLook &look, qreal width, QPaintDevice *device)
         kept.removeFirst();
     kept.append({title, font});
     return font;
+}
+
+// The glyphs of the numbers 1 to 75 in the letters' font and their advances, laid out once for every sheet.
+struct NumberGlyphs {
+    QRawFont font;
+    QList<QList<quint32>> glyphs; // by number
+    QList<QList<QPointF>> advances;
+};
+
+const NumberGlyphs &numberGlyphs()
+{
+    // Made at the first sheet, once the application's fonts are there, and kept to the end: a raw font may not
+    // outlive the application.
+    static const NumberGlyphs *const numbers = [] {
+        auto *made = new NumberGlyphs{QRawFont::fromFont(letterFont()), {}, {}};
+        for (int number = 0; number <= 75; ++number) {
+            made->glyphs << made->font.glyphIndexesForString(QString::number(number));
+            made->advances << made->font.advancesForGlyphIndexes(made->glyphs.last(), QRawFont::KernedAdvances);
+        }
+        return made;
+    }();
+    return *numbers;
 }
 
 } // namespace
@@ -149,16 +173,30 @@ void paintLettersAndNumbers(QPainter &painter, const BingoSheet &sheet)
         for (int column = 0; column < 5; ++column)
             painter.drawText(QPoint(Sheet::LetterX[side][column], baseline), letters[column]);
     }
+    // A sheet's numbers as one run of glyphs, without shaping each of them again.
+    const NumberGlyphs &numbers = numberGlyphs();
+    QList<quint32> glyphs;
+    QList<QPointF> places;
     for (int card = 0; card < 4; ++card) {
         for (int column = 0; column < 5; ++column) {
             for (int row = 0; row < 5; ++row) {
                 if (column == FreeColumn && row == FreeRow)
                     continue;
                 const int number = sheet.cards[card].cells[column][row];
-                painter.drawText(Sheet::numberBaseline(card, row, column, number), QString::number(number));
+                QPointF place = Sheet::numberBaseline(card, row, column, number);
+                glyphs << numbers.glyphs[number];
+                for (const QPointF &advance : numbers.advances[number]) {
+                    places << place;
+                    place += advance;
+                }
             }
         }
     }
+    QGlyphRun run;
+    run.setRawFont(numbers.font);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(places);
+    painter.drawGlyphRun(QPointF(), run);
     painter.setFont(footerFont());
     painter.drawText(Sheet::FooterBaseline, QString::fromUtf8(PublisherWebAddress));
     painter.restore();
