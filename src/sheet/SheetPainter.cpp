@@ -76,27 +76,51 @@ QFont fittedTitleFont(const TitleLook &look, qreal width, QPaintDevice *device)
     return font;
 }
 
-// The glyphs of the numbers 1 to 75 in the letters' font and their advances, laid out once for every sheet.
-struct NumberGlyphs {
-    QRawFont font;
-    QList<QList<quint32>> glyphs; // by number
-    QList<QList<QPointF>> advances;
+// A text's glyphs in the letters' font and their advances.
+struct LaidText {
+    QList<quint32> glyphs;
+    QList<QPointF> advances;
 };
 
-const NumberGlyphs &numberGlyphs()
+// The column letters and the numbers 1 to 75 in the letters' font, laid out once for every sheet.
+struct SheetGlyphs {
+    QRawFont font;
+    QList<LaidText> letters; // B, I, N, G, O
+    QList<LaidText> numbers; // by number
+};
+
+const SheetGlyphs &sheetGlyphs()
 {
     // Made at the first sheet, once the application's fonts are there, and kept to the end: a raw font may not
     // outlive the application.
-    static const NumberGlyphs *const numbers = [] {
-        auto *made = new NumberGlyphs{QRawFont::fromFont(letterFont()), {}, {}};
-        for (int number = 0; number <= 75; ++number) {
-            made->glyphs << made->font.glyphIndexesForString(QString::number(number));
-            made->advances << made->font.advancesForGlyphIndexes(made->glyphs.last(), QRawFont::KernedAdvances);
-        }
+    static const SheetGlyphs *const laid = [] {
+        auto *made = new SheetGlyphs{QRawFont::fromFont(letterFont()), {}, {}};
+        const auto layOut = [&](const QString &text) {
+            const QList<quint32> glyphs = made->font.glyphIndexesForString(text);
+            return LaidText{glyphs, made->font.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances)};
+        };
+        for (const char *letter : {"B", "I", "N", "G", "O"})
+            made->letters << layOut(QLatin1String(letter));
+        for (int number = 0; number <= 75; ++number)
+            made->numbers << layOut(QString::number(number));
         return made;
     }();
-    return *numbers;
+    return *laid;
 }
+
+// Glyphs of a run of them to draw at once, and their places.
+struct GlyphRun {
+    QList<quint32> glyphs;
+    QList<QPointF> places;
+    void add(const LaidText &text, QPointF baseline)
+    {
+        glyphs << text.glyphs;
+        for (const QPointF &advance : text.advances) {
+            places << baseline;
+            baseline += advance;
+        }
+    }
+};
 
 } // namespace
 
@@ -162,41 +186,32 @@ void paintPictureIn(QPainter &painter, const QRectF &box, const QImage &picture)
 
 void paintLettersAndNumbers(QPainter &painter, const BingoSheet &sheet)
 {
-    static const QString letters[5] = {QStringLiteral("B"), QStringLiteral("I"), QStringLiteral("N"),
-                                       QStringLiteral("G"), QStringLiteral("O")};
-    painter.save();
-    painter.setPen(Qt::black);
-    painter.setFont(letterFont());
+    // A sheet's letters and numbers as one run of glyphs, without shaping each of them again.
+    const SheetGlyphs &laid = sheetGlyphs();
+    GlyphRun run;
     for (int card = 0; card < 4; ++card) {
         const int side = Sheet::cardSide(card);
         const int baseline = Sheet::LetterBaseline[Sheet::cardLevel(card)];
         for (int column = 0; column < 5; ++column)
-            painter.drawText(QPoint(Sheet::LetterX[side][column], baseline), letters[column]);
+            run.add(laid.letters[column], QPointF(Sheet::LetterX[side][column], baseline));
     }
-    // A sheet's numbers as one run of glyphs, without shaping each of them again.
-    const NumberGlyphs &numbers = numberGlyphs();
-    QList<quint32> glyphs;
-    QList<QPointF> places;
     for (int card = 0; card < 4; ++card) {
         for (int column = 0; column < 5; ++column) {
             for (int row = 0; row < 5; ++row) {
                 if (column == FreeColumn && row == FreeRow)
                     continue;
                 const int number = sheet.cards[card].cells[column][row];
-                QPointF place = Sheet::numberBaseline(card, row, column, number);
-                glyphs << numbers.glyphs[number];
-                for (const QPointF &advance : numbers.advances[number]) {
-                    places << place;
-                    place += advance;
-                }
+                run.add(laid.numbers[number], Sheet::numberBaseline(card, row, column, number));
             }
         }
     }
-    QGlyphRun run;
-    run.setRawFont(numbers.font);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(places);
-    painter.drawGlyphRun(QPointF(), run);
+    QGlyphRun glyphs;
+    glyphs.setRawFont(laid.font);
+    glyphs.setGlyphIndexes(run.glyphs);
+    glyphs.setPositions(run.places);
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.drawGlyphRun(QPointF(), glyphs);
     painter.setFont(footerFont());
     painter.drawText(Sheet::FooterBaseline, QString::fromUtf8(PublisherWebAddress));
     painter.restore();
