@@ -58,8 +58,8 @@ QByteArray secretForSheets(const QString &code, const GameSetup &setup, bool *fi
 void forgetUnmadeGame(const QString &code);
 
 // Records in their game's file that `sheets` were made at `now`, making the file with their secret the first
-// time. Sheets dealt otherwise than the game's are refused. False when they could not be recorded, `error` saying why (ending in
-// a full stop).
+// time. Sheets dealt otherwise than the game's are refused. False when they could not be recorded, `error`
+// saying why (ending in a full stop).
 bool recordPrintedSheets(const PrintedSheets &sheets, const QDateTime &now, QString *error);
 
 // Saves the game the Caller plays, changed at `now`, first taking into it the sheets its file says were made
