@@ -26,10 +26,22 @@ bool askGameSheets(QWidget *parent, const QString &title, SheetRange *sheets)
     return true;
 }
 
-QString recordSheetsMade(const SheetRange &sheets)
+SheetsInMaking::SheetsInMaking(SheetRange *sheets) : sheets(*sheets)
 {
+    sheets->secret = secretForSheets(sheets->code, sheets->setup, &fileMade);
+}
+
+SheetsInMaking::~SheetsInMaking()
+{
+    if (fileMade && !recorded)
+        forgetUnmadeGame(sheets.code);
+}
+
+QString SheetsInMaking::made()
+{
+    recorded = true;
     QString why;
-    const PrintedSheets printed{sheets.code, sheets.setup, sheets.first, sheets.count};
+    const PrintedSheets printed{sheets.code, sheets.setup, sheets.first, sheets.count, sheets.secret};
     if (recordPrintedSheets(printed, outside().now(), &why))
         return {};
     // The Caller still offers a game whose file holds it: only these sheets are unknown to it.
@@ -63,6 +75,7 @@ void exportFromMenu(QWidget *parent)
 
     QString error;
     bool written = false;
+    SheetsInMaking making(&sheets);
     {
         PageProgress progress(parent, QStringLiteral("Exporting sheets..."), sheets.count);
         written = exportSheets(file, sheets, currentLook(), std::ref(progress), &error);
@@ -71,7 +84,7 @@ void exportFromMenu(QWidget *parent)
         outside().message(parent, error);
         return;
     }
-    const QString unrecorded = recordSheetsMade(sheets);
+    const QString unrecorded = making.made();
     const QString where = quotablePath(file);
     const QString done = sheets.count == 1
         ? QStringLiteral("Game %1: sheet %2 written to \"%3\".").arg(sheets.code).arg(sheets.first).arg(where)

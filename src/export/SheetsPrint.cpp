@@ -31,6 +31,7 @@ void printSheetsFromMenu(QWidget *parent)
     if (!outside().printDialog(printer))
         return;
 
+    SheetsInMaking making(&sheets);
     QPainter painter;
     if (!painter.begin(&printer)) {
         outside().message(parent, notStartedMessage(What, printer));
@@ -51,6 +52,6 @@ void printSheetsFromMenu(QWidget *parent)
         outside().message(parent, failure);
         return;
     }
-    if (const QString unrecorded = recordSheetsMade(sheets); !unrecorded.isEmpty())
+    if (const QString unrecorded = making.made(); !unrecorded.isEmpty())
         outside().message(parent, QStringLiteral("The sheets were printed. ") + unrecorded);
 }
