@@ -4,6 +4,7 @@
 // to their cells, and shown whole on hover; pictures stand small, those not called faded.
 
 #include "caller/CallLook.h"
+#include "cards/CalledSet.h"
 #include "cards/GameKind.h"
 
 #include <QImage>
@@ -41,7 +42,9 @@ private:
     GameSetup setup;
     CallLook look = CallLook::Numbers;
     QList<BoardRow> rows;
+    QList<QPoint> places; // by call: its column among the calls and its row; (-1, -1) for none
     QList<int> calls;
+    CalledSet calledSet; // the calls, asked by every cell
     ScaledPictures pictures;
     ScreenText texts;
 };

@@ -61,6 +61,7 @@ void ScreenText::draw(QPainter &painter, QSize box, qreal largest, const QList<C
         return;
     if (!fitted || box != fittedBox || largest != fittedLargest) {
         fitted = std::make_unique<CellText>(QSizeF(box) / PixelsAUnit, largest / PixelsAUnit);
+        cutTexts.clear();
         fittedBox = box;
         fittedLargest = largest;
     }
@@ -81,7 +82,11 @@ void ScreenText::draw(QPainter &painter, QSize box, qreal largest, const QList<C
     painter.save();
     const QFont font = SheetPainter::textFont(int(ReadableTextSize * PixelsAUnit));
     painter.setFont(font);
-    for (const CellText::Placed &placed : std::as_const(cut))
-        painter.drawText(QRectF(placed.topLeft, QSizeF(box)), Qt::AlignCenter, cutToBox(placed.text, font, box));
+    for (const CellText::Placed &placed : std::as_const(cut)) {
+        auto known = cutTexts.constFind(placed.text);
+        if (known == cutTexts.cend())
+            known = cutTexts.insert(placed.text, cutToBox(placed.text, font, box));
+        painter.drawText(QRectF(placed.topLeft, QSizeF(box)), Qt::AlignCenter, *known);
+    }
     painter.restore();
 }

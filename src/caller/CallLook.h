@@ -5,6 +5,7 @@
 #include "cards/GameKind.h"
 #include "sheet/CellText.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 
@@ -52,6 +53,7 @@ public:
 
 private:
     std::unique_ptr<CellText> fitted;
+    QHash<QString, QString> cutTexts; // each text that does not fit, as cut for the box: laid out once
     QSize fittedBox;
     qreal fittedLargest = 0;
 };

@@ -100,6 +100,7 @@ void HallDisplay::showGame(const Game &next)
     const bool withTraditional = prefModule.TraditionalCalls && hasTraditionalCalls(next.setup);
     const bool captionChanged = withTraditional != traditional;
     game = next;
+    called = CalledSet(game.calls);
     traditional = withTraditional;
     if (newGame || captionChanged) {
         checkedCard.clear();
@@ -286,9 +287,9 @@ void HallDisplay::paintBoard(QPainter &painter, const HallColours &colours) cons
             painter.drawText(cell.text.box, cell.text.flags, cell.text.text);
             continue;
         }
-        const bool called = game.calls.contains(cell.call);
+        const bool lit = called.contains(cell.call);
         const BoardCellShape &shape = cell.shape;
-        if (called) {
+        if (lit) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(cell.call == latest ? colours.latestFill : colours.calledFill);
         } else {
@@ -305,9 +306,9 @@ void HallDisplay::paintBoard(QPainter &painter, const HallColours &colours) cons
                                     shape.radius - half);
         }
         // The bold font fits the box; an uncalled call in the regular weight is no wider.
-        font.setBold(called);
+        font.setBold(lit);
         painter.setFont(font);
-        painter.setPen(!called ? colours.uncalled : cell.call == latest ? colours.latestText : colours.calledText);
+        painter.setPen(!lit ? colours.uncalled : cell.call == latest ? colours.latestText : colours.calledText);
         painter.drawText(cell.text.box, cell.text.flags, cell.text.text);
     }
 }

@@ -2,6 +2,7 @@
 // The hall display: the game being called, for a whole room on a projector or a television. It follows the
 // Caller (showGame and showCheck after every change there) and lays itself out anew for any window size.
 
+#include "cards/CalledSet.h"
 #include "display/HallLayout.h"
 #include "display/HallLook.h"
 #include "game/Game.h"
@@ -66,6 +67,7 @@ private:
     void paintBoard(QPainter &painter, const HallColours &colours) const;
 
     Game game;
+    CalledSet called; // the game's calls, asked by every cell of the board
     QList<QImage> pictures;
     bool traditional = false; // the latest call's traditional call under it
     QString checkedCard;
