@@ -25,7 +25,7 @@ CallBoard::CallBoard(QWidget *parent) : QWidget(parent)
 
 CallBoard::~CallBoard() = default;
 
-void CallBoard::setGame(const GameSetup &game, const QList<QImage> &shownPictures)
+void CallBoard::setGame(const GameSetup &game, std::shared_ptr<GamePictures> shownPictures)
 {
     setup = game;
     look = callLook(setup);
@@ -39,7 +39,7 @@ void CallBoard::setGame(const GameSetup &game, const QList<QImage> &shownPicture
             places[call] = QPoint(int(column), int(row));
         }
     }
-    pictures.setPictures(shownPictures);
+    pictures = std::move(shownPictures);
     updateGeometry();
     update();
 }
@@ -164,7 +164,7 @@ void CallBoard::paintEvent(QPaintEvent *)
             }
             painter.drawRoundedRect(cell, 4, 4);
             const QImage picture =
-                look == CallLook::Pictures ? pictures.picture(call, cell.height() - 2 * Gap) : QImage();
+                look == CallLook::Pictures && pictures ? pictures->picture(call, cell.height() - 2 * Gap) : QImage();
             if (!picture.isNull()) {
                 painter.setOpacity(called ? 1.0 : FadedPicture);
                 SheetPainter::paintPictureIn(painter, cell.adjusted(Gap, Gap, -Gap, -Gap), picture);

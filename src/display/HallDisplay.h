@@ -8,8 +8,11 @@
 #include "game/Game.h"
 
 #include <QFont>
-#include <QImage>
 #include <QWidget>
+
+#include <memory>
+
+class GamePictures;
 
 class HallDisplay : public QWidget
 {
@@ -67,9 +70,9 @@ private:
     void paintBoard(QPainter &painter, const HallColours &colours) const;
 
     Game game;
-    CalledSet called; // the game's calls, asked by every cell of the board
-    QList<QImage> pictures;
-    bool traditional = false; // the latest call's traditional call under it
+    CalledSet called;                       // the game's calls, asked by every cell of the board
+    std::shared_ptr<GamePictures> pictures; // a picture game's, shared with the Caller
+    bool traditional = false;               // the latest call's traditional call under it
     QString checkedCard;
     QString verdict;
     HallLook currentLook;
