@@ -56,6 +56,7 @@ bench: deps build
 	scripts/bench-game $(BUILD)/quillbrook
 	scripts/bench-strips $(BUILD)
 	scripts/bench-words $(BUILD)/bench/bench_words
+	scripts/bench-boards $(BUILD)/bench/bench_boards
 
 # The house style, written down in .clang-format.
 format:

@@ -18,7 +18,7 @@
 #include "game/GameWatch.h"
 #include "outside/Outside.h"
 #include "prefs/PrefModule.h"
-#include "sheet/PictureFolder.h"
+#include "sheet/GamePictures.h"
 #include "windows/SingleWindow.h"
 
 #include <QCheckBox>
@@ -42,7 +42,7 @@ QPointer<CallerWindow> openCaller;
 
 // How many calls before the current one are listed.
 constexpr int PreviousShown = 5;
-// A picture game's pictures are read once, at the size the latest call shows them.
+// The size the latest call shows a picture game's picture at.
 constexpr int PictureSide = 480;
 
 QLabel *plainLabel(const QString &text = {})
@@ -489,9 +489,7 @@ void CallerWindow::play(const Game &next)
     const QString cardNoun = game.kind().cardNoun();
     checkGroup->setTitle(QStringLiteral("Check a %1").arg(cardNoun));
     cardNumberLabel->setText(capitalised(cardNoun) + QStringLiteral(" number:"));
-    QString picturesProblem;
-    pictures = callLook(game.setup) == CallLook::Pictures ? loadGamePictures(game.setup, PictureSide, &picturesProblem)
-                                                          : QList<QImage>();
+    pictures = GamePictures::of(game.code, game.setup);
     board->setGame(game.setup, pictures);
     cardGrid->setPictures(pictures);
     checkedCard.reset();
@@ -508,8 +506,8 @@ void CallerWindow::play(const Game &next)
     watch->watchOwner(!ownership);
     if (const QString gone = gonePatternNote(game); !gone.isEmpty())
         outside().message(this, gone);
-    if (!picturesProblem.isEmpty()) // their names stand in their place
-        outside().message(this, QStringLiteral("Game %1: %2").arg(game.code, picturesProblem));
+    if (pictures && !pictures->problem().isEmpty()) // their names stand in their place
+        outside().message(this, QStringLiteral("Game %1: %2").arg(game.code, pictures->problem()));
 }
 
 void CallerWindow::listPatterns()
@@ -759,7 +757,7 @@ void CallerWindow::showGame()
     const int callCount = kind.callCount(game.setup);
     const int latest = count == 0 ? 0 : game.calls.last();
     currentCall->showCall(latest == 0 ? QStringLiteral("–") : kind.callShown(game.setup, latest),
-                          latest == 0 ? QImage() : pictures.value(latest - 1));
+                          latest == 0 || !pictures ? QImage() : pictures->picture(latest, PictureSide));
     customaryLabel->setText(latest == 0 ? QString() : customaryCall(latest));
     customaryLabel->setVisible(!customaryLabel->text().isEmpty());
     countLabel->setText(callProgressText(game));

@@ -19,6 +19,7 @@
 class CallBoard;
 class CardGrid;
 class GameOwnership;
+class GamePictures;
 class GameWatch;
 class HallDisplay;
 class LatestCall;
@@ -119,7 +120,7 @@ private:
     QString roomVerdict;
     QTimer automatic;
     bool paused = false;
-    QList<QImage> pictures; // a picture game's, in call order
+    std::shared_ptr<GamePictures> pictures; // a picture game's, shared with the hall display
     Speaker *speaker = nullptr;
 
     QLabel *headline = nullptr;

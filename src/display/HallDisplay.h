@@ -2,13 +2,17 @@
 // The hall display: the game being called, for a whole room on a projector or a television. It follows the
 // Caller (showGame and showCheck after every change there) and lays itself out anew for any window size.
 
+#include "cards/CalledSet.h"
 #include "display/HallLayout.h"
 #include "display/HallLook.h"
 #include "game/Game.h"
 
 #include <QFont>
-#include <QImage>
 #include <QWidget>
+
+#include <memory>
+
+class GamePictures;
 
 class HallDisplay : public QWidget
 {
@@ -66,8 +70,9 @@ private:
     void paintBoard(QPainter &painter, const HallColours &colours) const;
 
     Game game;
-    QList<QImage> pictures;
-    bool traditional = false; // the latest call's traditional call under it
+    CalledSet called;                       // the game's calls, asked by every cell of the board
+    std::shared_ptr<GamePictures> pictures; // a picture game's, shared with the Caller
+    bool traditional = false;               // the latest call's traditional call under it
     QString checkedCard;
     QString verdict;
     HallLook currentLook;

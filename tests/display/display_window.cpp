@@ -74,6 +74,26 @@ Game gameOf(GameKindId kind, const QList<int> &calls)
     return game;
 }
 
+// A picture game of the pictures in `folder`, one of each colour, the second and third called; no pictures when
+// they cannot be written.
+const QList<QColor> PictureColours{Qt::red, Qt::green, Qt::blue, Qt::magenta, Qt::cyan, Qt::yellow, Qt::gray};
+Game pictureGame(const QString &folder)
+{
+    for (qsizetype at = 0; at < PictureColours.size(); ++at) {
+        QImage picture(120, 90, QImage::Format_RGB32);
+        picture.fill(PictureColours[at]);
+        if (!picture.save(QDir(folder).filePath(QStringLiteral("colour_%1.png").arg(at + 1))))
+            return {};
+    }
+    const PictureFolder pictures = readPictureFolder(folder);
+    Game game = gameOf(GameKindId::Pictures, {2, 3});
+    game.setup.gridSize = 3;
+    game.setup.entries = pictures.names;
+    game.setup.pictureFolder = folder;
+    game.setup.pictures = pictures.pictures;
+    return game;
+}
+
 // WCAG's relative luminance and contrast ratio.
 double luminance(const QColor &colour)
 {
@@ -196,6 +216,7 @@ private slots:
     void boardReadsFromTheBack_data();
     void boardReadsFromTheBack();
     void showsThePictureCalled();
+    void showsThePicturesTheCallerRead();
 
 private:
     CallerWindow *openCaller();
@@ -659,26 +680,15 @@ void DisplayWindowTest::boardReadsFromTheBack()
 
 void DisplayWindowTest::showsThePictureCalled()
 {
-    const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::magenta, Qt::cyan, Qt::yellow, Qt::gray};
     QTemporaryDir folder;
-    for (qsizetype at = 0; at < colours.size(); ++at) {
-        QImage picture(120, 90, QImage::Format_RGB32);
-        picture.fill(colours[at]);
-        QVERIFY(picture.save(folder.filePath(QStringLiteral("colour_%1.png").arg(at + 1))));
-    }
-    const PictureFolder pictures = readPictureFolder(folder.path());
-    QCOMPARE(pictures.error, QString());
-    Game game = gameOf(GameKindId::Pictures, {2, 3});
-    game.setup.gridSize = 3;
-    game.setup.entries = pictures.names;
-    game.setup.pictureFolder = folder.path();
-    game.setup.pictures = pictures.pictures;
+    Game game = pictureGame(folder.path());
+    QVERIFY(!game.setup.pictures.isEmpty());
 
     HallDisplay display;
     display.resize(1280, 720);
     display.showGame(game);
     const QRect latest = display.layout().latest;
-    QCOMPARE(display.grab().toImage().pixelColor(latest.center()), colours[2]);
+    QCOMPARE(display.grab().toImage().pixelColor(latest.center()), PictureColours[2]);
     QVERIFY(showsText(&display, QStringLiteral("colour 3")));
     for (const HallDisplay::Text &text : display.texts()) {
         QVERIFY2(textFits(text.font, text.text, text.box.size(), text.flags), qPrintable(describe(text)));
@@ -686,7 +696,7 @@ void DisplayWindowTest::showsThePictureCalled()
     }
     game.calls.removeLast(); // an undo shows the picture before
     display.showGame(game);
-    QCOMPARE(display.grab().toImage().pixelColor(latest.center()), colours[1]);
+    QCOMPARE(display.grab().toImage().pixelColor(latest.center()), PictureColours[1]);
 
     // A picture gone from its folder is called by its name, written large.
     QVERIFY(QFile::remove(folder.filePath(QStringLiteral("colour_1.png"))));
@@ -697,6 +707,23 @@ void DisplayWindowTest::showsThePictureCalled()
     for (const HallDisplay::Text &text : display.texts())
         named = named || (text.text == u"colour 1" && text.box == QRectF(latest));
     QVERIFY(named);
+}
+
+void DisplayWindowTest::showsThePicturesTheCallerRead()
+{
+    QTemporaryDir folder;
+    const Game game = pictureGame(folder.path());
+    QVERIFY(!game.setup.pictures.isEmpty());
+    CallerWindow caller(game);
+    QCOMPARE(fake->messages, QStringList());
+    for (int picture = 1; picture <= int(PictureColours.size()); ++picture)
+        QVERIFY(QFile::remove(QDir(folder.path()).filePath(QStringLiteral("colour_%1.png").arg(picture))));
+
+    // Opened with the pictures gone from the disk, the display shows those the Caller read.
+    HallDisplay display;
+    display.resize(1280, 720);
+    display.showGame(caller.currentGame());
+    QCOMPARE(display.grab().toImage().pixelColor(display.layout().latest.center()), PictureColours[2]);
 }
 
 int main(int argc, char **argv)
