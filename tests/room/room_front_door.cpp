@@ -19,7 +19,8 @@
 namespace {
 
 struct Answer {
-    int status = 0; // 0: cut without an answer
+    bool hungUp = false; // the door closed the connection
+    int status = 0;      // 0: none came
     QList<std::pair<QByteArray, QByteArray>> fields;
     QByteArray body;
 
@@ -72,7 +73,9 @@ public:
         if (socket.state() != QAbstractSocket::UnconnectedState)
             gone.wait(EventBound);
         received += socket.readAll();
-        return answerOf(received);
+        Answer answer = answerOf(received);
+        answer.hungUp = socket.state() == QAbstractSocket::UnconnectedState;
+        return answer;
     }
 
     QTcpSocket socket;
@@ -189,6 +192,7 @@ void RoomFrontDoorTest::pageServed()
     FrontDoor door;
     const quint16 port = openDoor(door);
     const Answer answer = visit(port, withPort(request, port));
+    QVERIFY(answer.hungUp);
     QCOMPARE(answer.status, 200);
     QCOMPARE(answer.field("Content-Type"), type);
     QCOMPARE(answer.body, pageResource(file));
@@ -247,6 +251,7 @@ void RoomFrontDoorTest::badRequestsRefused()
     limits.headTime = std::chrono::milliseconds(300);
     const quint16 port = openDoor(door, status == 0 ? limits : DoorLimits{});
     const Answer answer = visit(port, withPort(request, port));
+    QVERIFY(answer.hungUp);
     QCOMPARE(answer.status, status);
     if (status != 0) {
         QCOMPARE(answer.field("X-Content-Type-Options"), QByteArray("nosniff"));
@@ -267,7 +272,8 @@ void RoomFrontDoorTest::tricklingSenderCut()
     QTimer trickle;
     QObject::connect(&trickle, &QTimer::timeout, [&visitor] { visitor.send("a"); });
     trickle.start(20);
-    QCOMPARE(visitor.answer().status, 0);
+    const Answer answer = visitor.answer();
+    QVERIFY(answer.hungUp);
     QVERIFY(visitor.received.isEmpty());
 }
 
@@ -300,7 +306,9 @@ void RoomFrontDoorTest::connectionsLimited()
     const QByteArray get = withPort("GET / HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\n\r\n", port);
     extra.send(get);
     if (cut) {
-        QCOMPARE(extra.answer().status, 0);
+        const Answer answer = extra.answer();
+        QVERIFY(answer.hungUp);
+        QCOMPARE(answer.status, 0);
     } else {
         QSignalSpy sent(&extra.socket, &QTcpSocket::bytesWritten);
         QVERIFY(extra.socket.bytesToWrite() == 0 || sent.wait(EventBound));
@@ -398,7 +406,9 @@ void RoomFrontDoorTest::silentPeerCut()
     gone.send(withPort(upgrade + "Origin: http://127.0.0.1:PORT\r\n\r\n", port));
     QTRY_VERIFY_WITH_TIMEOUT(gone.received.startsWith("HTTP/1.1 101"), EventBound);
     QTRY_COMPARE_WITH_TIMEOUT(door.openConnections(), 2, EventBound);
-    QCOMPARE(gone.answer().status, 101);
+    const Answer cut = gone.answer();
+    QVERIFY(cut.hungUp);
+    QCOMPARE(cut.status, 101);
     // The phone answered every ping meanwhile and stays.
     QCOMPARE(phone.state(), QAbstractSocket::ConnectedState);
     QTRY_COMPARE_WITH_TIMEOUT(door.openConnections(), 1, EventBound);
