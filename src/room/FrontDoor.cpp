@@ -236,12 +236,12 @@ void FrontDoor::takeWebSockets()
         socket->setParent(this);
         // The socket under it goes with it: nothing else deletes a socket a WebSocket has taken over.
         handedOver.removeAll(nullptr);
-        for (const QPointer<QTcpSocket> &tcp : std::as_const(handedOver)) {
-            if (tcp->peerPort() == socket->peerPort() && tcp->peerAddress() == socket->peerAddress()) {
-                tcp->setParent(socket);
-                handedOver.removeOne(tcp);
-                break;
-            }
+        const auto under = std::find_if(handedOver.begin(), handedOver.end(), [socket](QTcpSocket *tcp) {
+            return tcp->peerPort() == socket->peerPort() && tcp->peerAddress() == socket->peerAddress();
+        });
+        if (under != handedOver.end()) {
+            (*under)->setParent(socket);
+            handedOver.erase(under);
         }
         socket->setMaxAllowedIncomingFrameSize(doorLimits.maxMessage);
         socket->setMaxAllowedIncomingMessageSize(doorLimits.maxMessage);
