@@ -40,7 +40,7 @@ public:
     explicit FrontDoor(QObject *parent = nullptr);
     ~FrontDoor() override;
 
-    // For connections accepted from now on.
+    // The limits for connections accepted from now on; the ping interval changes at once.
     void setLimits(const DoorLimits &limits);
     const DoorLimits &limits() const { return doorLimits; }
 
