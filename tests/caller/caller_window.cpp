@@ -11,6 +11,7 @@
 #include "cards/GameCode.h"
 #include "game/GameLibrary.h"
 #include "game/GameOwnership.h"
+#include "play/GamePlay.h"
 
 #include "CallerParts.h"
 #include "support/FakeOutside.h"
@@ -620,7 +621,8 @@ void CallerWindowTest::followerTakesOverWhenItsOwnerDies()
     window->callNext();
     QCOMPARE(keptGame().calls.size(), 1);
     // A window opened now follows the one that took over.
-    CallerWindow another(savedGame(QStringLiteral("ABC234")).game);
+    CallerWindow another(std::make_shared<GamePlay>([this] { return fake->clock; }),
+                         savedGame(QStringLiteral("ABC234")).game);
     QVERIFY(!another.playsGame());
 }
 
