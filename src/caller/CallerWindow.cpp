@@ -96,7 +96,11 @@ CallerWindow::CallerWindow(std::shared_ptr<GamePlay> shown, const std::optional<
     resize(sizeHint().boundedTo(screen()->availableGeometry().size()));
 }
 
-CallerWindow::~CallerWindow() = default;
+CallerWindow::~CallerWindow()
+{
+    // The parts go first: they hold the game in play by reference, and this window may hold it last.
+    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+}
 
 const Game &CallerWindow::currentGame() const
 {
@@ -163,10 +167,9 @@ void CallerWindow::keyPressEvent(QKeyEvent *event)
 
 void CallerWindow::closeEvent(QCloseEvent *event)
 {
-    // The hall display stays, following the game in play; nothing is called while no Caller is open.
+    // The hall display stays, following the game in play; nothing is called while no Caller is open. The game
+    // in play lets its lock go with the last view of it.
     play->setAutomatic(false);
-    if (!openHallDisplay())
-        play->stop(); // another program may take the game on at once
     QWidget::closeEvent(event);
 }
 

@@ -73,13 +73,6 @@ void GamePlay::play(const Game &next)
         emit told(gone);
 }
 
-void GamePlay::stop()
-{
-    setAutomatic(false);
-    ownership.reset();
-    watch->follow(QString());
-}
-
 QList<Claim> GamePlay::claims() const
 {
     QList<Claim> open;

@@ -110,8 +110,6 @@ public slots:
     bool reject(int id);
     // The user's own patterns changed: the game offers them at once.
     void ownPatternsChanged();
-    // Stops calling and lets the lock go: another program may play the game from now on.
-    void stop();
 
 signals:
     void called(qint64 sequence, int call);

@@ -32,7 +32,6 @@ private slots:
     void unsavedGameIsSaidOnce_data();
     void unsavedGameIsSaidOnce();
     void gameInAReadOnlyFolderIsSavedInPlace();
-    void stoppedGameLetsItsLockGo();
 
 private:
     std::unique_ptr<TestEnvironment> environment;
@@ -180,17 +179,6 @@ void PlayFilesTest::gameInAReadOnlyFolderIsSavedInPlace()
              QStringLiteral("The game is saved to \"%1\", but its folder is read-only, so it "
                             "was rewritten in place.")
                  .arg(savedGamePath(PlayCode)));
-}
-
-void PlayFilesTest::stoppedGameLetsItsLockGo()
-{
-    GamePlay play([] { return Evening; });
-    play.play(savedFirstLineGame());
-    QVERIFY(play.owned());
-    QVERIFY(!GameOwnership(savedGamePath(PlayCode)).owned());
-    play.stop();
-    QVERIFY(!play.owned());
-    QVERIFY(GameOwnership(savedGamePath(PlayCode)).owned());
 }
 
 QTEST_GUILESS_MAIN(PlayFilesTest)
