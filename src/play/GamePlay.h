@@ -25,7 +25,7 @@ struct Claim {
     int id = 0; // in order of arrival, from 1 in each game
     CardNumber card;
     QString pattern; // the command-line name of the pattern or stage claimed
-    QString from;    // empty when typed in the Caller; otherwise the phone's name for itself in the room
+    QString from;    // empty when typed in the Caller; otherwise the room's own name for the phone that sent it
     bool operator==(const Claim &) const = default;
 };
 
@@ -117,7 +117,10 @@ signals:
     void undone(qint64 sequence, int call);
     // The pattern, stage play or stage, or the patterns offered.
     void playChanged(qint64 sequence);
+    // A new claim, in order of arrival (a card claimed again while its claim is open gets a verdict alone).
     void claimed(qint64 sequence, const Claim &claim);
+    // A claim's verdict, for the claim it belongs to (its `from` says whose): given when it is claimed,
+    // confirmed or rejected, and again (`rechecked`) when a call, an undo or the file changed where it stands.
     void verdictGiven(qint64 sequence, const Verdict &verdict);
     void winnerConfirmed(qint64 sequence, const Claim &claim, const Winner &winner);
     // Another game, or the same one read again from its file.
