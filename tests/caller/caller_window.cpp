@@ -81,6 +81,7 @@ private slots:
     void mistypedCodeIsAskedAgain();
     void callsAndUndoAreSavedAtOnce();
     void restartGoesOnWithTheSavedGame();
+    void reopenedAtOnceGoesOnWithTheGame();
     void opensTheGamePrintedLast();
     void newGameOffersTheNewestPrintedGame();
     void newGameKeepsThePlayedGame();
@@ -244,6 +245,23 @@ void CallerWindowTest::restartGoesOnWithTheSavedGame()
     QCOMPARE(window->findChild<QComboBox *>()->currentText(), QStringLiteral("Outside edge"));
     window->callNext();
     QCOMPARE(keptGame().calls.first(3), calls);
+}
+
+void CallerWindowTest::reopenedAtOnceGoesOnWithTheGame()
+{
+    CallerWindow *window = open();
+    window->callNext();
+    const QList<int> calls = window->currentGame().calls;
+    // Opened again before the closed window is gone: the game in play is the same, still played here.
+    window->close();
+    window = showCaller();
+    QVERIFY(window && window->playsGame());
+    QCOMPARE(window->currentGame().calls, calls);
+    window->callNext();
+    QCOMPARE(keptGame().calls.size(), 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window->playsGame());
+    QVERIFY(!GameOwnership(savedGamePath(QStringLiteral("ABC234"))).owned());
 }
 
 void CallerWindowTest::opensTheGamePrintedLast()
