@@ -7,6 +7,7 @@
 #include "display/PatternPicture.h"
 #include "game/GameTexts.h"
 #include "outside/Outside.h"
+#include "play/GamePlay.h"
 #include "prefs/PrefModule.h"
 #include "sheet/GamePictures.h"
 #include "sheet/SheetPainter.h"
@@ -63,12 +64,28 @@ bool shortCalls(const GameKind &kind, const GameSetup &setup)
 
 } // namespace
 
-HallDisplay::HallDisplay(QWidget *parent) : QWidget(parent, Qt::Window), currentLook(hallLookNamed(prefModule.HallLook))
+HallDisplay::HallDisplay(std::shared_ptr<GamePlay> shown, QWidget *parent)
+    : QWidget(parent, Qt::Window), play(std::move(shown)), currentLook(hallLookNamed(prefModule.HallLook))
 {
     setWindowTitle(QStringLiteral("Hall Display"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(640, 360);
     layOut();
+    connect(play.get(), &GamePlay::changed, this, &HallDisplay::follow);
+    follow();
+}
+
+HallDisplay::~HallDisplay() = default;
+
+void HallDisplay::follow()
+{
+    showGame(play->game());
+    // Asked anew at every change, never kept from the one before: a confirmed winner's verdict stays.
+    const std::optional<Verdict> claim = play->verdictOf(play->roomClaim());
+    if (claim)
+        showCheck(cardNumberText(claim->claim.card), roomVerdict(play->game(), *claim));
+    else
+        showCheck(QString(), QString());
 }
 
 void HallDisplay::open(const QRect &callerFrame)
@@ -352,13 +369,18 @@ void HallDisplay::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-HallDisplay *toggleHallDisplay(QWidget *caller)
+HallDisplay *openHallDisplay()
 {
-    if (openDisplay && openDisplay->isVisible()) {
-        openDisplay->close();
+    return openDisplay && openDisplay->isVisible() ? openDisplay.data() : nullptr;
+}
+
+HallDisplay *toggleHallDisplay(std::shared_ptr<GamePlay> play, QWidget *caller)
+{
+    if (HallDisplay *open = openHallDisplay()) {
+        open->close();
         return nullptr;
     }
-    auto *display = new HallDisplay(caller);
+    auto *display = new HallDisplay(std::move(play));
     display->setAttribute(Qt::WA_DeleteOnClose);
     display->setAttribute(Qt::WA_ShowWithoutActivating); // the Caller keeps the keys
     openDisplay = display;

@@ -1,7 +1,8 @@
 // The hall display as the user meets it: opened from the Caller on the screen the Caller is not on (two
-// offscreen screens side by side), as a window on one screen, following every call, undo, new game and check,
-// laid out without overlap or a cut text from a projector's size to a television's, and readable from the back
-// of a hall in both looks, checked on its pixels.
+// offscreen screens side by side), as a window on one screen, following every call, undo, new game and check of
+// the game in play, staying with the Caller closed and opened again, keeping a confirmed winner's verdict, laid
+// out without overlap or a cut text from a projector's size to a television's, and readable from the back of a
+// hall in both looks, checked on its pixels.
 
 #include "caller/CallerWindow.h"
 #include "cards/TraditionalCalls.h"
@@ -10,6 +11,8 @@
 #include "display/HallLayout.h"
 #include "display/PatternPicture.h"
 #include "game/GameLibrary.h"
+#include "outside/Outside.h"
+#include "play/GamePlay.h"
 #include "prefs/PrefModule.h"
 #include "sheet/PictureFolder.h"
 
@@ -178,6 +181,12 @@ QString textStarting(const HallDisplay *display, const QString &start)
     return {};
 }
 
+// A game in play that plays nothing: the display shows only what the test gives it.
+std::shared_ptr<GamePlay> idlePlay()
+{
+    return std::make_shared<GamePlay>([] { return outside().now(); });
+}
+
 QLineEdit *cardFieldOf(CallerWindow *caller)
 {
     for (QLineEdit *field : caller->findChildren<QLineEdit *>())
@@ -207,7 +216,8 @@ private slots:
     void opensAsAWindowOnOneScreen();
     void followsTheCaller();
     void showsTheVerdictThenTheWinners();
-    void keepsItsScreenWhenTheCallerCloses();
+    void keepsItsScreenAndGameWhenTheCallerCloses();
+    void verdictOfAConfirmedWinnerStays();
     void looksAreChosenInTheCallerToo();
     void fitsEverySize_data();
     void fitsEverySize();
@@ -247,12 +257,9 @@ CallerWindow *DisplayWindowTest::openCaller()
     return showCaller();
 }
 
-HallDisplay *DisplayWindowTest::displayOf(CallerWindow *caller)
+HallDisplay *DisplayWindowTest::displayOf(CallerWindow *)
 {
-    for (HallDisplay *display : caller->findChildren<HallDisplay *>())
-        if (display->isVisible())
-            return display;
-    return nullptr;
+    return openHallDisplay();
 }
 
 void DisplayWindowTest::opensOnTheScreenTheCallerIsNotOn_data()
@@ -421,7 +428,7 @@ void DisplayWindowTest::showsTheVerdictThenTheWinners()
     QVERIFY(showsText(display, QStringLiteral("Winners: card 1-1 (Any line)")));
 }
 
-void DisplayWindowTest::keepsItsScreenWhenTheCallerCloses()
+void DisplayWindowTest::keepsItsScreenAndGameWhenTheCallerCloses()
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
     CallerWindow *caller = openCaller();
@@ -434,10 +441,60 @@ void DisplayWindowTest::keepsItsScreenWhenTheCallerCloses()
     QVERIFY(display);
     QTRY_COMPARE_WITH_TIMEOUT(display->screen(), screens[1], EventBound);
     QCOMPARE(prefModule.HallScreen, QString());
+    caller->callNext();
+    const Game played = caller->currentGame();
 
+    // The display follows the game in play, not the Caller: it stays, and the Caller opened again plays on.
     caller->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(display && display->isVisible());
+    QVERIFY(showsText(display, QStringLiteral("1 call")));
+    caller = showCaller();
+    QVERIFY(caller && caller->playsGame());
+    QCOMPARE(caller->currentGame(), played);
+    QCOMPARE(fake->textProposals.size(), 1); // no new game asked for
+    caller->callNext();
+    QVERIFY(showsText(display, QStringLiteral("2 calls")));
+    QVERIFY(showsText(display, kindOf(played.setup).callShown(played.setup, caller->currentGame().calls.last())));
+
+    // Closed, it keeps its screen for next time.
+    display->close();
     QTRY_VERIFY_WITH_TIMEOUT(!display || !display->isVisible(), EventBound);
     QCOMPARE(prefModule.HallScreen, screens[1]->name());
+}
+
+void DisplayWindowTest::verdictOfAConfirmedWinnerStays()
+{
+    // The game in play alone, no Caller: its calls complete card 1-1's top row.
+    Game saved = newGame(QStringLiteral("ABC234"), GameSetup());
+    const Card card = gameCard(saved.code, saved.setup, {1, 1});
+    for (int column = 0; column < card.grid.columns; ++column)
+        saved.calls << card.at(column, 0);
+    auto play = std::make_shared<GamePlay>([this] { return fake->clock; });
+    play->play(saved);
+    HallDisplay display(play);
+    display.resize(1280, 720);
+
+    const int claim = play->claim({1, 1}, QStringLiteral("Anna"));
+    QVERIFY(showsText(&display, QStringLiteral("Checking card 1-1")));
+    QVERIFY(play->confirm(claim));
+    QVERIFY(showsText(&display, QStringLiteral("Card 1-1 wins Any line.")));
+    QVERIFY(textStarting(&display, QStringLiteral("Checking")).isEmpty());
+
+    // Shown anew, for any reason, it says the same: the verdict, never the check before it.
+    play->ownPatternsChanged();
+    display.follow();
+    HallDisplay reopened(play);
+    reopened.resize(1280, 720);
+    for (const HallDisplay *shown : {&display, &reopened}) {
+        QVERIFY(showsText(shown, QStringLiteral("Card 1-1 wins Any line.")));
+        QVERIFY(textStarting(shown, QStringLiteral("Checking")).isEmpty());
+    }
+
+    // The next call ends the claim: the winners stand in its place.
+    QVERIFY(play->callNext());
+    QVERIFY(showsText(&display, QStringLiteral("Winners: card 1-1 (Any line)")));
+    QVERIFY(textStarting(&display, QStringLiteral("Card 1-1")).isEmpty());
 }
 
 void DisplayWindowTest::looksAreChosenInTheCallerToo()
@@ -500,7 +557,7 @@ void DisplayWindowTest::fitsEverySize()
     QFETCH(bool, stages);
     QFETCH(bool, traditional);
     prefModule.TraditionalCalls = traditional;
-    HallDisplay display;
+    HallDisplay display(idlePlay());
     display.resize(size);
     Game game = gameOf(setup.kind, calls);
     game.setup = setup;
@@ -599,7 +656,7 @@ void DisplayWindowTest::readableFromTheBack_data()
 void DisplayWindowTest::readableFromTheBack()
 {
     QFETCH(HallLook, look);
-    HallDisplay display;
+    HallDisplay display(idlePlay());
     display.setLook(look);
     display.resize(1280, 720);
     display.showGame(gameOf(GameKindId::Numbers75, {12, 40, 75}));
@@ -640,7 +697,7 @@ void DisplayWindowTest::boardReadsFromTheBack()
     QFETCH(GameSetup, setup);
     QFETCH(HallLook, look);
     QFETCH(QSize, size);
-    HallDisplay display;
+    HallDisplay display(idlePlay());
     display.setLook(look);
     display.resize(size);
     Game game = gameOf(setup.kind, {12, 40, 75});
@@ -684,7 +741,7 @@ void DisplayWindowTest::showsThePictureCalled()
     Game game = pictureGame(folder.path());
     QVERIFY(!game.setup.pictures.isEmpty());
 
-    HallDisplay display;
+    HallDisplay display(idlePlay());
     display.resize(1280, 720);
     display.showGame(game);
     const QRect latest = display.layout().latest;
