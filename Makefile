@@ -5,6 +5,8 @@
 # make package  build the Debian package build/quillbrook_<version>_<arch>.deb
 # make sanitize  build and run the tests with ASan and UBSan in build-sanitize/ (before changing parsing,
 #                files or arithmetic)
+# make fuzz   build the fuzzers with clang in build-fuzz/ and run each for FUZZ_SECONDS (default 60); a crash
+#             is kept in build-fuzz/fuzz-findings/ (after changing what reads a visitor's bytes)
 # make format  rewrite the C++ sources in the house style (.clang-format)
 # CMAKE_OPTIONS=...          more options for a new build folder, e.g. -DQUILLBROOK_WERROR=ON
 
@@ -13,8 +15,10 @@ PREFIX ?= /usr/local
 CMAKE_OPTIONS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: all build deps run test sanitize install package bench format clean
+.PHONY: all build deps run test sanitize fuzz install package bench format clean
 
 all: build
 
@@ -44,6 +48,11 @@ sanitize: deps
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	  ctest --output-on-failure -j$(JOBS) -E '^package_'
 
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+	  -DQUILLBROOK_FUZZ=ON -DQUILLBROOK_FUZZ_SECONDS=$(FUZZ_SECONDS)
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target run_fuzzers
+
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
@@ -56,10 +65,11 @@ bench: deps build
 	scripts/bench-game $(BUILD)/quillbrook
 	scripts/bench-strips $(BUILD)
 	scripts/bench-words $(BUILD)/bench/bench_words
+	scripts/bench-boards $(BUILD)/bench/bench_boards
 
 # The house style, written down in .clang-format.
 format:
 	find src tests bench resources/artwork \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

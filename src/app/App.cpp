@@ -6,6 +6,7 @@
 #include "app/MenuBar1.h"
 #include "app/QuitOnSignal.h"
 #include "caller/CallerWindow.h"
+#include "display/HallDisplay.h"
 #include "export/ExportMenu.h"
 #include "export/SheetExport.h"
 #include "export/SheetsPrint.h"
@@ -15,6 +16,7 @@
 #include "outside/QtOutside.h"
 #include "panel/Window1.h"
 #include "patterns/PatternEditor.h"
+#include "play/GameInPlay.h"
 #include "prefs/PrefModule.h"
 #include "print/HelpPrint.h"
 #include "settings/Module1.h"
@@ -180,7 +182,10 @@ bool App::_GameCallNumbers_Action()
 
 bool App::_GameHallDisplay_Action()
 {
-    if (CallerWindow *caller = showCaller())
+    // An open display closes, the Caller open or not; otherwise it opens beside the Caller, opened if need be.
+    if (HallDisplay *display = openHallDisplay())
+        display->close();
+    else if (CallerWindow *caller = showCaller())
         caller->toggleHallDisplay();
     return false;
 }
@@ -200,10 +205,9 @@ bool App::_GameEditPatterns_Action()
 
 void App::ownPatternsChanged()
 {
-    // A Caller opened later reads them as it opens.
-    for (QWidget *window : topLevelWidgets())
-        if (auto *caller = qobject_cast<CallerWindow *>(window))
-            caller->ownPatternsChanged();
+    // The game in play offers them at once to every view of it; one started later reads them as it starts.
+    if (const std::shared_ptr<GamePlay> play = gameInPlay())
+        play->ownPatternsChanged();
 }
 
 bool App::_FileQuit_Action()

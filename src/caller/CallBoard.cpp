@@ -25,12 +25,21 @@ CallBoard::CallBoard(QWidget *parent) : QWidget(parent)
 
 CallBoard::~CallBoard() = default;
 
-void CallBoard::setGame(const GameSetup &game, const QList<QImage> &shownPictures)
+void CallBoard::setGame(const GameSetup &game, std::shared_ptr<GamePictures> shownPictures)
 {
     setup = game;
     look = callLook(setup);
     rows = kindOf(setup).board(setup);
-    pictures.setPictures(shownPictures);
+    places.clear();
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        for (qsizetype column = 0; column < rows[row].calls.size(); ++column) {
+            const int call = rows[row].calls[column];
+            if (call >= places.size())
+                places.resize(call + 1, QPoint(-1, -1));
+            places[call] = QPoint(int(column), int(row));
+        }
+    }
+    pictures = std::move(shownPictures);
     updateGeometry();
     update();
 }
@@ -38,6 +47,7 @@ void CallBoard::setGame(const GameSetup &game, const QList<QImage> &shownPicture
 void CallBoard::setCalls(const QList<int> &called)
 {
     calls = called;
+    calledSet = CalledSet(calls);
     update();
 }
 
@@ -69,24 +79,23 @@ QSize CallBoard::cellSize() const
 
 QRect CallBoard::callRect(int call) const
 {
+    const QPoint place = places.value(call, QPoint(-1, -1));
+    if (place.y() < 0)
+        return {};
     const QSize size = cellSize();
-    for (qsizetype row = 0; row < rows.size(); ++row) {
-        const qsizetype column = rows[row].calls.indexOf(call);
-        if (column >= 0)
-            return QRect(int(labelColumns() + column) * size.width(), int(row) * size.height(), size.width(),
-                         size.height())
-                .adjusted(Gap / 2, Gap / 2, -Gap / 2, -Gap / 2);
-    }
-    return {};
+    return QRect((labelColumns() + place.x()) * size.width(), place.y() * size.height(), size.width(), size.height())
+        .adjusted(Gap / 2, Gap / 2, -Gap / 2, -Gap / 2);
 }
 
 int CallBoard::callAt(QPoint point) const
 {
-    for (const BoardRow &row : rows)
-        for (const int call : row.calls)
-            if (callRect(call).contains(point))
-                return call;
-    return 0;
+    const QSize size = cellSize();
+    const qsizetype row = point.y() / size.height();
+    const qsizetype column = point.x() / size.width() - labelColumns();
+    if (point.x() < 0 || point.y() < 0 || row >= rows.size() || column < 0)
+        return 0;
+    const int call = rows[row].calls.value(column);
+    return callRect(call).contains(point) ? call : 0;
 }
 
 bool CallBoard::event(QEvent *event)
@@ -143,7 +152,7 @@ void CallBoard::paintEvent(QPaintEvent *)
         painter.setFont(font);
         for (const int call : rows[row].calls) {
             const QRect cell = callRect(call);
-            const bool called = calls.contains(call);
+            const bool called = calledSet.contains(call);
             const bool latest = called && calls.last() == call;
             painter.setPen(Qt::NoPen);
             painter.setBrush(latest ? GameColours::latest : called ? GameColours::lit : GameColours::unlit);
@@ -155,7 +164,7 @@ void CallBoard::paintEvent(QPaintEvent *)
             }
             painter.drawRoundedRect(cell, 4, 4);
             const QImage picture =
-                look == CallLook::Pictures ? pictures.picture(call, cell.height() - 2 * Gap) : QImage();
+                look == CallLook::Pictures && pictures ? pictures->picture(call, cell.height() - 2 * Gap) : QImage();
             if (!picture.isNull()) {
                 painter.setOpacity(called ? 1.0 : FadedPicture);
                 SheetPainter::paintPictureIn(painter, cell.adjusted(Gap, Gap, -Gap, -Gap), picture);

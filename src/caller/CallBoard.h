@@ -4,9 +4,10 @@
 // to their cells, and shown whole on hover; pictures stand small, those not called faded.
 
 #include "caller/CallLook.h"
+#include "cards/CalledSet.h"
 #include "cards/GameKind.h"
+#include "sheet/GamePictures.h"
 
-#include <QImage>
 #include <QList>
 #include <QWidget>
 
@@ -16,8 +17,8 @@ class CallBoard : public QWidget
 public:
     explicit CallBoard(QWidget *parent = nullptr);
     ~CallBoard() override;
-    // `pictures`: a picture game's pictures in call order (null where one cannot be shown).
-    void setGame(const GameSetup &setup, const QList<QImage> &pictures = {});
+    // `pictures`: a picture game's pictures.
+    void setGame(const GameSetup &setup, std::shared_ptr<GamePictures> pictures = nullptr);
     void setCalls(const QList<int> &calls);
     // Where the call stands on the board; an empty rectangle for a call the game does not have.
     QRect callRect(int call) const;
@@ -41,7 +42,9 @@ private:
     GameSetup setup;
     CallLook look = CallLook::Numbers;
     QList<BoardRow> rows;
+    QList<QPoint> places; // by call: its column among the calls and its row; (-1, -1) for none
     QList<int> calls;
-    ScaledPictures pictures;
+    CalledSet calledSet; // the calls, asked by every cell
+    std::shared_ptr<GamePictures> pictures;
     ScreenText texts;
 };

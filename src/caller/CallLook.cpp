@@ -36,31 +36,13 @@ QString cutToBox(const QString &text, const QFont &font, const QSizeF &box)
 
 } // namespace
 
-void ScaledPictures::setPictures(const QList<QImage> &pictures)
-{
-    originals = pictures;
-    scaled.clear();
-    scaledSide = 0;
-}
-
-QImage ScaledPictures::picture(int call, int side)
-{
-    if (side != scaledSide) {
-        scaled.clear();
-        for (const QImage &original : std::as_const(originals))
-            scaled << (original.isNull() ? QImage()
-                                         : original.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        scaledSide = side;
-    }
-    return scaled.value(call - 1);
-}
-
 void ScreenText::draw(QPainter &painter, QSize box, qreal largest, const QList<CellText::Placed> &texts)
 {
     if (texts.isEmpty() || box.isEmpty())
         return;
     if (!fitted || box != fittedBox || largest != fittedLargest) {
         fitted = std::make_unique<CellText>(QSizeF(box) / PixelsAUnit, largest / PixelsAUnit);
+        cutTexts.clear();
         fittedBox = box;
         fittedLargest = largest;
     }
@@ -81,7 +63,11 @@ void ScreenText::draw(QPainter &painter, QSize box, qreal largest, const QList<C
     painter.save();
     const QFont font = SheetPainter::textFont(int(ReadableTextSize * PixelsAUnit));
     painter.setFont(font);
-    for (const CellText::Placed &placed : std::as_const(cut))
-        painter.drawText(QRectF(placed.topLeft, QSizeF(box)), Qt::AlignCenter, cutToBox(placed.text, font, box));
+    for (const CellText::Placed &placed : std::as_const(cut)) {
+        auto known = cutTexts.constFind(placed.text);
+        if (known == cutTexts.cend())
+            known = cutTexts.insert(placed.text, cutToBox(placed.text, font, box));
+        painter.drawText(QRectF(placed.topLeft, QSizeF(box)), Qt::AlignCenter, *known);
+    }
     painter.restore();
 }

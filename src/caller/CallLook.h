@@ -5,7 +5,7 @@
 #include "cards/GameKind.h"
 #include "sheet/CellText.h"
 
-#include <QImage>
+#include <QHash>
 #include <QList>
 
 #include <memory>
@@ -25,20 +25,6 @@ inline CallLook callLook(const GameSetup &setup)
     return CallLook::Numbers;
 }
 
-// Pictures scaled once to one size and kept, so that a board of many is not scaled again on every paint.
-class ScaledPictures
-{
-public:
-    void setPictures(const QList<QImage> &pictures);
-    // Call `call`'s picture no larger than `side` either way; null when there is none.
-    QImage picture(int call, int side);
-
-private:
-    QList<QImage> originals;
-    QList<QImage> scaled;
-    int scaledSide = 0;
-};
-
 // Texts fitted to boxes on screen as the printed cards fit them (sheet/CellText), in units of 1.5 pixels: the
 // smallest size a card prints is then 9 pixels, still read with ease on a screen. A text that does not fit even
 // so is drawn at that size as far as its box holds it, cut with an ellipsis; the board and the card show it whole
@@ -52,6 +38,7 @@ public:
 
 private:
     std::unique_ptr<CellText> fitted;
+    QHash<QString, QString> cutTexts; // each text that does not fit, as cut for the box: laid out once
     QSize fittedBox;
     qreal fittedLargest = 0;
 };

@@ -25,9 +25,9 @@ CardGrid::CardGrid(QWidget *parent) : QWidget(parent)
 
 CardGrid::~CardGrid() = default;
 
-void CardGrid::setPictures(const QList<QImage> &shown)
+void CardGrid::setPictures(std::shared_ptr<GamePictures> shown)
 {
-    pictures.setPictures(shown);
+    pictures = std::move(shown);
     update();
 }
 
@@ -144,8 +144,9 @@ void CardGrid::paintEvent(QPaintEvent *)
                 painter.drawText(cell, Qt::AlignCenter, QStringLiteral("FREE"));
                 continue;
             }
-            const QImage picture =
-                look == CallLook::Pictures ? pictures.picture(call, cell.height() - 2 * PictureMargin) : QImage();
+            const QImage picture = look == CallLook::Pictures && pictures
+                ? pictures->picture(call, cell.height() - 2 * PictureMargin)
+                : QImage();
             if (!picture.isNull()) {
                 SheetPainter::paintPictureIn(
                     painter, cell.adjusted(PictureMargin, PictureMargin, -PictureMargin, -PictureMargin), picture);

@@ -4,6 +4,7 @@
 
 #include "caller/CallLook.h"
 #include "cards/CardCheck.h"
+#include "sheet/GamePictures.h"
 
 #include <QWidget>
 
@@ -13,8 +14,8 @@ class CardGrid : public QWidget
 public:
     explicit CardGrid(QWidget *parent = nullptr);
     ~CardGrid() override;
-    // `pictures`: a picture game's pictures in call order.
-    void setPictures(const QList<QImage> &pictures);
+    // `pictures`: a picture game's pictures.
+    void setPictures(std::shared_ptr<GamePictures> pictures);
     void showCard(const GameSetup &setup, const Card &card, const CardCheck &check);
     // A blank card of the game, none checked.
     void clear(const GameSetup &setup);
@@ -35,6 +36,6 @@ private:
     Card card{squareGrid(5, true), QList<int>(25)};
     QString letters = kindOf(GameSetup()).columnLetters(GameSetup());
     CardCheck check;
-    ScaledPictures pictures;
+    std::shared_ptr<GamePictures> pictures;
     ScreenText texts;
 };

@@ -2,6 +2,7 @@
 
 #include "text/QuotedText.h"
 
+#include "cards/CheckCode.h"
 #include "cards/GameCode.h"
 #include "outside/Outside.h"
 
@@ -91,6 +92,7 @@ std::optional<Game> askNewGame(QWidget *parent, const QString &offered, const QS
         if (saved.state == GameLoad::NoGame || !setAside(parent, saved).isEmpty()) {
             Game game;
             game.code = code;
+            game.secret = newGameSecret(); // saved with its first call, unless an export makes its file first
             return game;
         }
         proposed = code;

@@ -16,7 +16,7 @@ QString newGameCode()
     return code;
 }
 
-QString readGameCode(const QString &typed, QString *error)
+QString codeCharacters(const QString &typed, QString *wrong)
 {
     QString code;
     for (const char32_t c : typed.toUcs4()) {
@@ -24,12 +24,23 @@ QString readGameCode(const QString &typed, QString *error)
             continue;
         const QChar upper = c < 0x80 ? QChar(char16_t(c)).toUpper() : QChar();
         if (!alphabet.contains(upper)) {
-            *error = QStringLiteral("\"%1\" is not a game code: it may not contain \"%2\" (a code uses the "
-                                    "digits 2-9 and the letters except I, L and O).")
-                         .arg(quotable(typed), quotable(QString::fromUcs4(&c, 1)));
+            *wrong = QString::fromUcs4(&c, 1);
             return {};
         }
         code += upper;
+    }
+    return code;
+}
+
+QString readGameCode(const QString &typed, QString *error)
+{
+    QString wrong;
+    const QString code = codeCharacters(typed, &wrong);
+    if (!wrong.isEmpty()) {
+        *error = QStringLiteral("\"%1\" is not a game code: it may not contain \"%2\" (a code uses the "
+                                "digits 2-9 and the letters except I, L and O).")
+                     .arg(quotable(typed), quotable(wrong));
+        return {};
     }
     if (code.size() != GameCodeLength) {
         *error = QStringLiteral("\"%1\" is not a game code: a code has 6 characters.").arg(quotable(typed));

@@ -9,6 +9,11 @@ inline constexpr char GameCodeAlphabet[] = "23456789ABCDEFGHJKMNPQRSTUVWXYZ"; //
 // A fresh code from the system's secure random source.
 QString newGameCode();
 
+// What a user typed as a code of the alphabet, read ignoring letter case, spaces and dashes ("abc-234" is
+// "ABC234"), whatever its length. On a character of none of the alphabet, the empty string and `wrong` is that
+// character.
+QString codeCharacters(const QString &typed, QString *wrong);
+
 // The code a user typed, read ignoring letter case, spaces and dashes ("abc-234" is "ABC234"). On a typing
 // that is no code, the empty string and `error` says why.
 QString readGameCode(const QString &typed, QString *error);

@@ -1,5 +1,6 @@
 #include "cards/GameKind.h"
 
+#include "cards/CalledSet.h"
 #include "text/QuotedText.h"
 
 #include <QRandomGenerator>
@@ -79,9 +80,10 @@ Card gameCard(const QString &code, const GameSetup &setup, CardNumber number)
 
 int drawCall(const QList<int> &calls, int callCount)
 {
+    const CalledSet called(calls);
     QList<int> left;
     for (int call = 1; call <= callCount; ++call)
-        if (!calls.contains(call))
+        if (!called.contains(call))
             left << call;
     return left.isEmpty() ? 0 : left[int(QRandomGenerator::system()->bounded(quint32(left.size())))];
 }

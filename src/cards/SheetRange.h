@@ -12,5 +12,6 @@ struct SheetRange {
     int count;
     GameSetup setup;
     bool callSheet = true; // the game's call sheet after the sheets, when its kind has one
+    QByteArray secret;     // the game's, printing each card's check code beside its number; none prints none
     int last() const { return first + count - 1; }
 };

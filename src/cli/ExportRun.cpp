@@ -55,6 +55,7 @@ int exportFromCommandLine(Request request)
     SheetRange sheets = request.sheets;
     if (sheets.code.isEmpty())
         sheets.code = newGameCode();
+    SheetsInMaking making(&sheets);
     QString error;
     const bool written = exportSheets(
         request.file, sheets, lookFromSettings(),
@@ -75,7 +76,7 @@ int exportFromCommandLine(Request request)
     std::printf("Game %s: wrote %d %s to %s\n", qPrintable(sheets.code), sheets.count,
                 qPrintable(sheets.count == 1 ? noun : noun + u's'), qPrintable(path));
     // The sheets are good all the same.
-    if (const QString unrecorded = recordSheetsMade(sheets, QDateTime::currentDateTime()); !unrecorded.isEmpty())
+    if (const QString unrecorded = making.made(QDateTime::currentDateTime()); !unrecorded.isEmpty())
         std::fprintf(stderr, "quillbrook: %s\n", qPrintable(unrecorded));
     return 0;
 }

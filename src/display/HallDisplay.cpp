@@ -7,8 +7,9 @@
 #include "display/PatternPicture.h"
 #include "game/GameTexts.h"
 #include "outside/Outside.h"
+#include "play/GamePlay.h"
 #include "prefs/PrefModule.h"
-#include "sheet/PictureFolder.h"
+#include "sheet/GamePictures.h"
 #include "sheet/SheetPainter.h"
 
 #include <QActionGroup>
@@ -20,14 +21,13 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 QPointer<HallDisplay> openDisplay;
 
 constexpr int PreviousShown = 5;
-// Pictures are kept no larger than a 4K screen's latest call needs.
-constexpr int PictureSide = 1600;
 
 constexpr int Centred = Qt::AlignCenter | Qt::TextWordWrap;
 constexpr int Leading = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
@@ -64,12 +64,28 @@ bool shortCalls(const GameKind &kind, const GameSetup &setup)
 
 } // namespace
 
-HallDisplay::HallDisplay(QWidget *parent) : QWidget(parent, Qt::Window), currentLook(hallLookNamed(prefModule.HallLook))
+HallDisplay::HallDisplay(std::shared_ptr<GamePlay> shown, QWidget *parent)
+    : QWidget(parent, Qt::Window), play(std::move(shown)), currentLook(hallLookNamed(prefModule.HallLook))
 {
     setWindowTitle(QStringLiteral("Hall Display"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(640, 360);
     layOut();
+    connect(play.get(), &GamePlay::changed, this, &HallDisplay::follow);
+    follow();
+}
+
+HallDisplay::~HallDisplay() = default;
+
+void HallDisplay::follow()
+{
+    showGame(play->game());
+    // Asked anew at every change, never kept from the one before: a confirmed winner's verdict stays.
+    const std::optional<Verdict> claim = play->verdictOf(play->roomClaim());
+    if (claim)
+        showCheck(cardNumberText(claim->claim.card), roomVerdict(play->game(), *claim));
+    else
+        showCheck(QString(), QString());
 }
 
 void HallDisplay::open(const QRect &callerFrame)
@@ -100,14 +116,12 @@ void HallDisplay::showGame(const Game &next)
     const bool withTraditional = prefModule.TraditionalCalls && hasTraditionalCalls(next.setup);
     const bool captionChanged = withTraditional != traditional;
     game = next;
+    called = CalledSet(game.calls);
     traditional = withTraditional;
     if (newGame || captionChanged) {
         checkedCard.clear();
         verdict.clear();
-        QString ignored; // a picture gone is shown by its name
-        pictures = game.kind().entrySource() == EntrySource::PictureFolder
-            ? loadGamePictures(game.setup, PictureSide, &ignored)
-            : QList<QImage>();
+        pictures = GamePictures::of(game.code, game.setup); // a picture gone is shown by its name
         layOut();
     } else {
         composeTexts();
@@ -125,7 +139,7 @@ void HallDisplay::showCheck(const QString &card, const QString &shownVerdict)
 
 bool HallDisplay::pictured() const
 {
-    return !game.calls.isEmpty() && !pictures.value(game.calls.last() - 1).isNull();
+    return !game.calls.isEmpty() && pictures && pictures->has(game.calls.last());
 }
 
 void HallDisplay::layOut()
@@ -139,7 +153,7 @@ void HallDisplay::layOut()
         longest = std::max(longest, row.calls.size());
     const int columns = int(longest) + (labelled ? 1 : 0);
     const bool square = shortCalls(kind, game.setup);
-    parts = hallLayout(size(), !pictures.isEmpty() || traditional, QSize(columns, int(rows.size())), square);
+    parts = hallLayout(size(), pictures || traditional, QSize(columns, int(rows.size())), square);
     const QList<QRectF> places = boardCells(parts.board, columns, int(rows.size()), square);
     board.clear();
     for (qsizetype row = 0; row < rows.size(); ++row) {
@@ -263,8 +277,10 @@ void HallDisplay::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.fillRect(rect(), colours.background);
-    if (pictured())
-        SheetPainter::paintPictureIn(painter, parts.latest, pictures.value(game.calls.last() - 1));
+    if (pictured()) {
+        const int side = int(std::ceil(std::max(parts.latest.width(), parts.latest.height()) * devicePixelRatioF()));
+        SheetPainter::paintPictureIn(painter, parts.latest, pictures->picture(game.calls.last(), side));
+    }
     painter.setPen(colours.text);
     for (const Text &text : headings) {
         painter.setFont(text.font);
@@ -286,9 +302,9 @@ void HallDisplay::paintBoard(QPainter &painter, const HallColours &colours) cons
             painter.drawText(cell.text.box, cell.text.flags, cell.text.text);
             continue;
         }
-        const bool called = game.calls.contains(cell.call);
+        const bool lit = called.contains(cell.call);
         const BoardCellShape &shape = cell.shape;
-        if (called) {
+        if (lit) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(cell.call == latest ? colours.latestFill : colours.calledFill);
         } else {
@@ -305,9 +321,9 @@ void HallDisplay::paintBoard(QPainter &painter, const HallColours &colours) cons
                                     shape.radius - half);
         }
         // The bold font fits the box; an uncalled call in the regular weight is no wider.
-        font.setBold(called);
+        font.setBold(lit);
         painter.setFont(font);
-        painter.setPen(!called ? colours.uncalled : cell.call == latest ? colours.latestText : colours.calledText);
+        painter.setPen(!lit ? colours.uncalled : cell.call == latest ? colours.latestText : colours.calledText);
         painter.drawText(cell.text.box, cell.text.flags, cell.text.text);
     }
 }
@@ -353,13 +369,18 @@ void HallDisplay::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-HallDisplay *toggleHallDisplay(QWidget *caller)
+HallDisplay *openHallDisplay()
 {
-    if (openDisplay && openDisplay->isVisible()) {
-        openDisplay->close();
+    return openDisplay && openDisplay->isVisible() ? openDisplay.data() : nullptr;
+}
+
+HallDisplay *toggleHallDisplay(std::shared_ptr<GamePlay> play, QWidget *caller)
+{
+    if (HallDisplay *open = openHallDisplay()) {
+        open->close();
         return nullptr;
     }
-    auto *display = new HallDisplay(caller);
+    auto *display = new HallDisplay(std::move(play));
     display->setAttribute(Qt::WA_DeleteOnClose);
     display->setAttribute(Qt::WA_ShowWithoutActivating); // the Caller keeps the keys
     openDisplay = display;

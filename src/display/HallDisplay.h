@@ -1,20 +1,27 @@
 #pragma once
 // The hall display: the game being called, for a whole room on a projector or a television. It follows the
-// Caller (showGame and showCheck after every change there) and lays itself out anew for any window size.
+// game in play, not the Caller: it stays right with the Caller closed and opened again, and keeps the game in
+// play while it is open. It lays itself out anew for any window size.
 
+#include "cards/CalledSet.h"
 #include "display/HallLayout.h"
 #include "display/HallLook.h"
 #include "game/Game.h"
 
 #include <QFont>
-#include <QImage>
 #include <QWidget>
+
+#include <memory>
+
+class GamePictures;
+class GamePlay;
 
 class HallDisplay : public QWidget
 {
     Q_OBJECT
 public:
-    explicit HallDisplay(QWidget *parent = nullptr);
+    explicit HallDisplay(std::shared_ptr<GamePlay> play, QWidget *parent = nullptr);
+    ~HallDisplay() override;
 
     // Shows it beside the Caller standing at `callerFrame`: full screen on another screen, or as a window.
     void open(const QRect &callerFrame);
@@ -40,6 +47,9 @@ signals:
     void lookChanged(HallLook look);
 
 public slots:
+    // Shows the game in play as it stands now: after every change of it, and after a setting it shows (the
+    // traditional calls) changed.
+    void follow();
     void showGame(const Game &game);
     // `card` ("12-3") being checked, and its verdict once given; both empty when no check is shown, and then
     // the winners of the game stand in its place.
@@ -65,9 +75,11 @@ private:
     QString checkLine() const; // the check, its verdict or else the winners
     void paintBoard(QPainter &painter, const HallColours &colours) const;
 
+    std::shared_ptr<GamePlay> play;
     Game game;
-    QList<QImage> pictures;
-    bool traditional = false; // the latest call's traditional call under it
+    CalledSet called;                       // the game's calls, asked by every cell of the board
+    std::shared_ptr<GamePictures> pictures; // a picture game's, shared with the Caller
+    bool traditional = false;               // the latest call's traditional call under it
     QString checkedCard;
     QString verdict;
     HallLook currentLook;
@@ -76,6 +88,8 @@ private:
     QList<Text> headings;
 };
 
-// Opens the hall display beside `caller`, or closes it when it is open. Returns the display opened; nullptr
-// when it was closed.
-HallDisplay *toggleHallDisplay(QWidget *caller);
+// Opens the hall display on `play` beside `caller`, or closes it when it is open. Returns the display opened;
+// nullptr when it was closed. It is a window of its own: the Caller may close while it stays.
+HallDisplay *toggleHallDisplay(std::shared_ptr<GamePlay> play, QWidget *caller);
+// The hall display open now; nullptr when none is.
+HallDisplay *openHallDisplay();

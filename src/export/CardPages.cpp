@@ -1,6 +1,7 @@
 #include "export/CardPages.h"
 
 #include "BuildInfo.h"
+#include "cards/CheckCode.h"
 #include "cards/EntryList.h"
 #include "export/CallSheet.h"
 #include "sheet/CellText.h"
@@ -164,8 +165,8 @@ QPageLayout::Orientation CardPages::orientation() const
     return plan.size.width() > plan.size.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-void CardPages::paintPage(QPainter &painter, const QString &code, const QList<QList<Card>> &sheets,
-                          int firstNumber) const
+void CardPages::paintPage(QPainter &painter, const QString &code, const QByteArray &secret,
+                          const QList<QList<Card>> &sheets, int firstNumber) const
 {
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -182,7 +183,8 @@ void CardPages::paintPage(QPainter &painter, const QString &code, const QList<QL
     painter.setPen(Qt::black);
     for (qsizetype card = 0; card < cards.size() && card < plan.cards.size(); ++card) {
         paintCard(painter, cards[card], plan.cards[card]);
-        drawSmallPrint(painter, plan.cards[card].number, Qt::AlignLeft, cardNumberText({firstNumber, int(card) + 1}));
+        drawSmallPrint(painter, plan.cards[card].number, Qt::AlignLeft,
+                       printedCardNumber(secret, {firstNumber, int(card) + 1}));
     }
     for (const QRectF &footer : plan.footers) {
         drawSmallPrint(painter, footer, Qt::AlignLeft, QString::fromUtf8(PublisherWebAddress));

@@ -44,7 +44,7 @@ public:
 
     QSizeF contentSize() const override { return plan.size; }
     QPageLayout::Orientation orientation() const override;
-    void paintPage(QPainter &painter, const QString &code, const QList<QList<Card>> &sheets,
+    void paintPage(QPainter &painter, const QString &code, const QByteArray &secret, const QList<QList<Card>> &sheets,
                    int firstNumber) const override;
     QString problem() const override;
     int callSheetPages() const override;

@@ -52,6 +52,7 @@ void exportFromMenu(QWidget *parent)
 
     QString error;
     bool written = false;
+    SheetsInMaking making(&sheets);
     {
         PageProgress progress(parent, QStringLiteral("Exporting sheets..."), sheets.count);
         written = exportSheets(file, sheets, currentLook(), std::ref(progress), &error);
@@ -60,7 +61,7 @@ void exportFromMenu(QWidget *parent)
         outside().message(parent, error);
         return;
     }
-    const QString unrecorded = recordSheetsMade(sheets, outside().now());
+    const QString unrecorded = making.made(outside().now());
     const QString where = quotablePath(file);
     const QString done = sheets.count == 1
         ? QStringLiteral("Game %1: sheet %2 written to \"%3\".").arg(sheets.code).arg(sheets.first).arg(where)

@@ -1,5 +1,6 @@
 #include "export/GamePages.h"
 
+#include "cards/CheckCode.h"
 #include "cards/Dealing.h"
 #include "export/CardPages.h"
 #include "export/TicketPages.h"
@@ -29,7 +30,7 @@ void drawSmallPrint(QPainter &painter, int x, int y, const QString &text, bool r
     painter.drawText(QPoint(start, y), text);
 }
 
-void paintGameMarks(QPainter &painter, const QString &code, int number)
+void paintGameMarks(QPainter &painter, const QString &code, const QByteArray &secret, int number)
 {
     painter.save();
     painter.setPen(Qt::black);
@@ -38,7 +39,7 @@ void paintGameMarks(QPainter &painter, const QString &code, int number)
         const QPoint origin = Sheet::CardOrigins[card];
         const bool right = Sheet::cardSide(card) == 1;
         drawSmallPrint(painter, origin.x() + (right ? CardWidth : 0), origin.y() + CardHeight + CardNumberDrop,
-                       cardNumberText({number, card + 1}), right);
+                       printedCardNumber(secret, {number, card + 1}), right);
     }
     painter.setFont(SheetPainter::textFont(LabelPixelSize));
     drawSmallPrint(painter, Sheet::CardOrigins[3].x() + CardWidth, LabelBaseline, gamePageLabel(code, number), true);
@@ -63,10 +64,11 @@ QTransform pagePlacement(const QPaintDevice &device, qreal marginMm, const QSize
     return placement;
 }
 
-void paintGamePage(QPainter &painter, const SheetLook &look, const BingoSheet &sheet, const QString &code, int number)
+void paintGamePage(QPainter &painter, const SheetLook &look, const BingoSheet &sheet, const QString &code,
+                   const QByteArray &secret, int number)
 {
     SheetPainter::paintSheet(painter, look, sheet);
-    paintGameMarks(painter, code, number);
+    paintGameMarks(painter, code, secret, number);
 }
 
 namespace {
@@ -77,13 +79,13 @@ class FourCardSheet final : public PageLayout
 public:
     explicit FourCardSheet(const SheetLook &look) : look(look) {}
     QSizeF contentSize() const override { return QSizeF(Sheet::Width, Sheet::Height); }
-    void paintPage(QPainter &painter, const QString &code, const QList<QList<Card>> &sheets,
+    void paintPage(QPainter &painter, const QString &code, const QByteArray &secret, const QList<QList<Card>> &sheets,
                    int firstNumber) const override
     {
         BingoSheet sheet;
         for (int card = 0; card < 4; ++card)
             sheet.cards[card] = bingoCard(sheets.front().at(card));
-        paintGamePage(painter, look, sheet, code, firstNumber);
+        paintGamePage(painter, look, sheet, code, secret, firstNumber);
     }
 
 private:
@@ -117,7 +119,7 @@ bool paintGameSheets(QPainter &painter, QPagedPaintDevice &device, qreal marginM
         for (int i = 0; i < layout.sheetsPerPage() && done + i < sheets.count; ++i)
             page << dealer->nextSheet();
         painter.setTransform(placement);
-        layout.paintPage(painter, sheets.code, page, sheets.first + done);
+        layout.paintPage(painter, sheets.code, sheets.secret, page, sheets.first + done);
         done += int(page.size());
         if (sheetsDone && !sheetsDone(done))
             return false;

@@ -25,9 +25,10 @@ public:
     virtual QPageLayout::Orientation orientation() const { return QPageLayout::Portrait; }
     // Sheets (of cards, or strips of tickets) on one page.
     virtual int sheetsPerPage() const { return 1; }
-    // One page: `sheets`, the first of them numbered `firstNumber`, in content units.
-    virtual void paintPage(QPainter &painter, const QString &code, const QList<QList<Card>> &sheets,
-                           int firstNumber) const = 0;
+    // One page: `sheets`, the first of them numbered `firstNumber`, in content units, each card's number with
+    // its check code from the game's `secret` (see printedCardNumber()).
+    virtual void paintPage(QPainter &painter, const QString &code, const QByteArray &secret,
+                           const QList<QList<Card>> &sheets, int firstNumber) const = 0;
     // Why the pages cannot be made, for the user (an entry too long for its cell, a picture gone since the game
     // was made); empty when they can. Asked before anything is written.
     virtual QString problem() const { return {}; }
@@ -46,8 +47,9 @@ QString gamePageLabel(const QString &code, int sheet);
 QTransform pagePlacement(const QPaintDevice &device, qreal marginMm, const QSizeF &size);
 
 // Sheet `number` of a game of four 75-ball cards a page, in sheet coordinates: the sheet, its game and sheet
-// number, and each card's number near its bottom left corner.
-void paintGamePage(QPainter &painter, const SheetLook &look, const BingoSheet &sheet, const QString &code, int number);
+// number, and each card's number and check code near its bottom outer corner.
+void paintGamePage(QPainter &painter, const SheetLook &look, const BingoSheet &sheet, const QString &code,
+                   const QByteArray &secret, int number);
 
 // Deals the game's sheets and paints them onto `device`, which `painter` is painting on, `layout`'s pages
 // placed inside a margin of `marginMm`, the call sheet's pages after them when `sheets` asks for it. `sheetsDone` is told the sheets finished after each page and may

@@ -32,6 +32,7 @@ void printSheetsFromMenu(QWidget *parent)
     if (!outside().printDialog(printer))
         return;
 
+    SheetsInMaking making(&sheets);
     QPainter painter;
     if (!painter.begin(&printer)) {
         outside().message(parent, notStartedMessage(What, printer));
@@ -52,6 +53,6 @@ void printSheetsFromMenu(QWidget *parent)
         outside().message(parent, failure);
         return;
     }
-    if (const QString unrecorded = recordSheetsMade(sheets, outside().now()); !unrecorded.isEmpty())
+    if (const QString unrecorded = making.made(outside().now()); !unrecorded.isEmpty())
         outside().message(parent, QStringLiteral("The sheets were printed. ") + unrecorded);
 }

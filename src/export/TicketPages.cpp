@@ -1,6 +1,7 @@
 #include "export/TicketPages.h"
 
 #include "BuildInfo.h"
+#include "cards/CheckCode.h"
 #include "sheet/SheetGeometry.h"
 
 #include <QGlyphRun>
@@ -65,19 +66,20 @@ public:
     }
     int sheetsPerPage() const override { return strips; }
 
-    void paintPage(QPainter &painter, const QString &code, const QList<QList<Card>> &sheets,
+    void paintPage(QPainter &painter, const QString &code, const QByteArray &secret, const QList<QList<Card>> &sheets,
                    int firstNumber) const override
     {
         for (qsizetype i = 0; i < sheets.size(); ++i) {
             painter.save();
             painter.translate(i * StripPage::Width, 0);
-            paintStrip(painter, code, sheets[i], firstNumber + int(i));
+            paintStrip(painter, code, secret, sheets[i], firstNumber + int(i));
             painter.restore();
         }
     }
 
 private:
-    void paintStrip(QPainter &painter, const QString &code, const QList<Card> &tickets, int number) const
+    void paintStrip(QPainter &painter, const QString &code, const QByteArray &secret, const QList<Card> &tickets,
+                    int number) const
     {
         painter.setClipRect(QRect(0, 0, StripPage::Width, StripPage::Height));
         SheetPainter::paintBackdrop(painter, look.backdrop);
@@ -122,7 +124,7 @@ private:
         painter.setFont(SheetPainter::textFont(SmallPrintPixelSize));
         for (qsizetype ticket = 0; ticket < tickets.size(); ++ticket)
             painter.drawText(QPoint(TicketLeft, ticketTop(int(ticket)) + StripPage::TicketHeight + TicketNumberDrop),
-                             cardNumberText({number, int(ticket) + 1}));
+                             printedCardNumber(secret, {number, int(ticket) + 1}));
         const QString game = label.arg(code).arg(number);
         painter.drawText(
             QPointF(TicketLeft + StripPage::TicketWidth - painter.fontMetrics().horizontalAdvance(game), LabelBaseline),

@@ -22,6 +22,9 @@ struct Winner {
 struct Game {
     QString code;
     GameSetup setup;
+    // The random secret its cards' check codes come from, made with the game and never changed; none in a game
+    // made before check codes, whose cards have none.
+    QByteArray secret;
     SheetRanges made; // the sheets exported or printed; none when not known (a game kept before they were)
     QDateTime firstMade;
     QDateTime lastMade;

@@ -84,6 +84,8 @@ SaveResult saveGame(const QString &path, const Game &game)
                       QStringLiteral("grid %1").arg(setup.gridSize),
                       QStringLiteral("free-centre ") + yesNo(setup.freeCentre, "yes", "no"),
                       QStringLiteral("per-page %1").arg(setup.perPage)};
+    if (!game.secret.isEmpty())
+        lines << QStringLiteral("secret ") + QString::fromLatin1(game.secret.toHex());
     for (const QString &entry : setup.entries)
         lines << QStringLiteral("entry ") + entry;
     if (!setup.pictureFolder.isEmpty())

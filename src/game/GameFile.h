@@ -5,6 +5,7 @@
 //   #grid 5
 //   #free-centre yes
 //   #per-page 4
+//   #secret 3f2a...9c01                 the game's own, behind its cards' check codes; none in a game made before
 //   #entry banana split                 own words and pictures: one line an entry, in the list's order
 //   #picture-folder /home/ann/pictures  own pictures: the folder, and each picture's sha256 and file name
 //   #picture 9f86d081...0a08 banana.png

@@ -181,6 +181,14 @@ bool readSetup(const Directives &directives, GameSetup *setup, QString *error)
 
 bool readHistory(const Directives &directives, Game *game, QString *error)
 {
+    if (const auto secret = single(directives, QStringLiteral("secret"))) {
+        static const QRegularExpression secretForm(QStringLiteral("^(?:[0-9a-fA-F]{2}){16,64}$"));
+        if (!secretForm.match(*secret).hasMatch()) {
+            *error = QStringLiteral("its secret %1 is not 16 to 64 bytes in hexadecimal.").arg(quoted(*secret));
+            return false;
+        }
+        game->secret = QByteArray::fromHex(secret->toLatin1());
+    }
     const QString made = single(directives, QStringLiteral("made")).value_or(QString());
     if (!made.isEmpty() && !readSheetRanges(made, &game->made)) {
         *error = QStringLiteral("its sheets made %1 are not sheet numbers as in 1-40,45-50.").arg(quoted(made));

@@ -1,5 +1,6 @@
 #include "game/GameLibrary.h"
 
+#include "cards/CheckCode.h"
 #include "cards/GameCode.h"
 #include "game/GameLocks.h"
 #include "text/QuotedText.h"
@@ -242,6 +243,39 @@ bool dealsSameCards(const GameSetup &a, const GameSetup &b)
     return dealingPart(a) == dealingPart(b);
 }
 
+QByteArray secretForSheets(const QString &code, const GameSetup &setup, bool *fileMade)
+{
+    *fileMade = false;
+    takeOverOldFiles();
+    const QString path = savedGamePath(code);
+    if (path.isEmpty())
+        return {};
+    const SaveLock lock(path);
+    if (!lock.locked())
+        return {};
+    SavedGame saved = readSaved(path, code);
+    if (saved.state == GameLoad::Loaded)
+        return dealsSameCards(saved.game.setup, setup) ? saved.game.secret : QByteArray();
+    if (saved.state != GameLoad::NoGame)
+        return {};
+    Game game = newGame(code, setup);
+    game.secret = newGameSecret();
+    *fileMade = saveGame(path, game).saved();
+    return *fileMade ? game.secret : QByteArray();
+}
+
+void forgetUnmadeGame(const QString &code)
+{
+    const QString path = savedGamePath(code);
+    const SaveLock lock(path);
+    Game game;
+    QString ignored;
+    // Every other save tells when it changed the game.
+    if (lock.locked() && loadGame(path, &game, &ignored) == GameLoad::Loaded && !game.changed.isValid()
+        && game.made.isEmpty() && game.calls.isEmpty())
+        QFile::remove(path);
+}
+
 bool recordPrintedSheets(const PrintedSheets &sheets, const QDateTime &now, QString *error)
 {
     takeOverOldFiles();
@@ -260,6 +294,7 @@ bool recordPrintedSheets(const PrintedSheets &sheets, const QDateTime &now, QStr
     switch (saved.state) {
     case GameLoad::NoGame:
         game = newGame(sheets.code, sheets.setup);
+        game.secret = sheets.secret;
         break;
     case GameLoad::Loaded:
         if (!dealsSameCards(game.setup, sheets.setup)) {
@@ -292,6 +327,7 @@ SaveResult keepGame(Game *game, const QDateTime &now)
         game->made = onDisk.made;
         game->firstMade = onDisk.firstMade;
         game->lastMade = onDisk.lastMade;
+        game->secret = onDisk.secret;
     }
     game->changed = now;
     return saveGame(path, *game);

@@ -40,19 +40,30 @@ struct PrintedSheets {
     GameSetup setup;
     int first = 1;
     int count = 1;
+    QByteArray secret{}; // the secret their check codes came from; none when they carry no codes
 };
 
 // True when `a` and `b` deal and number the same cards under one code: they differ at most in how the cards
 // are laid out on a page (strips a page, the pictures' names under them, where the pictures' folder is).
 bool dealsSameCards(const GameSetup &a, const GameSetup &b);
 
-// Records in their game's file that `sheets` were made at `now`, making the file the first time. Sheets dealt
-// otherwise than the game's are refused. False when they could not be recorded, `error` saying why (ending in
-// a full stop).
+// The secret behind the check codes of sheets about to be made of the game `code` dealt with `setup`: the one its
+// file keeps or, for a game without a file, a fresh one in a new file made now, so that it is kept before any
+// sheet carries it (`fileMade` says so). Empty when the game has none (it was made before check codes), deals
+// other cards, or its file cannot be read or made: those sheets carry no codes.
+QByteArray secretForSheets(const QString &code, const GameSetup &setup, bool *fileMade);
+
+// Takes away the file of the game `code` while nothing is recorded in it yet: the file secretForSheets() made
+// for sheets that were not made after all.
+void forgetUnmadeGame(const QString &code);
+
+// Records in their game's file that `sheets` were made at `now`, making the file with their secret the first
+// time. Sheets dealt otherwise than the game's are refused. False when they could not be recorded, `error`
+// saying why (ending in a full stop).
 bool recordPrintedSheets(const PrintedSheets &sheets, const QDateTime &now, QString *error);
 
 // Saves the game the Caller plays, changed at `now`, first taking into it the sheets its file says were made
-// (an export may have added some meanwhile).
+// and the secret their check codes came from (an export may have added some, or made the file, meanwhile).
 SaveResult keepGame(Game *game, const QDateTime &now);
 
 // Moves a damaged file aside in its folder under a name that says so: "ABC234-damaged-2026-12-13.txt". The

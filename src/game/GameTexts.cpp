@@ -4,14 +4,10 @@
 
 #include <QLocale>
 
-namespace {
-
 QString capitalised(const QString &word)
 {
     return word.left(1).toUpper() + word.mid(1);
 }
-
-} // namespace
 
 QString gameSummary(const Game &game)
 {

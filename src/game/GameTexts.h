@@ -7,6 +7,9 @@
 #include <QDateTime>
 #include <QString>
 
+// "Card" of "card": a noun that begins a sentence.
+QString capitalised(const QString &word);
+
 // "Game ABC234\nPattern Any line (line)\n3 calls: B12 I22 N40\n": what `quillbrook --calls` prints, with
 // gonePatternNote() after the pattern when there is one.
 QString gameSummary(const Game &game);

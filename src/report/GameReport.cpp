@@ -186,12 +186,6 @@ QString playedText(const Game &game)
     return played.join(QStringLiteral("; "));
 }
 
-// "Card" for "card".
-QString capitalised(const QString &noun)
-{
-    return noun.at(0).toUpper() + noun.mid(1);
-}
-
 bool paintReport(ReportPages &pages, const Game &game)
 {
     const QFont title = reportFont(18, true);

@@ -9,6 +9,7 @@
 #include "caller/LatestCall.h"
 #include "display/HallDisplay.h"
 #include "game/GameLibrary.h"
+#include "play/GamePlay.h"
 #include "prefs/PrefModule.h"
 
 #include "CallerGames.h"
@@ -197,10 +198,10 @@ void CallerKindsTest::playsEveryKind()
     // Confirmed, the winner is kept with the game and listed.
     auto *confirm = child<QPushButton>(window, QStringLiteral("Confirm Winner"));
     QVERIFY(confirm->isEnabled());
-    QSignalSpy confirmed(window, &CallerWindow::winnerConfirmed);
+    QSignalSpy confirmed(&window->gamePlay(), &GamePlay::winnerConfirmed);
     QTest::mouseClick(confirm, Qt::LeftButton);
     QCOMPARE(confirmed.size(), 1);
-    QCOMPARE(confirmed[0][0].toString(), QStringLiteral("1-1"));
+    QCOMPARE(confirmed[0][2].value<Winner>().card, (CardNumber{1, 1}));
     const QString pattern = window->currentGame().currentPattern().cliName;
     QCOMPARE(keptGame().winners, (QList<Winner>{{{1, 1}, pattern, completeAt, fake->clock}}));
     auto *winners = window->findChild<QListWidget *>();
@@ -253,7 +254,7 @@ void CallerKindsTest::traditionalCalls()
     QVERIFY(!traditional->isChecked()); // off unless asked for
     QVERIFY(!child<QLabel>(window, QStringLiteral("Two little ducks")));
     window->toggleHallDisplay(); // the room sees it too
-    auto *display = window->findChild<HallDisplay *>();
+    HallDisplay *display = openHallDisplay();
     QVERIFY(display);
     QVERIFY(!hallShows(display, QStringLiteral("Two little ducks, 22")));
     traditional->click();

@@ -11,6 +11,7 @@
 #include "cards/GameCode.h"
 #include "game/GameLibrary.h"
 #include "game/GameOwnership.h"
+#include "play/GamePlay.h"
 
 #include "CallerParts.h"
 #include "support/FakeOutside.h"
@@ -80,6 +81,7 @@ private slots:
     void mistypedCodeIsAskedAgain();
     void callsAndUndoAreSavedAtOnce();
     void restartGoesOnWithTheSavedGame();
+    void reopenedAtOnceGoesOnWithTheGame();
     void opensTheGamePrintedLast();
     void newGameOffersTheNewestPrintedGame();
     void newGameKeepsThePlayedGame();
@@ -243,6 +245,23 @@ void CallerWindowTest::restartGoesOnWithTheSavedGame()
     QCOMPARE(window->findChild<QComboBox *>()->currentText(), QStringLiteral("Outside edge"));
     window->callNext();
     QCOMPARE(keptGame().calls.first(3), calls);
+}
+
+void CallerWindowTest::reopenedAtOnceGoesOnWithTheGame()
+{
+    CallerWindow *window = open();
+    window->callNext();
+    const QList<int> calls = window->currentGame().calls;
+    // Opened again before the closed window is gone: the game in play is the same, still played here.
+    window->close();
+    window = showCaller();
+    QVERIFY(window && window->playsGame());
+    QCOMPARE(window->currentGame().calls, calls);
+    window->callNext();
+    QCOMPARE(keptGame().calls.size(), 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window->playsGame());
+    QVERIFY(!GameOwnership(savedGamePath(QStringLiteral("ABC234"))).owned());
 }
 
 void CallerWindowTest::opensTheGamePrintedLast()
@@ -620,7 +639,8 @@ void CallerWindowTest::followerTakesOverWhenItsOwnerDies()
     window->callNext();
     QCOMPARE(keptGame().calls.size(), 1);
     // A window opened now follows the one that took over.
-    CallerWindow another(savedGame(QStringLiteral("ABC234")).game);
+    CallerWindow another(std::make_shared<GamePlay>([this] { return fake->clock; }),
+                         savedGame(QStringLiteral("ABC234")).game);
     QVERIFY(!another.playsGame());
 }
 

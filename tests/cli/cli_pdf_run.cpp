@@ -1,6 +1,7 @@
 #include "support/Pdf.h"
 
 #include "BuildInfo.h"
+#include "cards/CheckCode.h"
 #include "support/FileSizeLimit.h"
 #include "support/Files.h"
 #include "support/ProgramRun.h"
@@ -32,6 +33,16 @@ QByteArray sheetsMade(const QString &configHome, const QString &code)
     for (const QByteArray &line : file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>())
         if (line.startsWith("#made "))
             return line.mid(6);
+    return {};
+}
+
+// The secret the game `code`'s file keeps with this config folder; empty when none.
+QByteArray secretKept(const QString &configHome, const QString &code)
+{
+    QFile file(dataHomeBeside(configHome) + QStringLiteral("/quillbrook/games/%1.txt").arg(code));
+    for (const QByteArray &line : file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>())
+        if (line.startsWith("#secret "))
+            return QByteArray::fromHex(line.mid(8));
     return {};
 }
 
@@ -88,6 +99,9 @@ private slots:
     void exportUsesTheSavedSettingsAndLeavesThemAlone();
     void exportWithoutPreferenceFileCreatesNone();
     void exportWithoutGameMakesANewOne();
+    void cardsCarryTheCheckCodesOfTheirGame_data();
+    void cardsCarryTheCheckCodesOfTheirGame();
+    void gameMadeBeforeCheckCodesPrintsNone();
     void exportLeavesALinkedGameFileAlone();
     void fileNameCannotRewriteTheTerminal();
     void stripsAreCountedAsStrips();
@@ -211,6 +225,8 @@ void CliPdfRunTest::unwritableFileExitsWithOne()
              QStringLiteral("quillbrook: The sheets could not be written to \"%1\": %2")
                  .arg(QDir::toNativeSeparators(file), told));
     QCOMPARE(kindAt(file), kind);
+    // The game's file made for the sheets is taken away again: no sheet of it was made.
+    QCOMPARE(QFileInfo::exists(dataHomeBeside(configHome) + QStringLiteral("/quillbrook/games/ABC234.txt")), fullDisk);
     if (standing == Standing::LinkToFile) {
         QFile target(linked);
         QVERIFY(target.open(QIODevice::ReadOnly));
@@ -283,6 +299,58 @@ void CliPdfRunTest::exportWithoutGameMakesANewOne()
     const ProgramRun again = runProgram({QStringLiteral("--export"), file, QStringLiteral("--sheets=1")}, configHome);
     QCOMPARE(again.exitCode, 0);
     QVERIFY2(!again.out.startsWith(QStringLiteral("Game %1:").arg(code)), qPrintable(again.out));
+}
+
+void CliPdfRunTest::cardsCarryTheCheckCodesOfTheirGame_data()
+{
+    QTest::addColumn<QStringList>("kind");
+    QTest::addColumn<int>("cards"); // a sheet's
+    QTest::newRow("75 balls") << QStringList() << 4;
+    QTest::newRow("90 balls") << QStringList{QStringLiteral("--balls"), QStringLiteral("90")} << 6;
+}
+
+void CliPdfRunTest::cardsCarryTheCheckCodesOfTheirGame()
+{
+    QFETCH(QStringList, kind);
+    QFETCH(int, cards);
+    const QString file = dir.filePath(QStringLiteral("codes.pdf"));
+    const ProgramRun run =
+        runProgram(QStringList{QStringLiteral("--export"), file, QStringLiteral("--sheets=2")} + kind, configHome);
+    QCOMPARE(run.exitCode, 0);
+    const QString code = run.out.mid(5, 6);
+    const QByteArray secret = secretKept(configHome, code);
+    QCOMPARE(secret.size(), 32);
+    QStringList pages = pageTexts(file);
+    QCOMPARE(pages.size(), 2);
+    for (int sheet = 1; sheet <= 2; ++sheet)
+        for (int card = 1; card <= cards; ++card)
+            QVERIFY2(pages[sheet - 1].contains(printedCardNumber(secret, {sheet, card})), qPrintable(pages[sheet - 1]));
+
+    // More sheets of the game next week carry codes of the same secret.
+    const ProgramRun more = runProgram(QStringList{QStringLiteral("--export"), file, QStringLiteral("--game"), code,
+                                                   QStringLiteral("--first=3"), QStringLiteral("--sheets=1")},
+                                       configHome);
+    QCOMPARE(more.exitCode, 0);
+    QCOMPARE(secretKept(configHome, code), secret);
+    pages = pageTexts(file);
+    for (int card = 1; card <= cards; ++card)
+        QVERIFY2(pages[0].contains(printedCardNumber(secret, {3, card})), qPrintable(pages[0]));
+}
+
+void CliPdfRunTest::gameMadeBeforeCheckCodesPrintsNone()
+{
+    const QString folder = dataHomeBeside(configHome) + QStringLiteral("/quillbrook/games");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeFile(folder + QStringLiteral("/WXYZ99.txt"), "#code WXYZ99\n#made 1-2\n#pattern line\n#calls \n"));
+    const QString file = dir.filePath(QStringLiteral("old game.pdf"));
+    const ProgramRun run =
+        runProgram({"--export", file, "--game", "WXYZ99", "--first", "3", "--sheets", "1"}, configHome);
+    QCOMPARE(run.exitCode, 0);
+    const QString page = pageTexts(file).value(0);
+    QVERIFY2(page.contains(QLatin1String("3-1")) && page.contains(QLatin1String("3-4")), qPrintable(page));
+    QCOMPARE(page.count(u'\u00b7'), 1); // the game's label's alone: no card has a code
+    QCOMPARE(sheetsMade(configHome, QStringLiteral("WXYZ99")), QByteArray("1-3"));
+    QCOMPARE(secretKept(configHome, QStringLiteral("WXYZ99")), QByteArray()); // nor made up for it
 }
 
 void CliPdfRunTest::exportLeavesALinkedGameFileAlone()

@@ -1,7 +1,8 @@
 // The hall display as the user meets it: opened from the Caller on the screen the Caller is not on (two
-// offscreen screens side by side), as a window on one screen, following every call, undo, new game and check,
-// laid out without overlap or a cut text from a projector's size to a television's, and readable from the back
-// of a hall in both looks, checked on its pixels.
+// offscreen screens side by side), as a window on one screen, following every call, undo, new game and check of
+// the game in play, staying with the Caller closed and opened again, keeping a confirmed winner's verdict, laid
+// out without overlap or a cut text from a projector's size to a television's, and readable from the back of a
+// hall in both looks, checked on its pixels.
 
 #include "caller/CallerWindow.h"
 #include "cards/TraditionalCalls.h"
@@ -10,6 +11,8 @@
 #include "display/HallLayout.h"
 #include "display/PatternPicture.h"
 #include "game/GameLibrary.h"
+#include "outside/Outside.h"
+#include "play/GamePlay.h"
 #include "prefs/PrefModule.h"
 #include "sheet/PictureFolder.h"
 
@@ -71,6 +74,26 @@ Game gameOf(GameKindId kind, const QList<int> &calls)
     game.code = QStringLiteral("HALL42");
     game.setup = setupOf(kind);
     game.calls = calls;
+    return game;
+}
+
+// A picture game of the pictures in `folder`, one of each colour, the second and third called; no pictures when
+// they cannot be written.
+const QList<QColor> PictureColours{Qt::red, Qt::green, Qt::blue, Qt::magenta, Qt::cyan, Qt::yellow, Qt::gray};
+Game pictureGame(const QString &folder)
+{
+    for (qsizetype at = 0; at < PictureColours.size(); ++at) {
+        QImage picture(120, 90, QImage::Format_RGB32);
+        picture.fill(PictureColours[at]);
+        if (!picture.save(QDir(folder).filePath(QStringLiteral("colour_%1.png").arg(at + 1))))
+            return {};
+    }
+    const PictureFolder pictures = readPictureFolder(folder);
+    Game game = gameOf(GameKindId::Pictures, {2, 3});
+    game.setup.gridSize = 3;
+    game.setup.entries = pictures.names;
+    game.setup.pictureFolder = folder;
+    game.setup.pictures = pictures.pictures;
     return game;
 }
 
@@ -158,6 +181,12 @@ QString textStarting(const HallDisplay *display, const QString &start)
     return {};
 }
 
+// A game in play that plays nothing: the display shows only what the test gives it.
+std::shared_ptr<GamePlay> idlePlay()
+{
+    return std::make_shared<GamePlay>([] { return outside().now(); });
+}
+
 QLineEdit *cardFieldOf(CallerWindow *caller)
 {
     for (QLineEdit *field : caller->findChildren<QLineEdit *>())
@@ -187,7 +216,8 @@ private slots:
     void opensAsAWindowOnOneScreen();
     void followsTheCaller();
     void showsTheVerdictThenTheWinners();
-    void keepsItsScreenWhenTheCallerCloses();
+    void keepsItsScreenAndGameWhenTheCallerCloses();
+    void verdictOfAConfirmedWinnerStays();
     void looksAreChosenInTheCallerToo();
     void fitsEverySize_data();
     void fitsEverySize();
@@ -196,6 +226,7 @@ private slots:
     void boardReadsFromTheBack_data();
     void boardReadsFromTheBack();
     void showsThePictureCalled();
+    void showsThePicturesTheCallerRead();
 
 private:
     CallerWindow *openCaller();
@@ -226,12 +257,9 @@ CallerWindow *DisplayWindowTest::openCaller()
     return showCaller();
 }
 
-HallDisplay *DisplayWindowTest::displayOf(CallerWindow *caller)
+HallDisplay *DisplayWindowTest::displayOf(CallerWindow *)
 {
-    for (HallDisplay *display : caller->findChildren<HallDisplay *>())
-        if (display->isVisible())
-            return display;
-    return nullptr;
+    return openHallDisplay();
 }
 
 void DisplayWindowTest::opensOnTheScreenTheCallerIsNotOn_data()
@@ -400,7 +428,7 @@ void DisplayWindowTest::showsTheVerdictThenTheWinners()
     QVERIFY(showsText(display, QStringLiteral("Winners: card 1-1 (Any line)")));
 }
 
-void DisplayWindowTest::keepsItsScreenWhenTheCallerCloses()
+void DisplayWindowTest::keepsItsScreenAndGameWhenTheCallerCloses()
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
     CallerWindow *caller = openCaller();
@@ -413,10 +441,60 @@ void DisplayWindowTest::keepsItsScreenWhenTheCallerCloses()
     QVERIFY(display);
     QTRY_COMPARE_WITH_TIMEOUT(display->screen(), screens[1], EventBound);
     QCOMPARE(prefModule.HallScreen, QString());
+    caller->callNext();
+    const Game played = caller->currentGame();
 
+    // The display follows the game in play, not the Caller: it stays, and the Caller opened again plays on.
     caller->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(display && display->isVisible());
+    QVERIFY(showsText(display, QStringLiteral("1 call")));
+    caller = showCaller();
+    QVERIFY(caller && caller->playsGame());
+    QCOMPARE(caller->currentGame(), played);
+    QCOMPARE(fake->textProposals.size(), 1); // no new game asked for
+    caller->callNext();
+    QVERIFY(showsText(display, QStringLiteral("2 calls")));
+    QVERIFY(showsText(display, kindOf(played.setup).callShown(played.setup, caller->currentGame().calls.last())));
+
+    // Closed, it keeps its screen for next time.
+    display->close();
     QTRY_VERIFY_WITH_TIMEOUT(!display || !display->isVisible(), EventBound);
     QCOMPARE(prefModule.HallScreen, screens[1]->name());
+}
+
+void DisplayWindowTest::verdictOfAConfirmedWinnerStays()
+{
+    // The game in play alone, no Caller: its calls complete card 1-1's top row.
+    Game saved = newGame(QStringLiteral("ABC234"), GameSetup());
+    const Card card = gameCard(saved.code, saved.setup, {1, 1});
+    for (int column = 0; column < card.grid.columns; ++column)
+        saved.calls << card.at(column, 0);
+    auto play = std::make_shared<GamePlay>([this] { return fake->clock; });
+    play->play(saved);
+    HallDisplay display(play);
+    display.resize(1280, 720);
+
+    const int claim = play->claim({1, 1}, QStringLiteral("Anna"));
+    QVERIFY(showsText(&display, QStringLiteral("Checking card 1-1")));
+    QVERIFY(play->confirm(claim));
+    QVERIFY(showsText(&display, QStringLiteral("Card 1-1 wins Any line.")));
+    QVERIFY(textStarting(&display, QStringLiteral("Checking")).isEmpty());
+
+    // Shown anew, for any reason, it says the same: the verdict, never the check before it.
+    play->ownPatternsChanged();
+    display.follow();
+    HallDisplay reopened(play);
+    reopened.resize(1280, 720);
+    for (const HallDisplay *shown : {&display, &reopened}) {
+        QVERIFY(showsText(shown, QStringLiteral("Card 1-1 wins Any line.")));
+        QVERIFY(textStarting(shown, QStringLiteral("Checking")).isEmpty());
+    }
+
+    // The next call ends the claim: the winners stand in its place.
+    QVERIFY(play->callNext());
+    QVERIFY(showsText(&display, QStringLiteral("Winners: card 1-1 (Any line)")));
+    QVERIFY(textStarting(&display, QStringLiteral("Card 1-1")).isEmpty());
 }
 
 void DisplayWindowTest::looksAreChosenInTheCallerToo()
@@ -479,7 +557,7 @@ void DisplayWindowTest::fitsEverySize()
     QFETCH(bool, stages);
     QFETCH(bool, traditional);
     prefModule.TraditionalCalls = traditional;
-    HallDisplay display;
+    HallDisplay display(idlePlay());
     display.resize(size);
     Game game = gameOf(setup.kind, calls);
     game.setup = setup;
@@ -578,7 +656,7 @@ void DisplayWindowTest::readableFromTheBack_data()
 void DisplayWindowTest::readableFromTheBack()
 {
     QFETCH(HallLook, look);
-    HallDisplay display;
+    HallDisplay display(idlePlay());
     display.setLook(look);
     display.resize(1280, 720);
     display.showGame(gameOf(GameKindId::Numbers75, {12, 40, 75}));
@@ -619,7 +697,7 @@ void DisplayWindowTest::boardReadsFromTheBack()
     QFETCH(GameSetup, setup);
     QFETCH(HallLook, look);
     QFETCH(QSize, size);
-    HallDisplay display;
+    HallDisplay display(idlePlay());
     display.setLook(look);
     display.resize(size);
     Game game = gameOf(setup.kind, {12, 40, 75});
@@ -659,26 +737,15 @@ void DisplayWindowTest::boardReadsFromTheBack()
 
 void DisplayWindowTest::showsThePictureCalled()
 {
-    const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::magenta, Qt::cyan, Qt::yellow, Qt::gray};
     QTemporaryDir folder;
-    for (qsizetype at = 0; at < colours.size(); ++at) {
-        QImage picture(120, 90, QImage::Format_RGB32);
-        picture.fill(colours[at]);
-        QVERIFY(picture.save(folder.filePath(QStringLiteral("colour_%1.png").arg(at + 1))));
-    }
-    const PictureFolder pictures = readPictureFolder(folder.path());
-    QCOMPARE(pictures.error, QString());
-    Game game = gameOf(GameKindId::Pictures, {2, 3});
-    game.setup.gridSize = 3;
-    game.setup.entries = pictures.names;
-    game.setup.pictureFolder = folder.path();
-    game.setup.pictures = pictures.pictures;
+    Game game = pictureGame(folder.path());
+    QVERIFY(!game.setup.pictures.isEmpty());
 
-    HallDisplay display;
+    HallDisplay display(idlePlay());
     display.resize(1280, 720);
     display.showGame(game);
     const QRect latest = display.layout().latest;
-    QCOMPARE(display.grab().toImage().pixelColor(latest.center()), colours[2]);
+    QCOMPARE(display.grab().toImage().pixelColor(latest.center()), PictureColours[2]);
     QVERIFY(showsText(&display, QStringLiteral("colour 3")));
     for (const HallDisplay::Text &text : display.texts()) {
         QVERIFY2(textFits(text.font, text.text, text.box.size(), text.flags), qPrintable(describe(text)));
@@ -686,7 +753,7 @@ void DisplayWindowTest::showsThePictureCalled()
     }
     game.calls.removeLast(); // an undo shows the picture before
     display.showGame(game);
-    QCOMPARE(display.grab().toImage().pixelColor(latest.center()), colours[1]);
+    QCOMPARE(display.grab().toImage().pixelColor(latest.center()), PictureColours[1]);
 
     // A picture gone from its folder is called by its name, written large.
     QVERIFY(QFile::remove(folder.filePath(QStringLiteral("colour_1.png"))));
@@ -697,6 +764,23 @@ void DisplayWindowTest::showsThePictureCalled()
     for (const HallDisplay::Text &text : display.texts())
         named = named || (text.text == u"colour 1" && text.box == QRectF(latest));
     QVERIFY(named);
+}
+
+void DisplayWindowTest::showsThePicturesTheCallerRead()
+{
+    QTemporaryDir folder;
+    const Game game = pictureGame(folder.path());
+    QVERIFY(!game.setup.pictures.isEmpty());
+    CallerWindow caller(game);
+    QCOMPARE(fake->messages, QStringList());
+    for (int picture = 1; picture <= int(PictureColours.size()); ++picture)
+        QVERIFY(QFile::remove(QDir(folder.path()).filePath(QStringLiteral("colour_%1.png").arg(picture))));
+
+    // Opened with the pictures gone from the disk, the display shows those the Caller read.
+    HallDisplay display;
+    display.resize(1280, 720);
+    display.showGame(caller.currentGame());
+    QCOMPARE(display.grab().toImage().pixelColor(display.layout().latest.center()), PictureColours[2]);
 }
 
 int main(int argc, char **argv)

@@ -5,6 +5,7 @@
 
 #include "SheetArea.h"
 
+#include "cards/CheckCode.h"
 #include "export/CardPages.h"
 #include "export/SheetExport.h"
 #include "sheet/FontCoverage.h"
@@ -23,6 +24,7 @@
 namespace {
 
 const QString Code = QStringLiteral("ABC234");
+const QByteArray Secret(32, 'w');
 
 // Entries hard to fit, and ones that fill a card's other cells.
 const QStringList Awkward{
@@ -156,7 +158,9 @@ void ExportCardPagesTest::everyWordStandsInsideItsCell()
     const GameSetup setup = gameOf(GameKindId::Words, size, perPage, filled(drawnHere(Awkward), 30));
     const QString file = dir.filePath(QStringLiteral("words-%1-%2.pdf").arg(size).arg(perPage));
     QString error;
-    QVERIFY2(exportSheets(file, {Code, 3, 2, setup}, SheetLook(), {}, &error), qPrintable(error));
+    SheetRange sheets(Code, 3, 2, setup);
+    sheets.secret = Secret;
+    QVERIFY2(exportSheets(file, sheets, SheetLook(), {}, &error), qPrintable(error));
 
     const CardPagePlan plan = cardPagePlan(kindOf(setup).grid(setup), size == 5, perPage);
     const QList<PdfPage> pages = Pdf::pages(file);
@@ -171,7 +175,7 @@ void ExportCardPagesTest::everyWordStandsInsideItsCell()
         QCOMPARE(cards.size(), plan.cards.size());
         for (qsizetype card = 0; card < cards.size(); ++card) {
             const CardPlace &place = plan.cards[card];
-            QCOMPARE(wordsIn(words, place.number), QStringList{cardNumberText({3 + page, int(card) + 1})});
+            QCOMPARE(wordsIn(words, place.number).join(u' '), printedCardNumber(Secret, {3 + page, int(card) + 1}));
             QCOMPARE(wordsIn(words, place.header).join(u' '), size == 5 ? QStringLiteral("B I N G O") : QString());
             for (qsizetype cell = 0; cell < place.cells.size(); ++cell) {
                 const QRectF &rect = place.cells[cell];
@@ -218,7 +222,9 @@ void ExportCardPagesTest::picturesStandWhereTheirCallsAre()
     setup.pictureNames = true;
     const QString file = dir.filePath(QStringLiteral("pictures.pdf"));
     QString error;
-    QVERIFY2(exportSheets(file, {Code, 1, 1, setup}, SheetLook(), {}, &error), qPrintable(error));
+    SheetRange sheets(Code, 1, 1, setup);
+    sheets.secret = Secret;
+    QVERIFY2(exportSheets(file, sheets, SheetLook(), {}, &error), qPrintable(error));
     QCOMPARE(Pdf::pageCount(file), 2);
 
     const CardPagePlan plan = cardPagePlan(squareGrid(3, false), false, 2);
@@ -236,6 +242,7 @@ void ExportCardPagesTest::picturesStandWhereTheirCallsAre()
             QVERIFY(near(colourAt(page, area.topLeft() + picture * scale), colours[call - 1]));
             QCOMPARE(wordsIn(words, rect).join(u' '), QStringLiteral("colour %1").arg(call));
         }
+        QCOMPARE(wordsIn(words, plan.cards[card].number).join(u' '), printedCardNumber(Secret, {1, int(card) + 1}));
     }
     // The call sheet shows a small copy of each.
     const QImage callSheet = Pdf::render(file, 2, 72);

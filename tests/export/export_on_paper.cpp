@@ -3,6 +3,7 @@
 
 #include "support/Pdf.h"
 
+#include "cards/CheckCode.h"
 #include "export/ExportMenu.h"
 #include "export/SheetExport.h"
 #include "export/SheetsPrint.h"
@@ -69,15 +70,20 @@ private slots:
         QCOMPARE(fake.calls, QStringList({"game-start", "print-dialog"}));
         QCOMPARE(fake.messages, QStringList());
 
+        // The game's file was made with its secret before the sheets were printed with its check codes.
+        SheetRange sheets(Code, 7, 2);
+        sheets.secret = savedGame(Code).game.secret;
+        QCOMPARE(sheets.secret.size(), GameSecretBytes);
         const QString exported = dir.filePath(QStringLiteral("exported.pdf"));
         QString error;
-        QVERIFY2(exportSheets(exported, {Code, 7, 2}, lookFromSettings(), {}, &error), qPrintable(error));
+        QVERIFY2(exportSheets(exported, sheets, lookFromSettings(), {}, &error), qPrintable(error));
         const QList<QStringList> printed = pageWords(fake.printToPdf);
         QCOMPARE(printed.size(), 2);
         QCOMPARE(printed, pageWords(exported));
         for (const char *word : {"ABC234", "Sheet", "8", "8-1", "8-2", "8-3", "8-4"})
             QVERIFY2(printed[1].contains(QLatin1String(word)), word);
         QVERIFY(Pdf::text(fake.printToPdf, 2).contains(QStringLiteral("Game ABC234 \u00b7 Sheet 8")));
+        QVERIFY(Pdf::text(fake.printToPdf, 2).contains(printedCardNumber(sheets.secret, {8, 3})));
         QVERIFY(!Pdf::fonts(fake.printToPdf).trimmed().isEmpty()); // text, not a picture of it
         QCOMPARE(savedGame(Code).game.made.text(), QStringLiteral("7-8"));
     }

@@ -1,5 +1,6 @@
 #include "SheetArea.h"
 
+#include "cards/CheckCode.h"
 #include "cards/GameCode.h"
 #include "cards/GameDealer.h"
 #include "export/ExportMenu.h"
@@ -138,6 +139,7 @@ private slots:
     void cleanup();
 
     void pagesCarryTitlesFooterAndTheGamesCards();
+    void pagesCarryTheGameAndCardNumbersCoveringNothing_data();
     void pagesCarryTheGameAndCardNumbersCoveringNothing();
     void paperFollowsTheLocale_data();
     void paperFollowsTheLocale();
@@ -235,13 +237,24 @@ void ExportPdfTest::pagesCarryTitlesFooterAndTheGamesCards()
     QCOMPARE(seen.size(), 12);
 }
 
+void ExportPdfTest::pagesCarryTheGameAndCardNumbersCoveringNothing_data()
+{
+    QTest::addColumn<QByteArray>("secret");
+    QTest::newRow("a game made before check codes") << QByteArray();
+    QTest::newRow("with check codes") << QByteArray(32, 'k');
+}
+
 void ExportPdfTest::pagesCarryTheGameAndCardNumbersCoveringNothing()
 {
+    QFETCH(QByteArray, secret);
     const QString file = dir.filePath(QStringLiteral("last.pdf"));
     QString error;
-    QVERIFY2(exportSheets(file, {Code, 9999, 2}, sampleLook(), {}, &error), qPrintable(error));
+    SheetRange sheets(Code, 9999, 2);
+    sheets.secret = secret;
+    QVERIFY2(exportSheets(file, sheets, sampleLook(), {}, &error), qPrintable(error));
     const QList<PdfPage> pages = Pdf::pages(file);
     QCOMPARE(pages.size(), 2);
+    QSet<QString> codeWords; // the check codes and the dots before them
     for (int page = 0; page < 2; ++page) {
         const int sheet = 9999 + page;
         const QList<SheetWord> words = sheetWords(pages[page]);
@@ -249,15 +262,23 @@ void ExportPdfTest::pagesCarryTheGameAndCardNumbersCoveringNothing()
         for (const SheetWord &word : wordsOutsideCellsAndTitles(words))
             if (word.text != u"B" && word.text != u"I" && word.text != u"N" && word.text != u"G" && word.text != u"O")
                 smallPrint << word.text;
+        QStringList printed; // each card's number as printed
+        for (int card = 1; card <= 4; ++card) {
+            printed << printedCardNumber(secret, {sheet, card});
+            if (!secret.isEmpty())
+                codeWords += QSet<QString>{QStringLiteral("\u00b7"), checkCode(secret, {sheet, card})};
+        }
         const QString number = QString::number(sheet);
-        QCOMPARE(smallPrint,
-                 QStringList({number + "-1", number + "-2", number + "-3", "https://www.quillbrook.example",
-                              number + "-4", "Game", Code, QStringLiteral("\u00b7"), "Sheet", number}));
-        // Each card's number just below its outer bottom corner.
+        QCOMPARE(smallPrint.join(u' '),
+                 QStringList({printed[0], printed[1], printed[2], "https://www.quillbrook.example", printed[3], "Game",
+                              Code, QStringLiteral("\u00b7"), "Sheet", number})
+                     .join(u' '));
+        // Each card's number just below its outer bottom corner, its code beside it.
         for (int card = 0; card < 4; ++card) {
             const QRect corner = Sheet::cellRect(card, 4, Sheet::cardSide(card) == 0 ? 0 : 4);
-            QCOMPARE(textWithin(words, QRect(corner.left(), corner.bottom() + 1, corner.width(), 12)),
-                     cardNumberText({sheet, card + 1}));
+            const QRect line = Sheet::cardSide(card) == 0 ? QRect(corner.left(), corner.bottom() + 1, 120, 12)
+                                                          : QRect(corner.right() - 120, corner.bottom() + 1, 121, 12);
+            QCOMPARE(textWithin(words, line), printed[card]);
         }
         QCOMPARE(textWithin(words, QRect(400, 736, 175, 12)),
                  QStringLiteral("Game %1 \u00b7 Sheet %2").arg(Code).arg(sheet));
@@ -267,7 +288,8 @@ void ExportPdfTest::pagesCarryTheGameAndCardNumbersCoveringNothing()
     const QList<PdfWord> &all = pages[1].words;
     const QStringList title{QStringLiteral("Second"), QStringLiteral("Half")};
     for (const PdfWord &word : all) {
-        if (!word.text.contains(u'-') && word.text != u"Game" && word.text != Code && word.text != u"Sheet")
+        if (!word.text.contains(u'-') && word.text != u"Game" && word.text != Code && word.text != u"Sheet"
+            && !codeWords.contains(word.text))
             continue;
         for (const PdfWord &other : all) {
             if (title.contains(other.text) && word.box.intersects(other.box))
@@ -617,6 +639,10 @@ void ExportPdfTest::menuExportWritesTheChosenFile()
     int numbers = 0;
     QCOMPARE(cardsOnPage(words, &numbers)[3], gameSheet(Code, 43).cards[3]);
     QCOMPARE(savedGame(Code).game.made.text(), QStringLiteral("41-43"));
+    // Each card carries the check code of the secret its game's file keeps.
+    const QByteArray secret = savedGame(Code).game.secret;
+    QCOMPARE(secret.size(), GameSecretBytes);
+    QCOMPARE(textWithin(words, QRect(10, 711, 120, 12)), printedCardNumber(secret, {43, 3}));
 }
 
 void ExportPdfTest::menuExportStopsWhenCancelled_data()

@@ -2,6 +2,7 @@
 // side on landscape, each ticket's numbers in their cells and nowhere else, its number below it, the titles,
 // the footer and "Game CODE · Strip n", blanks shaded, and no small print over anything else.
 
+#include "cards/CheckCode.h"
 #include "export/SheetExport.h"
 #include "export/TicketPages.h"
 #include "sheet/Pictures.h"
@@ -18,6 +19,7 @@
 namespace {
 
 const QString Code = QStringLiteral("ABC234");
+const QByteArray Secret(32, 's');
 
 GameSetup strips(int perPage)
 {
@@ -25,6 +27,14 @@ GameSetup strips(int perPage)
     setup.kind = GameKindId::Numbers90;
     setup.perPage = perPage;
     return setup;
+}
+
+// Strips first .. first + count - 1 of the game, with check codes.
+SheetRange stripRange(int first, int count, int perPage)
+{
+    SheetRange range(Code, first, count, strips(perPage));
+    range.secret = Secret;
+    return range;
 }
 
 SheetLook sampleLook()
@@ -144,7 +154,7 @@ void StripPagesTest::stripsStandOnTheirPages()
     QList<int> told;
     QString error;
     QVERIFY2(exportSheets(
-                 file, {Code, 9998, 3, strips(perPage)}, sampleLook(),
+                 file, stripRange(9998, 3, perPage), sampleLook(),
                  [&](int done) {
                      told << done;
                      return true;
@@ -176,10 +186,10 @@ void StripPagesTest::stripsStandOnTheirPages()
                         QCOMPARE(textWithin(words, side, StripPage::cellRect(ticket - 1, column, row)),
                                  call ? QString::number(call) : QString());
                     }
-                // Its number just below its bottom left corner.
+                // Its number and check code just below its bottom left corner.
                 const QRect corner = StripPage::cellRect(ticket - 1, 0, 2);
-                QCOMPARE(textWithin(words, side, QRect(corner.left(), corner.bottom() + 1, corner.width(), 13)),
-                         number + u'-' + QString::number(ticket));
+                QCOMPARE(textWithin(words, side, QRect(corner.left(), corner.bottom() + 1, 3 * corner.width(), 13)),
+                         printedCardNumber(Secret, {strip, ticket}));
             }
         }
         // The last page of two, with one strip left, leaves its right half empty.
@@ -193,13 +203,16 @@ void StripPagesTest::smallPrintCoversNothing()
     // The small print stays clear of every cell, so of every number, and of every other word. (A number's
     // box reaches above its cell by the font's full height, where no letter stands.)
     const QString file = dir.filePath(QStringLiteral("small.pdf"));
-    QVERIFY(exportSheets(file, {Code, 10000, 1, strips(1)}, sampleLook(), {}, nullptr));
+    QVERIFY(exportSheets(file, stripRange(10000, 1, 1), sampleLook(), {}, nullptr));
     const QList<StripWord> words = stripWords(Pdf::pages(file).value(0), 1);
     const QList<QRect> cells = allCells();
+    QStringList codes{QStringLiteral("\u00b7")};
+    for (int ticket = 1; ticket <= 6; ++ticket)
+        codes << checkCode(Secret, {10000, ticket});
     int smallPrint = 0;
     for (const StripWord &word : words) {
         if (!word.text.startsWith(u"10000-") && word.text != u"Game" && word.text != Code && word.text != u"Strip"
-            && word.text != u"10000")
+            && word.text != u"10000" && !codes.contains(word.text))
             continue;
         ++smallPrint;
         for (const QRect &cell : cells)
@@ -211,7 +224,7 @@ void StripPagesTest::smallPrintCoversNothing()
                      qPrintable(word.text + u'/' + other.text));
         }
     }
-    QCOMPARE(smallPrint, 6 + 4); // the tickets' numbers; "Game ABC234 · Strip 10000" but its dot
+    QCOMPARE(smallPrint, 6 * 3 + 5); // the tickets' numbers with their codes; "Game ABC234 · Strip 10000"
 }
 
 void StripPagesTest::blanksAreShaded()

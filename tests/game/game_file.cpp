@@ -89,6 +89,9 @@ void GameFileTest::everyFieldReadsBack_data()
     QTest::newRow("entries with commas and spaces") << game;
     QTest::newRow("the largest list") << largestList();
     game = abc();
+    game.secret = QByteArray::fromHex("00ff10e0a5c3") + QByteArray(26, '\x80');
+    QTest::newRow("its secret") << game;
+    game = abc();
     game.made.add(45, 50);
     game.made.add(1, 40);
     game.firstMade = at("2026-12-13T14:05:00Z");
@@ -239,6 +242,12 @@ void GameFileTest::damagedFiles_data()
                                       << "it has more than 1000 entries.";
     QTest::newRow("picture without its hash") << sound + "#picture banana.png\n" << "file"
                                               << "its picture \"banana.png\" is not a sha256 and a file name.";
+    QTest::newRow("secret not in hexadecimal") << sound + "#secret " + QByteArray(64, 'g') + "\n" << "file"
+                                               << "is not 16 to 64 bytes in hexadecimal.";
+    QTest::newRow("secret too short") << sound + "#secret " + QByteArray(30, 'a') + "\n" << "file"
+                                      << "is not 16 to 64 bytes in hexadecimal.";
+    QTest::newRow("secret of an odd length") << sound + "#secret " + QByteArray(33, 'a') + "\n" << "file"
+                                             << "is not 16 to 64 bytes in hexadecimal.";
     QTest::newRow("sheets made") << sound + "#made 1-40,50-45\n" << "file"
                                  << "its sheets made \"1-40,50-45\" are not sheet numbers";
     QTest::newRow("sheet beyond the last") << sound + "#made 1-10001\n" << "file" << "are not sheet numbers";

@@ -93,6 +93,9 @@ private slots:
     void sheetsLaidOutOtherwiseAreRecorded_data();
     void sheetsLaidOutOtherwiseAreRecorded();
     void unplayedGameOffered();
+    void sheetsCarryTheSecretKeptBeforeThem();
+    void gameWithoutASecretGetsNone();
+    void fileMadeForSheetsNotMadeIsTakenAway();
     void olderVersionsFilesTakenOverOnce();
     void damagedOlderGameFileStaysListed();
     void damagedFilesInTheList_data();
@@ -286,6 +289,89 @@ void GameLibraryTest::unplayedGameOffered()
     QVERIFY(play(QStringLiteral("DDD555"), 0, monday.addDays(4))); // never printed
     QCOMPARE(newestUnplayedCode(QString()), QStringLiteral("BBB333"));
     QCOMPARE(newestUnplayedCode(QStringLiteral("BBB333")), QStringLiteral("AAA222"));
+}
+
+void GameLibraryTest::sheetsCarryTheSecretKeptBeforeThem()
+{
+    const QString code = QStringLiteral("AAA222");
+    bool fileMade = false;
+    const QByteArray secret = secretForSheets(code, GameSetup(), &fileMade);
+    QVERIFY(fileMade);
+    QCOMPARE(secret.size(), 32);
+    SavedGame saved = savedGame(code);
+    QCOMPARE(saved.state, GameLoad::Loaded);
+    QCOMPARE(saved.game.secret, secret); // in the file before any sheet is painted
+    QVERIFY(saved.game.made.isEmpty());
+
+    QString error;
+    QVERIFY2(recordPrintedSheets({code, GameSetup(), 1, 10, secret}, monday, &error), qPrintable(error));
+    // More sheets next week carry codes of the same secret, and the Caller's saves keep it.
+    QCOMPARE(secretForSheets(code, GameSetup(), &fileMade), secret);
+    QVERIFY(!fileMade);
+    QVERIFY(play(code, 3, monday.addDays(7)));
+    QVERIFY(record(code, 11, 5, monday.addDays(7)));
+    saved = savedGame(code);
+    QCOMPARE(saved.game.secret, secret);
+    QCOMPARE(saved.game.made.text(), QStringLiteral("1-15"));
+
+    // A Caller that started the game before its sheets were printed takes the secret they carry.
+    const QString other = QStringLiteral("BBB333");
+    Game started;
+    started.code = other;
+    started.secret = QByteArray(32, 'c');
+    const QByteArray printed = secretForSheets(other, GameSetup(), &fileMade);
+    QVERIFY(fileMade);
+    QVERIFY(recordPrintedSheets({other, GameSetup(), 1, 5, printed}, monday, &error));
+    started.callNext(monday.addSecs(60));
+    QVERIFY(keepGame(&started, monday.addSecs(60)).saved());
+    QCOMPARE(started.secret, printed);
+    QCOMPARE(savedGame(other).game.secret, printed);
+
+    // Sheets dealt otherwise than the game's carry no codes.
+    GameSetup twoAPage;
+    twoAPage.perPage = 2;
+    QCOMPARE(secretForSheets(code, twoAPage, &fileMade), QByteArray());
+    QVERIFY(!fileMade);
+}
+
+void GameLibraryTest::gameWithoutASecretGetsNone()
+{
+    // A game printed before check codes: its printed cards have none, so it never gets a secret.
+    const QString code = QStringLiteral("AAA222");
+    QVERIFY(QDir().mkpath(gamesFolder()));
+    QVERIFY(writeFile(savedGamePath(code), "#code AAA222\n#made 1-10\n#pattern line\n#calls \n"));
+    bool fileMade = true;
+    QCOMPARE(secretForSheets(code, GameSetup(), &fileMade), QByteArray());
+    QVERIFY(!fileMade);
+    QVERIFY(record(code, 11, 10, monday));
+    QVERIFY(play(code, 2, monday));
+    QCOMPARE(savedGame(code).game.secret, QByteArray());
+    QVERIFY(!fileBytes(savedGamePath(code)).contains("#secret"));
+
+    // Nor does a new game whose file could not be made before its sheets were painted.
+    QString error;
+    QVERIFY(recordPrintedSheets({QStringLiteral("BBB333"), GameSetup(), 1, 10, QByteArray()}, monday, &error));
+    QCOMPARE(savedGame(QStringLiteral("BBB333")).game.secret, QByteArray());
+}
+
+void GameLibraryTest::fileMadeForSheetsNotMadeIsTakenAway()
+{
+    const QString code = QStringLiteral("AAA222");
+    bool fileMade = false;
+    secretForSheets(code, GameSetup(), &fileMade);
+    QVERIFY(fileMade);
+    forgetUnmadeGame(code);
+    QCOMPARE(savedGame(code).state, GameLoad::NoGame);
+    QVERIFY(QDir(gamesFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty()); // nor its lock
+
+    // A game with sheets made, or started in the Caller, stays.
+    const QByteArray secret = secretForSheets(code, GameSetup(), &fileMade);
+    QVERIFY(record(code, 1, 10, monday));
+    forgetUnmadeGame(code);
+    QCOMPARE(savedGame(code).game.secret, secret);
+    QVERIFY(play(QStringLiteral("BBB333"), 0, monday));
+    forgetUnmadeGame(QStringLiteral("BBB333"));
+    QCOMPARE(savedGame(QStringLiteral("BBB333")).state, GameLoad::Loaded);
 }
 
 void GameLibraryTest::olderVersionsFilesTakenOverOnce()

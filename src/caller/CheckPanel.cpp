@@ -1,0 +1,155 @@
+#include "caller/CheckPanel.h"
+
+#include "caller/CardGrid.h"
+#include "caller/GameColours.h"
+#include "caller/PlainLabel.h"
+#include "caller/WinnersList.h"
+#include "game/GameTexts.h"
+#include "play/GamePlay.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CheckPanel::CheckPanel(GamePlay &shown, QWidget *parent) : QGroupBox(parent), play(shown)
+{
+    cardEdit = new QLineEdit;
+    cardEdit->setPlaceholderText(QStringLiteral("12-3"));
+    cardEdit->setMaximumWidth(100);
+    auto *checkButton = new QPushButton(QStringLiteral("Check"));
+    checkButton->setToolTip(QStringLiteral("B puts the card number field in focus"));
+    confirmButton = new QPushButton(QStringLiteral("Confirm Winner"));
+    confirmButton->setToolTip(QStringLiteral("Records the card checked as a winner of the pattern played"));
+    for (QPushButton *button : {checkButton, confirmButton})
+        button->setFocusPolicy(Qt::NoFocus);
+    cardEdit->installEventFilter(this);
+    connect(checkButton, &QPushButton::clicked, this, &CheckPanel::checkCard);
+    connect(confirmButton, &QPushButton::clicked, this, &CheckPanel::confirmWinner);
+    cardGrid = new CardGrid;
+    verdictLabel = plainLabel();
+    verdictLabel->setWordWrap(true);
+    // The card beside it is taller than any verdict; height-for-width would let the layout squeeze the card.
+    QSizePolicy policy = verdictLabel->sizePolicy();
+    policy.setHeightForWidth(false);
+    verdictLabel->setSizePolicy(policy);
+    QFont verdictFont = verdictLabel->font();
+    verdictFont.setPointSizeF(verdictFont.pointSizeF() * 1.25);
+    verdictLabel->setFont(verdictFont);
+    verdictLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto *entry = new QHBoxLayout;
+    cardNumberLabel = plainLabel();
+    entry->addWidget(cardNumberLabel);
+    entry->addWidget(cardEdit);
+    entry->addWidget(checkButton);
+    entry->addWidget(confirmButton);
+    entry->addStretch();
+    auto *words = new QVBoxLayout;
+    words->addLayout(entry);
+    words->addWidget(verdictLabel, 1);
+
+    winnersList = new WinnersList;
+    auto *winners = new QVBoxLayout;
+    winners->addWidget(plainLabel(QStringLiteral("Winners:")));
+    winners->addWidget(winnersList, 1);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(words, 1);
+    layout->addWidget(cardGrid);
+    layout->addLayout(winners);
+
+    connect(&play, &GamePlay::changed, this, &CheckPanel::showCheck);
+    connect(&play, &GamePlay::statusChanged, this, &CheckPanel::showCheck); // taken over, it may be confirmed here
+}
+
+void CheckPanel::setGame(const GameSetup &setup, std::shared_ptr<GamePictures> pictures)
+{
+    const QString cardNoun = kindOf(setup).cardNoun();
+    setTitle(QStringLiteral("Check a %1").arg(cardNoun));
+    cardNumberLabel->setText(capitalised(cardNoun) + QStringLiteral(" number:"));
+    cardGrid->setPictures(std::move(pictures));
+    examined.reset();
+    cardGrid->clear(setup);
+    confirmButton->setEnabled(false);
+    showVerdict(QStringLiteral("Type the %1 number a player reads off the %1, as 12-3.").arg(cardNoun));
+    winnersList->showWinners(play.game());
+}
+
+void CheckPanel::askCard()
+{
+    cardEdit->setFocus(Qt::ShortcutFocusReason);
+    cardEdit->selectAll();
+}
+
+bool CheckPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == cardEdit && event->type() == QEvent::FocusIn)
+        play.pauseForClaim(); // a player called out: the card number is about to be typed
+    // The field's own Return and Escape: the field would pass them on to the window, which calls on them.
+    if (watched == cardEdit && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            checkCard();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            emit done(); // the field is left, and Space and Return call again
+            return true;
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void CheckPanel::checkCard()
+{
+    play.pauseForClaim();
+    const Game &game = play.game();
+    QString error;
+    const CardNumber number = game.kind().readCardNumber(game.setup, cardEdit->text(), &error);
+    if (number.sheet == 0) {
+        examined.reset();
+        cardGrid->clear(game.setup);
+        showVerdict(error);
+        confirmButton->setEnabled(false);
+        return; // the field keeps the focus, to mend the number
+    }
+    examined = number;
+    play.claim(number); // shown as the game in play tells it
+    emit done();
+}
+
+void CheckPanel::confirmWinner()
+{
+    // Checked for an earlier stage, the card claims the one played now.
+    if (examined && play.check(*examined).state == ClaimState::Wins)
+        play.confirm(play.claim(*examined));
+}
+
+void CheckPanel::showCheck()
+{
+    const Game &game = play.game();
+    winnersList->showWinners(game);
+    if (!examined) {
+        confirmButton->setEnabled(false);
+        return;
+    }
+    const Verdict verdict = play.check(*examined);
+    cardGrid->showCard(game.setup, verdict.card, verdict.check);
+    const QColor colour = verdict.state == ClaimState::NotMade ? GameColours::warning
+        : verdict.check.wins                                   ? GameColours::winning
+                                                               : QColor();
+    showVerdict(verdict.text, colour);
+    confirmButton->setEnabled(play.owned() && verdict.state == ClaimState::Wins);
+}
+
+void CheckPanel::showVerdict(const QString &text, const QColor &colour)
+{
+    QPalette palette = this->palette();
+    if (colour.isValid())
+        palette.setColor(QPalette::WindowText, colour);
+    verdictLabel->setPalette(palette);
+    verdictLabel->setText(text);
+}

@@ -1,0 +1,57 @@
+#include "cards/CheckCode.h"
+
+#include "cards/GameCode.h"
+
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
+
+#include <array>
+
+namespace {
+
+const QLatin1StringView alphabet(GameCodeAlphabet);
+
+QByteArray mac(const QByteArray &message, const QByteArray &secret)
+{
+    return QMessageAuthenticationCode::hash(message, secret, QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+QByteArray newGameSecret()
+{
+    std::array<quint32, GameSecretBytes / 4> words;
+    QRandomGenerator::system()->fillRange(words.data(), qsizetype(words.size()));
+    return QByteArray(reinterpret_cast<const char *>(words.data()), GameSecretBytes);
+}
+
+QString checkCode(const QByteArray &secret, CardNumber number)
+{
+    if (secret.isEmpty())
+        return {};
+    const int size = int(alphabet.size());
+    const int kept = 256 / size * size; // the bytes below this pick every character equally often
+    QString code;
+    for (QByteArray bytes = mac(cardNumberText(number).toLatin1(), secret);; bytes = mac(bytes, secret)) {
+        for (const char byte : bytes) {
+            if (quint8(byte) >= kept)
+                continue;
+            code += alphabet[quint8(byte) % size];
+            if (code.size() == CheckCodeLength)
+                return code;
+        }
+    }
+}
+
+bool isCheckCode(const QByteArray &secret, CardNumber number, const QString &typed)
+{
+    QString wrong;
+    const QString code = checkCode(secret, number);
+    return !code.isEmpty() && codeCharacters(typed, &wrong) == code;
+}
+
+QString printedCardNumber(const QByteArray &secret, CardNumber number)
+{
+    const QString code = checkCode(secret, number);
+    return code.isEmpty() ? cardNumberText(number) : cardNumberText(number) + QStringLiteral(" \u00b7 ") + code;
+}
