@@ -3,12 +3,20 @@
 #include <new>
 #include <utility>
 
+#include <sys/mman.h>
+
+void DealtCards::Unmap::operator()(Key *table) const
+{
+    munmap(table, bytes);
+}
+
 DealtCards::Table DealtCards::emptyTable(size_t size)
 {
-    Table table(static_cast<Key *>(std::calloc(size, sizeof(Key))));
-    if (!table)
+    const size_t bytes = size * sizeof(Key);
+    void *pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED)
         throw std::bad_alloc();
-    return table;
+    return Table(static_cast<Key *>(pages), Unmap{bytes});
 }
 
 DealtCards::Key DealtCards::keyOf(const BingoCard &card)

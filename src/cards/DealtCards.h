@@ -2,14 +2,14 @@
 // The cards a game has dealt, so that a repeat is dealt again. Sheet 10,000 of a game is dealt after 40,000
 // cards, all of them looked up, so this is the check's hot spot: each card is packed exactly into 96 bits
 // (each number's place in its column's fifteen, four bits a cell) and kept in one open-addressed table,
-// with no allocation per card. The table comes zeroed from the system (calloc) rather than filled with zeros
-// here: a page of it costs only once a card lands in it, so dealing a few sheets touches a few pages.
+// with no allocation per card. The table is mapped zeroed from the system rather than filled with zeros here: a
+// page of it costs only once a card lands in it, so dealing a few sheets touches a few pages. (calloc does so
+// only while the heap's top is fresh; the export keeps freed memory in its heap, and calloc cleared all of it.)
 
 #include "cards/Dealing.h"
 
 #include <QtGlobal>
 
-#include <cstdlib>
 #include <memory>
 
 class DealtCards
@@ -29,10 +29,11 @@ private:
             return (words[0] | words[1] | words[2]) == 0;
         } // no card packs so: a column's numbers differ
     };
-    struct Free {
-        void operator()(Key *table) const { std::free(table); }
+    struct Unmap {
+        size_t bytes = 0;
+        void operator()(Key *table) const;
     };
-    using Table = std::unique_ptr<Key[], Free>;
+    using Table = std::unique_ptr<Key[], Unmap>;
     static Table emptyTable(size_t size);
     static Key keyOf(const BingoCard &card);
     Key *slotFor(const Key &key);

@@ -5,8 +5,8 @@
 #include "cli/ExportSetup.h"
 #include "cli/Options.h"
 #include "cli/ReportRun.h"
-#include "export/ExportMenu.h"
 #include "export/SheetExport.h"
+#include "export/SheetsMade.h"
 #include "prefs/PrefModule.h"
 #include "settings/Module1.h"
 #include "sheet/FontCoverage.h"
@@ -76,7 +76,7 @@ int exportFromCommandLine(Request request)
     std::printf("Game %s: wrote %d %s to %s\n", qPrintable(sheets.code), sheets.count,
                 qPrintable(sheets.count == 1 ? noun : noun + u's'), qPrintable(path));
     // The sheets are good all the same.
-    if (const QString unrecorded = making.made(); !unrecorded.isEmpty())
+    if (const QString unrecorded = making.made(QDateTime::currentDateTime()); !unrecorded.isEmpty())
         std::fprintf(stderr, "quillbrook: %s\n", qPrintable(unrecorded));
     return 0;
 }

@@ -5,8 +5,7 @@
 #include "cards/GameCode.h"
 #include "export/PageProgress.h"
 #include "export/SheetExport.h"
-#include "game/GameLibrary.h"
-#include "game/GameTexts.h"
+#include "export/SheetsMade.h"
 #include "outside/Outside.h"
 #include "sheet/Window2.h"
 
@@ -24,28 +23,6 @@ bool askGameSheets(QWidget *parent, const QString &title, SheetRange *sheets)
         return false;
     *sheets = proposed;
     return true;
-}
-
-SheetsInMaking::SheetsInMaking(SheetRange *sheets) : sheets(*sheets)
-{
-    sheets->secret = secretForSheets(sheets->code, sheets->setup, &fileMade);
-}
-
-SheetsInMaking::~SheetsInMaking()
-{
-    if (fileMade && !recorded)
-        forgetUnmadeGame(sheets.code);
-}
-
-QString SheetsInMaking::made()
-{
-    recorded = true;
-    QString why;
-    const PrintedSheets printed{sheets.code, sheets.setup, sheets.first, sheets.count, sheets.secret};
-    if (recordPrintedSheets(printed, outside().now(), &why))
-        return {};
-    // The Caller still offers a game whose file holds it: only these sheets are unknown to it.
-    return unrecordedGameNote(printed, savedGame(sheets.code).state == GameLoad::Loaded, why);
 }
 
 QString askPdfFile(QWidget *parent, const QString &title, const QString &suggested, const QString &again)
@@ -84,7 +61,7 @@ void exportFromMenu(QWidget *parent)
         outside().message(parent, error);
         return;
     }
-    const QString unrecorded = making.made();
+    const QString unrecorded = making.made(outside().now());
     const QString where = quotablePath(file);
     const QString done = sheets.count == 1
         ? QStringLiteral("Game %1: sheet %2 written to \"%3\".").arg(sheets.code).arg(sheets.first).arg(where)

@@ -12,27 +12,6 @@ SheetLook currentLook();
 // proposed. False when the user cancelled.
 bool askGameSheets(QWidget *parent, const QString &title, SheetRange *sheets);
 
-// A game's sheets while they are made: first gives them their game's secret, so that each card carries its check
-// code, making the game's file for a new game before any sheet is painted (see secretForSheets()); at the end
-// records them as made, or, when they were not, takes away the file made for them.
-class SheetsInMaking
-{
-public:
-    explicit SheetsInMaking(SheetRange *sheets);
-    ~SheetsInMaking();
-    SheetsInMaking(const SheetsInMaking &) = delete;
-    SheetsInMaking &operator=(const SheetsInMaking &) = delete;
-
-    // The sheets were made: records them in the saved games, for the Caller to offer their game. Empty when
-    // done; otherwise a sentence saying that the game could not be saved.
-    QString made();
-
-private:
-    const SheetRange &sheets;
-    bool fileMade = false;
-    bool recorded = false;
-};
-
 // Asks for the PDF file to write, `suggested` proposed; ".pdf" is added to a name typed without it. Empty when
 // the user cancelled, or when the name with ".pdf" added is taken (the dialog asked about replacing the name
 // as typed, not that one): then a message says so, asking the user to `again` ("Export again") and choose it.

@@ -3,6 +3,7 @@
 #include "export/ExportMenu.h"
 #include "export/PageProgress.h"
 #include "export/SheetExport.h"
+#include "export/SheetsMade.h"
 #include "outside/Outside.h"
 #include "print/PrintOutcome.h"
 
@@ -52,6 +53,6 @@ void printSheetsFromMenu(QWidget *parent)
         outside().message(parent, failure);
         return;
     }
-    if (const QString unrecorded = making.made(); !unrecorded.isEmpty())
+    if (const QString unrecorded = making.made(outside().now()); !unrecorded.isEmpty())
         outside().message(parent, QStringLiteral("The sheets were printed. ") + unrecorded);
 }

@@ -8,47 +8,54 @@
 
 #include <cstdio>
 #include <optional>
+#include <type_traits>
 
 PrefModule prefModule;
 
 namespace {
 
-template <QString SheetSettings::*setting>
-QString textValue()
+// A setting of either settings object (the sheet's, Module1, or prefModule) as the file writes it: text as it
+// stands, a number in decimal, a switch as True or False.
+template <auto &settings, auto setting>
+QString valueText()
 {
-    return Module1.*setting;
+    using Value = std::remove_cvref_t<decltype(settings.*setting)>;
+    const Value &value = settings.*setting;
+    if constexpr (std::is_same_v<Value, bool>)
+        return trueFalseText(value);
+    else if constexpr (std::is_same_v<Value, int>)
+        return QString::number(value);
+    else
+        return value;
 }
 
-template <QString SheetSettings::*setting>
-void applyText(const QString &value)
+// A value read back from the file applied to the setting: a number is its leading digits, a switch is on for
+// any letter case of True.
+template <auto &settings, auto setting>
+void applyValue(const QString &text)
 {
-    Module1.*setting = value;
+    using Value = std::remove_cvref_t<decltype(settings.*setting)>;
+    Value &value = settings.*setting;
+    if constexpr (std::is_same_v<Value, bool>)
+        value = isTrueText(text);
+    else if constexpr (std::is_same_v<Value, int>)
+        value = leadingInteger(text);
+    else
+        value = text;
 }
 
 // Leading white space of a title is not kept; trailing spaces are.
-template <QString SheetSettings::*setting>
-QString titleValue()
+template <QString SheetSettings::*title>
+QString titleText()
 {
-    const QString &title = Module1.*setting;
+    const QString &text = Module1.*title;
     qsizetype start = 0;
-    while (start < title.size() && title[start].isSpace())
+    while (start < text.size() && text[start].isSpace())
         ++start;
-    return title.mid(start);
+    return text.mid(start);
 }
 
-template <int SheetSettings::*setting>
-QString sizeValue()
-{
-    return QString::number(Module1.*setting);
-}
-
-template <int SheetSettings::*setting>
-void applySize(const QString &value)
-{
-    Module1.*setting = leadingInteger(value);
-}
-
-QString positionValue()
+QString positionText()
 {
     return QString::number(prefModule.Window1Top) + u',' + QString::number(prefModule.Window1Left);
 }
@@ -57,38 +64,6 @@ void applyPosition(const QString &value)
 {
     prefModule.Window1Top = leadingInteger(value.section(u',', 0, 0));
     prefModule.Window1Left = leadingInteger(value.section(u',', 1, 1));
-}
-
-QString retinaValue()
-{
-    return trueFalseText(prefModule.RetinaDisplay);
-}
-
-void applyRetina(const QString &value)
-{
-    prefModule.RetinaDisplay = isTrueText(value);
-}
-
-QString traditionalCallsValue()
-{
-    return trueFalseText(prefModule.TraditionalCalls);
-}
-
-void applyTraditionalCalls(const QString &value)
-{
-    prefModule.TraditionalCalls = isTrueText(value);
-}
-
-template <QString PrefModule::*setting>
-QString prefText()
-{
-    return prefModule.*setting;
-}
-
-template <QString PrefModule::*setting>
-void applyPrefText(const QString &value)
-{
-    prefModule.*setting = value;
 }
 
 // One key of the file, in the order they are written: the value it takes when there is no file, the value
@@ -100,24 +75,37 @@ struct PrefKey {
     void (*apply)(const QString &);
 };
 
+// The key of one setting, written and read back as its kind is.
+template <auto &settings, auto setting>
+constexpr PrefKey settingKey(const char *name, const char *defaultValue)
+{
+    return {name, defaultValue, valueText<settings, setting>, applyValue<settings, setting>};
+}
+
+template <QString SheetSettings::*title>
+constexpr PrefKey titleKey(const char *name, const char *defaultValue)
+{
+    return {name, defaultValue, titleText<title>, applyValue<Module1, title>};
+}
+
 const PrefKey prefKeys[] = {
-    {"Window1Position", "45,10", positionValue, applyPosition},
-    {"FreeSpacePicture", "Cross", textValue<&SheetSettings::FreeSPicture>, applyText<&SheetSettings::FreeSPicture>},
-    {"Background", "Artistic", textValue<&SheetSettings::Background>, applyText<&SheetSettings::Background>},
-    {"MyTitle1", "Title 1", titleValue<&SheetSettings::MyTitle1>, applyText<&SheetSettings::MyTitle1>},
-    {"MyTitle2", "Title 2", titleValue<&SheetSettings::MyTitle2>, applyText<&SheetSettings::MyTitle2>},
-    {"Title1Color", "Black", textValue<&SheetSettings::Title1C>, applyText<&SheetSettings::Title1C>},
-    {"Title2Color", "Black", textValue<&SheetSettings::Title2C>, applyText<&SheetSettings::Title2C>},
-    {"Title1FontBold", "True", textValue<&SheetSettings::Title1FB>, applyText<&SheetSettings::Title1FB>},
-    {"Title2FontBold", "True", textValue<&SheetSettings::Title2FB>, applyText<&SheetSettings::Title2FB>},
-    {"Title1FontItalics", "False", textValue<&SheetSettings::Title1FI>, applyText<&SheetSettings::Title1FI>},
-    {"Title2FontItalics", "False", textValue<&SheetSettings::Title2FI>, applyText<&SheetSettings::Title2FI>},
-    {"Title1FontSize", "40", sizeValue<&SheetSettings::Title1FSize>, applySize<&SheetSettings::Title1FSize>},
-    {"Title2FontSize", "40", sizeValue<&SheetSettings::Title2FSize>, applySize<&SheetSettings::Title2FSize>},
-    {"RetinaDisplay", "False", retinaValue, applyRetina},
-    {"TraditionalCalls", "False", traditionalCallsValue, applyTraditionalCalls},
-    {"HallDisplayScreen", "", prefText<&PrefModule::HallScreen>, applyPrefText<&PrefModule::HallScreen>},
-    {"HallDisplayLook", "Dark", prefText<&PrefModule::HallLook>, applyPrefText<&PrefModule::HallLook>},
+    {"Window1Position", "45,10", positionText, applyPosition},
+    settingKey<Module1, &SheetSettings::FreeSPicture>("FreeSpacePicture", "Cross"),
+    settingKey<Module1, &SheetSettings::Background>("Background", "Artistic"),
+    titleKey<&SheetSettings::MyTitle1>("MyTitle1", "Title 1"),
+    titleKey<&SheetSettings::MyTitle2>("MyTitle2", "Title 2"),
+    settingKey<Module1, &SheetSettings::Title1C>("Title1Color", "Black"),
+    settingKey<Module1, &SheetSettings::Title2C>("Title2Color", "Black"),
+    settingKey<Module1, &SheetSettings::Title1FB>("Title1FontBold", "True"),
+    settingKey<Module1, &SheetSettings::Title2FB>("Title2FontBold", "True"),
+    settingKey<Module1, &SheetSettings::Title1FI>("Title1FontItalics", "False"),
+    settingKey<Module1, &SheetSettings::Title2FI>("Title2FontItalics", "False"),
+    settingKey<Module1, &SheetSettings::Title1FSize>("Title1FontSize", "40"),
+    settingKey<Module1, &SheetSettings::Title2FSize>("Title2FontSize", "40"),
+    settingKey<prefModule, &PrefModule::RetinaDisplay>("RetinaDisplay", "False"),
+    settingKey<prefModule, &PrefModule::TraditionalCalls>("TraditionalCalls", "False"),
+    settingKey<prefModule, &PrefModule::HallScreen>("HallDisplayScreen", ""),
+    settingKey<prefModule, &PrefModule::HallLook>("HallDisplayLook", "Dark"),
 };
 
 // The file has no escapes, so a line break in a value would start a new line; write it as a space.

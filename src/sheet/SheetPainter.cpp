@@ -5,7 +5,10 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QList>
 #include <QPainter>
+#include <QRawFont>
 
 #include <algorithm>
 
@@ -41,14 +44,83 @@ bool fitsWidth(const QFontMetricsF &metrics, const QString &text, qreal width)
     return start + std::min<qreal>(0, ink.left()) >= 0 && start + std::max(advance, ink.right()) <= width;
 }
 
-// The title's font, shrunk to the largest pixel size at which the text fits `width` on `device`.
+// A title's text in its font, fitted to a width on a kind of device, whose resolution its measures depend on.
+struct FittedTitle {
+    QString text;
+    QFont font;
+    qreal width = 0;
+    int deviceType = 0;
+    int dpiX = 0;
+    int dpiY = 0;
+    bool operator==(const FittedTitle &) const = default;
+};
+
+// The title's font, shrunk to the largest pixel size at which the text fits `width` on `device`. Every page of
+// an export paints the same two titles, so the titles fitted last are kept rather than measured on each page.
 QFont fittedTitleFont(const TitleLook &look, qreal width, QPaintDevice *device)
 {
-    QFont font = titleFont(look);
+    static constexpr qsizetype KeptTitles = 4;
+    static QList<std::pair<FittedTitle, QFont>> kept; // a title to fit, and its fitted font
+    const FittedTitle title{look.text,         titleFont(look),       width,
+                            device->devType(), device->logicalDpiX(), device->logicalDpiY()};
+    for (const auto &[known, fitted] : std::as_const(kept))
+        if (known == title)
+            return fitted;
+
+    QFont font = title.font;
     while (font.pixelSize() > 1 && !fitsWidth(QFontMetricsF(font, device), look.text, width))
         font.setPixelSize(font.pixelSize() - 1);
+    if (kept.size() == KeptTitles)
+        kept.removeFirst();
+    kept.append({title, font});
     return font;
 }
+
+// A text's glyphs in the letters' font and their advances.
+struct LaidText {
+    QList<quint32> glyphs;
+    QList<QPointF> advances;
+};
+
+// The column letters and the numbers 1 to 75 in the letters' font, laid out once for every sheet.
+struct SheetGlyphs {
+    QRawFont font;
+    QList<LaidText> letters; // B, I, N, G, O
+    QList<LaidText> numbers; // by number
+};
+
+const SheetGlyphs &sheetGlyphs()
+{
+    // Made at the first sheet, once the application's fonts are there, and kept to the end: a raw font may not
+    // outlive the application.
+    static const SheetGlyphs *const laid = [] {
+        auto *made = new SheetGlyphs{QRawFont::fromFont(letterFont()), {}, {}};
+        const auto layOut = [&](const QString &text) {
+            const QList<quint32> glyphs = made->font.glyphIndexesForString(text);
+            return LaidText{glyphs, made->font.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances)};
+        };
+        for (const char *letter : {"B", "I", "N", "G", "O"})
+            made->letters << layOut(QLatin1String(letter));
+        for (int number = 0; number <= 75; ++number)
+            made->numbers << layOut(QString::number(number));
+        return made;
+    }();
+    return *laid;
+}
+
+// Glyphs of a run of them to draw at once, and their places.
+struct GlyphRun {
+    QList<quint32> glyphs;
+    QList<QPointF> places;
+    void add(const LaidText &text, QPointF baseline)
+    {
+        glyphs << text.glyphs;
+        for (const QPointF &advance : text.advances) {
+            places << baseline;
+            baseline += advance;
+        }
+    }
+};
 
 } // namespace
 
@@ -114,16 +186,14 @@ void paintPictureIn(QPainter &painter, const QRectF &box, const QImage &picture)
 
 void paintLettersAndNumbers(QPainter &painter, const BingoSheet &sheet)
 {
-    static const QString letters[5] = {QStringLiteral("B"), QStringLiteral("I"), QStringLiteral("N"),
-                                       QStringLiteral("G"), QStringLiteral("O")};
-    painter.save();
-    painter.setPen(Qt::black);
-    painter.setFont(letterFont());
+    // A sheet's letters and numbers as one run of glyphs, without shaping each of them again.
+    const SheetGlyphs &laid = sheetGlyphs();
+    GlyphRun run;
     for (int card = 0; card < 4; ++card) {
         const int side = Sheet::cardSide(card);
         const int baseline = Sheet::LetterBaseline[Sheet::cardLevel(card)];
         for (int column = 0; column < 5; ++column)
-            painter.drawText(QPoint(Sheet::LetterX[side][column], baseline), letters[column]);
+            run.add(laid.letters[column], QPointF(Sheet::LetterX[side][column], baseline));
     }
     for (int card = 0; card < 4; ++card) {
         for (int column = 0; column < 5; ++column) {
@@ -131,10 +201,17 @@ void paintLettersAndNumbers(QPainter &painter, const BingoSheet &sheet)
                 if (column == FreeColumn && row == FreeRow)
                     continue;
                 const int number = sheet.cards[card].cells[column][row];
-                painter.drawText(Sheet::numberBaseline(card, row, column, number), QString::number(number));
+                run.add(laid.numbers[number], Sheet::numberBaseline(card, row, column, number));
             }
         }
     }
+    QGlyphRun glyphs;
+    glyphs.setRawFont(laid.font);
+    glyphs.setGlyphIndexes(run.glyphs);
+    glyphs.setPositions(run.places);
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.drawGlyphRun(QPointF(), glyphs);
     painter.setFont(footerFont());
     painter.drawText(Sheet::FooterBaseline, QString::fromUtf8(PublisherWebAddress));
     painter.restore();

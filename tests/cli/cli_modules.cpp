@@ -1,5 +1,5 @@
 // The program alone answers --version, --help and --check, which need Qt Core only; the export and the windows
-// come from its modules, found beside the program as the build tree puts them and as they are installed
+// come from its modules, and neither the program nor the export's module links what only the windows need, found beside the program as the build tree puts them and as they are installed
 // (lib/<triplet>/quillbrook beside its bin folder), and a missing module is said so instead of a crash.
 
 #include "support/Pdf.h"
@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +34,20 @@ bool copyFolder(const QString &from, const QString &to)
     return true;
 }
 
+// The libraries `file` names as needed, as the loader reads them.
+QStringList neededLibraries(const QString &file)
+{
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), file});
+    if (!readelf.waitForFinished(30000) || readelf.exitCode() != 0)
+        return {QStringLiteral("(readelf failed)")};
+    QStringList libraries;
+    for (const QString &line : QString::fromLocal8Bit(readelf.readAllStandardOutput()).split(u'\n'))
+        if (line.contains(QLatin1String("(NEEDED)")))
+            libraries << line.section(u'[', 1).section(u']', 0, 0);
+    return libraries;
+}
+
 } // namespace
 
 class CliModulesTest : public QObject
@@ -44,6 +59,8 @@ private slots:
     void programAlone_data();
     void programAlone();
     void installedModulesFound();
+    void linksNoWindowLibraries_data();
+    void linksNoWindowLibraries();
 
 private:
     ProgramRun run(const QString &program, const QStringList &arguments) const;
@@ -126,6 +143,27 @@ void CliModulesTest::installedModulesFound()
     QVERIFY2(ran.exitCode == 0, qPrintable(ran.err));
     QVERIFY2(ran.out.startsWith(QLatin1String("Game ")), qPrintable(ran.out));
     QCOMPARE(Pdf::pageCount(sheets), 2);
+}
+
+void CliModulesTest::linksNoWindowLibraries_data()
+{
+    QTest::addColumn<QString>("file"); // beside the program
+
+    QTest::newRow("program") << QStringLiteral("quillbrook");
+    QTest::newRow("export module") << QStringLiteral(MODULE_DIR "/quillbrook-export.so");
+}
+
+void CliModulesTest::linksNoWindowLibraries()
+{
+    QFETCH(QString, file);
+    // Each library the loader maps and links costs every export its time; these are the windows' alone.
+    const QStringList needed = neededLibraries(QFileInfo(program).dir().filePath(file));
+    QVERIFY2(needed.contains(QLatin1String("libQt6Core.so.6")), qPrintable(needed.join(u' ')));
+    for (const char *windowsOnly :
+         {"libQt6Widgets", "libQt6PrintSupport", "libQt6Network", "libQt6TextToSpeech", "libxcb.so"}) {
+        for (const QString &library : needed)
+            QVERIFY2(!library.startsWith(QLatin1String(windowsOnly)), qPrintable(library));
+    }
 }
 
 QTEST_GUILESS_MAIN(CliModulesTest)

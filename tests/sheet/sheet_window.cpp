@@ -70,6 +70,7 @@ private slots:
     void picturesAreReadOnceAndRetriedWhenMissing();
     void titleStaysInsideItsLabel_data();
     void titleStaysInsideItsLabel();
+    void titleFittedToEachWidth();
 
 private:
     Window2 &openSheet();
@@ -350,6 +351,46 @@ void SheetWindowTest::picturesAreReadOnceAndRetriedWhenMissing()
     Module1.FreeSPicture = QStringLiteral("Toy");
     sheet.DoRefresh();
     QVERIFY(centreColour(render(sheet), 160).blue() > 200);
+}
+
+namespace {
+
+// The title painted into a white box of `width` on an image: the columns its ink spans.
+std::pair<int, int> titleInk(const TitleLook &look, int width)
+{
+    QImage image(width, Sheet::Title1Rect.height(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    SheetPainter::paintTitle(painter, image.rect(), look);
+    painter.end();
+    int left = width, right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < width; ++x)
+            if (!isWhite(image.pixel(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return {left, right};
+}
+
+} // namespace
+
+void SheetWindowTest::titleFittedToEachWidth()
+{
+    // Pages paint the same title again and again, and a narrower box or another title in between must still
+    // be fitted to its own width.
+    TitleLook look;
+    look.text = QStringLiteral("ST MARY'S CHURCH BINGO!");
+    const int wide = Sheet::Title1Rect.width();
+    const std::pair<int, int> first = titleInk(look, wide);
+    for (const int width : {wide / 2, wide / 3, wide, wide / 2}) {
+        const auto [left, right] = titleInk(look, width);
+        QVERIFY2(left > 0 && right < width - 1,
+                 qPrintable(QStringLiteral("%1 wide: ink from %2 to %3").arg(width).arg(left).arg(right)));
+        // Shrunk no more than needed: it fills most of its box.
+        QVERIFY2(right - left > width * 3 / 4, qPrintable(QString::number(width)));
+    }
+    QCOMPARE(titleInk(look, wide), first);
 }
 
 void SheetWindowTest::titleStaysInsideItsLabel_data()
