@@ -5,14 +5,17 @@
 #include "caller/CallBoard.h"
 #include "display/HallDisplay.h"
 #include "game/Game.h"
+#include "play/GamePlay.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QImage>
 
 #include <ctime>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <random>
 
 namespace {
@@ -64,7 +67,8 @@ int main(int argc, char **argv)
         board.resize(QSize(1100, 640));
         measure("caller", board, entries, 50);
 
-        HallDisplay display;
+        // A game in play that plays nothing: the display is shown the game itself, as nothing is saved here.
+        HallDisplay display(std::make_shared<GamePlay>([] { return QDateTime::currentDateTime(); }));
         display.resize(screen);
         display.showGame(game);
         measure("hall", display, entries, 50);

@@ -771,13 +771,13 @@ void DisplayWindowTest::showsThePicturesTheCallerRead()
     QTemporaryDir folder;
     const Game game = pictureGame(folder.path());
     QVERIFY(!game.setup.pictures.isEmpty());
-    CallerWindow caller(game);
+    CallerWindow caller(idlePlay(), game);
     QCOMPARE(fake->messages, QStringList());
     for (int picture = 1; picture <= int(PictureColours.size()); ++picture)
         QVERIFY(QFile::remove(QDir(folder.path()).filePath(QStringLiteral("colour_%1.png").arg(picture))));
 
     // Opened with the pictures gone from the disk, the display shows those the Caller read.
-    HallDisplay display;
+    HallDisplay display(idlePlay());
     display.resize(1280, 720);
     display.showGame(caller.currentGame());
     QCOMPARE(display.grab().toImage().pixelColor(display.layout().latest.center()), PictureColours[2]);
