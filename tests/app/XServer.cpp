@@ -39,10 +39,12 @@ XServer::XServer()
 
 QString XServer::start()
 {
-    // -displayfd: the server picks a free display and writes its number once it is ready.
+    // -displayfd: the server picks a free display and writes its number once it is ready. -noreset: a program
+    // started while the one before it is still leaving finds the server, not one starting over.
     server.start(QStringLiteral("Xvfb"),
                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                  QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                  QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                  QStringLiteral("-noreset")});
     if (!server.waitForStarted(ProcessBound))
         return QString();
     QByteArray output;
