@@ -4,7 +4,7 @@
 // pattern and the stages, automatic calling, the claims and their verdicts, the winners), keeps the game's file
 // after every change and holds its one-writer lock; a game another program plays is only followed, read-only.
 // Every change is told by its own signal, then by changed(), each with a sequence number that only grows: a
-// view that missed one asks for the whole state (game(), claims(), verdictOf(), sequence()). Qt Core alone.
+// view that missed one asks for the whole state (game(), claims(), verdictOf(), sequence()). No window: Qt Core.
 
 #include "cards/CardCheck.h"
 #include "game/Game.h"
