@@ -84,10 +84,15 @@ QList<Claim> GamePlay::claims() const
 
 std::optional<Verdict> GamePlay::verdictOf(int id) const
 {
-    for (const Verdict &verdict : verdicts)
-        if (verdict.claim.id == id)
-            return verdict;
-    return std::nullopt;
+    const qsizetype at = indexOfClaim(id);
+    return at < 0 ? std::nullopt : std::optional<Verdict>(verdicts[at]);
+}
+
+qsizetype GamePlay::indexOfClaim(int id) const
+{
+    const auto found = std::find_if(verdicts.cbegin(), verdicts.cend(),
+                                    [id](const Verdict &verdict) { return verdict.claim.id == id; });
+    return found == verdicts.cend() ? -1 : found - verdicts.cbegin();
 }
 
 Verdict GamePlay::check(CardNumber card) const
@@ -131,9 +136,7 @@ void GamePlay::choosePattern(const QString &cliName)
         return;
     current.pattern = cliName;
     keep();
-    const qint64 sequence = nextSequence();
-    emit playChanged(sequence);
-    emit changed(sequence);
+    tellPlayChanged();
 }
 
 void GamePlay::setStagePlay(bool on)
@@ -142,9 +145,7 @@ void GamePlay::setStagePlay(bool on)
         return;
     current.stagePlay = on;
     keep();
-    const qint64 sequence = nextSequence();
-    emit playChanged(sequence);
-    emit changed(sequence);
+    tellPlayChanged();
 }
 
 bool GamePlay::nextStage()
@@ -152,16 +153,19 @@ bool GamePlay::nextStage()
     if (!ownership || !current.nextStage())
         return false;
     keep();
-    const qint64 sequence = nextSequence();
-    emit playChanged(sequence);
-    emit changed(sequence);
+    tellPlayChanged();
     return true;
 }
 
 void GamePlay::ownPatternsChanged()
 {
+    tellPlayChanged(); // the pattern played may be one of them, drawn anew
+}
+
+void GamePlay::tellPlayChanged()
+{
     const qint64 sequence = nextSequence();
-    emit playChanged(sequence); // the pattern played may be one of them, drawn anew
+    emit playChanged(sequence);
     emit changed(sequence);
 }
 
@@ -234,15 +238,14 @@ int GamePlay::claim(CardNumber card, const QString &from)
 
 bool GamePlay::confirm(int id)
 {
-    auto found =
-        std::find_if(verdicts.begin(), verdicts.end(), [&](const Verdict &verdict) { return verdict.claim.id == id; });
-    if (!ownership || found == verdicts.end() || found->state != ClaimState::Wins
-        || found->claim.pattern != current.currentPattern().cliName)
+    const qsizetype at = indexOfClaim(id);
+    if (!ownership || at < 0 || verdicts[at].state != ClaimState::Wins
+        || verdicts[at].claim.pattern != current.currentPattern().cliName)
         return false;
-    current.recordWinner(found->claim.card, found->check.completeAt, now());
+    current.recordWinner(verdicts[at].claim.card, verdicts[at].check.completeAt, now());
     keep();
-    *found = checked(found->claim);
-    const Verdict verdict = *found;
+    verdicts[at] = checked(verdicts[at].claim);
+    const Verdict verdict = verdicts[at];
     shownClaim = id;
     const qint64 sequence = nextSequence();
     emit verdictGiven(sequence, verdict);
@@ -253,13 +256,12 @@ bool GamePlay::confirm(int id)
 
 bool GamePlay::reject(int id)
 {
-    auto found =
-        std::find_if(verdicts.begin(), verdicts.end(), [&](const Verdict &verdict) { return verdict.claim.id == id; });
-    if (!ownership || found == verdicts.end() || !found->open())
+    const qsizetype at = indexOfClaim(id);
+    if (!ownership || at < 0 || !verdicts[at].open())
         return false;
-    found->state = ClaimState::Rejected;
-    found->rechecked = false;
-    const Verdict verdict = *found;
+    verdicts[at].state = ClaimState::Rejected;
+    verdicts[at].rechecked = false;
+    const Verdict verdict = verdicts[at];
     shownClaim = id;
     const qint64 sequence = nextSequence();
     emit verdictGiven(sequence, verdict);

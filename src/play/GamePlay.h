@@ -136,8 +136,10 @@ signals:
 
 private:
     void fileChanged();
-    void keep();    // saves the game after a change
-    void recheck(); // every claim after a call, an undo or a new reading
+    void tellPlayChanged();               // the pattern, the stages or the patterns offered changed
+    qsizetype indexOfClaim(int id) const; // in verdicts; -1 when no claim has it
+    void keep();                          // saves the game after a change
+    void recheck();                       // every claim after a call, an undo or a new reading
     Verdict checked(const Claim &claim) const;
     qint64 nextSequence() { return ++changes; }
     void setStatus(const QString &text, bool problem = false);
