@@ -63,6 +63,7 @@ export function renderBoard(view, state, key) {
   view.latest.classList.toggle("is-waiting", !latest);
   view.latest.classList.toggle("is-words", kind === "words");
   view.count.textContent = latest ? say(texts.count, { count: state.count, of: state.of }) : "";
+  view.sticky.textContent = latest ? say(texts.stickyCall, { call: latest.text, count: view.count.textContent }) : "";
 
   const earlier = calls.slice(Math.max(0, calls.length - 1 - earlierShown), Math.max(0, calls.length - 1)).reverse();
   view.earlier.replaceChildren(...earlier.map((call) => {

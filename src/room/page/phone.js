@@ -39,6 +39,7 @@ function play(key) {
     pattern: byId("pattern"),
     patternName: byId("pattern-name"),
     stage: byId("stage"),
+    sticky: byId("sticky"),
   };
   const stored = loadRoom(key);
   let token = typeof stored.token === "string" ? stored.token : "";
@@ -294,6 +295,13 @@ function play(key) {
   bindSwitch("vibrate", "vibrate", (on) => alerts.setVibrate(on));
   // Sound kept on from before starts with the player's first touch, as browsers require.
   document.addEventListener("pointerdown", () => alerts.setSound(alerts.sound), { once: true });
+
+  // The latest call stays in sight at the top while the player scrolls down to the cards.
+  if (window.IntersectionObserver) {
+    new IntersectionObserver((entries) => {
+      board.sticky.hidden = entries[0].isIntersecting;
+    }).observe(document.querySelector(".latest-box"));
+  }
 
   byId("scan").hidden = true;
   byId("room").hidden = false;

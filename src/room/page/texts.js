@@ -17,6 +17,7 @@ export const texts = {
   latestLabel: "Latest call",
   noCalls: "Waiting for the first call",
   count: "Call {count} of {of}",
+  stickyCall: "{call} · {count}",
   earlierLabel: "Before that",
   playingFor: "Playing for",
   announceCall: "Called: {text}",
