@@ -41,7 +41,7 @@ export function readYou(you) {
   return {
     name: text(you.name),
     cards: Array.isArray(you.cards) ? you.cards.map(readCard).filter(Boolean) : [],
-    waiting: Array.isArray(you.waiting) ? you.waiting : [],
+    waiting: Array.isArray(you.waiting) ? you.waiting.filter((number) => typeof number === "string") : [],
   };
 }
 

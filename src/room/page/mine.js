@@ -5,18 +5,15 @@ import { texts, say } from "./texts.js";
 import { loadDaubs, saveDaubs } from "./store.js";
 import { drawCard, showDaubs, cellsOf, showVerdict, fitWords } from "./cards.js";
 
+// The page's own words for each verdict: said alone when the room sent none, else before the room's words.
 const verdictTexts = {
-  checking: "verdictChecking",
-  wins: "verdictWins",
-  notyet: "verdictNotYet",
-  notmade: "verdictNotMade",
-  confirmed: "verdictConfirmed",
-  rejected: "verdictRejected",
+  checking: ["verdictChecking", ""],
+  wins: ["verdictWins", ""],
+  notyet: ["verdictNotYet", "verdictNotYetLead"],
+  notmade: ["verdictNotMade", ""],
+  confirmed: ["verdictConfirmed", "verdictConfirmedLead"],
+  rejected: ["verdictRejected", ""],
 };
-
-function numberOf(entry) {
-  return typeof entry === "string" ? entry : entry && typeof entry.number === "string" ? entry.number : "";
-}
 
 export class Mine {
   // `view` holds the section's elements; `send(message)` sends to the room (false when not connected).
@@ -74,7 +71,7 @@ export class Mine {
     const dealt = cards.filter((card) => card.dealt).map((card) => card.number);
     this.view.dealt.textContent = dealt.length ? say(texts.dealtNote, { numbers: dealt.join(", ") }) : "";
     this.view.dealt.hidden = dealt.length === 0;
-    const waiting = (Array.isArray(you.waiting) ? you.waiting : []).map(numberOf).filter(Boolean);
+    const waiting = you.waiting;
     this.view.waiting.textContent = waiting.length ? say(texts.waiting, { numbers: waiting.join(", ") }) : "";
     this.view.waiting.hidden = waiting.length === 0;
     this.view.noCards.hidden = cards.length > 0 || waiting.length > 0;
@@ -193,8 +190,9 @@ export class Mine {
   // The caller's verdict on card `number`, in the page's words, with the check's own words after them. The
   // words shown are returned for the screen reader.
   verdict(number, state, detail) {
-    const heading = verdictTexts[state] ? say(texts[verdictTexts[state]], { card: number }) : "";
-    const text = [heading, detail].filter(Boolean).join("\n");
+    const [alone, lead] = verdictTexts[state] || ["", ""];
+    const text = detail ? [lead && texts[lead], detail].filter(Boolean).join("\n")
+                        : alone && say(texts[alone], { card: number });
     this.verdicts.set(number, { state, text });
     const box = this.boxes.get(number);
     if (box)

@@ -124,13 +124,15 @@ function play(key) {
     link.start();
   });
 
-  // The next call or undo when `message.seq` follows the last one seen; else the whole state is asked for.
+  // The next call or undo when it follows the last message seen (`after` names that one; without it the
+  // numbers run on by one); else the whole state is asked for.
   function inStep(message) {
     if (!state || catchingUp || !Number.isInteger(message.seq))
       return false;
     if (seq !== null && message.seq <= seq)
       return false;
-    if (seq === null || message.seq !== seq + 1) {
+    const previous = Number.isInteger(message.after) ? message.after : message.seq - 1;
+    if (seq === null || previous !== seq) {
       catchUp();
       return false;
     }
@@ -174,7 +176,8 @@ function play(key) {
       state.you = you;
       keep();
       show();
-      if (takingCard && you.cards.some((card) => card.number === takingCard)) {
+      // Taken, or waiting for the caller's approval (shown with the cards).
+      if (takingCard && (you.cards.some((card) => card.number === takingCard) || you.waiting.includes(takingCard))) {
         takingCard = "";
         byId("take-form").reset();
         byId("take-answer").textContent = "";
@@ -233,10 +236,10 @@ function play(key) {
       const reason = String(message.reason || "");
       const words = texts.refused[message.what] && texts.refused[message.what][reason];
       const text = words || (typeof message.text === "string" && message.text) || texts.refusedOther;
-      if (message.what === "join" && reason === "key") {
+      if (message.what === "join" && (reason === "key" || reason === "busy")) {
         link.stop();
-        showStopped(texts.wrongKey, texts.tryAgain);
-      } else if (message.what === "join") {
+        showStopped(reason === "key" ? texts.wrongKey : texts.refused.take.busy, texts.tryAgain);
+      } else if (reason === "join") {
         join(true);
       } else if (message.what === "take") {
         byId("take-answer").textContent = say(text, { card: takingCard });
@@ -260,7 +263,7 @@ function play(key) {
   }
 
   onSubmit("take-form", () => {
-    const card = byId("take-card").value.trim();
+    const card = byId("take-card").value.replace(/\s+/g, "");
     const code = byId("take-code").value.trim().toUpperCase();
     if (!card) {
       byId("take-card").focus();

@@ -37,9 +37,11 @@ export const texts = {
 
   verdictChecking: "Checking card {card}…",
   verdictWins: "Card {card} wins! The caller is checking it.",
-  verdictNotYet: "Not yet: keep playing!",
+  verdictNotYet: "Not yet on card {card}: keep playing!",
+  verdictNotYetLead: "Not yet: keep playing!",
   verdictNotMade: "Card {card} cannot win in this game.",
   verdictConfirmed: "Card {card} wins! Well done!",
+  verdictConfirmedLead: "Well done!",
   verdictRejected: "The caller did not accept card {card} this time.",
   winner: "Card {card} wins {pattern}",
   winnerNamed: "Card {card} wins {pattern}: {name}",
@@ -69,7 +71,7 @@ export const texts = {
       card: "There is no card {card} in this game. Please check the number.",
       many: "You have as many cards as one phone may hold.",
       busy: "Too many tries just now. Please wait a minute and try again.",
-      approval: "Card {card} is waiting for the caller's approval.",
+      approval: "The caller did not let this phone take that card. Please ask the caller about it.",
     },
     deal: {
       many: "You have as many cards as one phone may hold.",
