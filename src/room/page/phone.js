@@ -302,8 +302,8 @@ function play(key) {
   // The latest call stays in sight at the top while the player scrolls down to the cards.
   if (window.IntersectionObserver) {
     new IntersectionObserver((entries) => {
-      board.sticky.hidden = entries[0].isIntersecting;
-    }).observe(document.querySelector(".latest-box"));
+      board.sticky.hidden = entries[0].intersectionRatio >= 0.5;
+    }, { threshold: [0, 0.5, 1] }).observe(board.latest);
   }
 
   byId("scan").hidden = true;
