@@ -8,7 +8,7 @@ import { element, picture } from "./board.js";
 // How long a called number may stay undaubed before its cell is hinted.
 export const hintDelay = 10000;
 // The smallest size own words are shrunk to so that they fit their cell.
-const smallestText = 10;
+const smallestText = 9;
 
 function cellAt(card, column, row) {
   const cells = Array.isArray(card.cells) ? card.cells : [];
