@@ -19,12 +19,21 @@ export function pictureAddress(n, key) {
   return "/picture/" + encodeURIComponent(n) + "?key=" + encodeURIComponent(key);
 }
 
-// A picture that cannot be had is shown as its name.
-export function picture(n, text, key, className) {
+// The pictures the room could not give: shown by name from then on, not asked for again at every call.
+const missingPictures = new Set();
+
+// A picture that cannot be had is shown as its name, or not at all when its name is shown beside it.
+export function picture(n, text, key, className, named) {
+  const nameInstead = () => named ? document.createTextNode("") : element("span", "picture-name", text);
+  if (missingPictures.has(n))
+    return nameInstead();
   const image = element("img", className);
-  image.alt = text;
+  image.alt = named ? "" : text;
   image.decoding = "async";
-  image.addEventListener("error", () => image.replaceWith(element("span", "picture-name", text)));
+  image.addEventListener("error", () => {
+    missingPictures.add(n);
+    image.replaceWith(nameInstead());
+  });
   image.src = pictureAddress(n, key);
   return image;
 }
@@ -33,7 +42,7 @@ export function picture(n, text, key, className) {
 export function callFace(call, kind, key) {
   const face = element("span", "call-face");
   if (kind === "pictures") {
-    face.append(picture(call.n, call.text, key, "call-picture"));
+    face.append(picture(call.n, call.text, key, "call-picture", true));
     face.append(element("span", "call-caption", call.text));
   } else {
     face.textContent = call.text;
