@@ -24,6 +24,8 @@ export class Link {
         wake();
     });
     window.addEventListener("online", wake);
+    // A tab the browser froze in the background (Chrome on Android) is resumed rather than shown again.
+    document.addEventListener("resume", wake);
     window.addEventListener("pageshow", (event) => {
       if (event.persisted)
         wake();
