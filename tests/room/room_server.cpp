@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTest>
 
 namespace {
@@ -63,6 +64,21 @@ Game savedGame(bool withSecret)
     return game;
 }
 
+// The answer's status line and body to a GET of `target` from 127.0.0.1.
+std::pair<QByteArray, QByteArray> get(quint16 port, const QByteArray &target)
+{
+    QTcpSocket socket;
+    QByteArray received;
+    QObject::connect(&socket, &QTcpSocket::readyRead, [&] { received += socket.readAll(); });
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    socket.write("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n\r\n");
+    QSignalSpy gone(&socket, &QTcpSocket::disconnected);
+    gone.wait(EventBound);
+    received += socket.readAll();
+    const qsizetype end = received.indexOf("\r\n\r\n");
+    return {received.left(received.indexOf("\r\n")), end < 0 ? QByteArray() : received.sliced(end + 4)};
+}
+
 QString codeOf(const Game &game, CardNumber card)
 {
     return checkCode(game.secret, card);
@@ -94,6 +110,8 @@ private slots:
     void badMessages_data();
     void badMessages();
     void hugeMessageClosesTheConnection();
+    void pictures_data();
+    void pictures();
 
 private:
     void startRoom(bool withSecret = true);
@@ -636,6 +654,42 @@ void RoomServerTest::hugeMessageClosesTheConnection()
     QTRY_VERIFY_WITH_TIMEOUT(phone->closed, EventBound);
     // It held no cards: nothing to come back for.
     QTRY_VERIFY_WITH_TIMEOUT(server->phones().isEmpty(), EventBound);
+}
+
+void RoomServerTest::pictures_data()
+{
+    QTest::addColumn<QByteArray>("target"); // KEY: the join key
+    QTest::addColumn<QByteArray>("body");   // empty: 404
+    QTest::newRow("a picture") << QByteArray("/picture/3?key=KEY") << QByteArray("picture 3");
+    QTest::newRow("the last") << QByteArray("/picture/30?key=KEY") << QByteArray("picture 30");
+    QTest::newRow("no key") << QByteArray("/picture/3") << QByteArray();
+    QTest::newRow("a wrong key") << QByteArray("/picture/3?key=ABCD2345") << QByteArray();
+    QTest::newRow("no call 0") << QByteArray("/picture/0?key=KEY") << QByteArray();
+    QTest::newRow("none past the last") << QByteArray("/picture/31?key=KEY") << QByteArray();
+    QTest::newRow("a leading zero") << QByteArray("/picture/03?key=KEY") << QByteArray();
+    QTest::newRow("a sign") << QByteArray("/picture/+3?key=KEY") << QByteArray();
+    QTest::newRow("a picture the windows do not have") << QByteArray("/picture/7?key=KEY") << QByteArray();
+    QTest::newRow("a folder") << QByteArray("/picture/?key=KEY") << QByteArray();
+}
+
+void RoomServerTest::pictures()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, body);
+    GameSetup setup;
+    setup.kind = GameKindId::Pictures;
+    setup.gridSize = 3;
+    for (int i = 1; i <= 30; ++i)
+        setup.entries << QStringLiteral("picture%1.png").arg(i);
+    play = std::make_shared<GamePlay>([] { return Evening; });
+    play->play(newGame(Code, setup));
+    server = std::make_unique<RoomServer>(play);
+    server->setPictureSource([](int call) { return call == 7 ? QByteArray() : "picture " + QByteArray::number(call); });
+    QVERIFY(server->startOn(QHostAddress::LocalHost));
+    const auto [status, received] = get(server->port(), target.replace("KEY", server->joinKey().toLatin1()));
+    QCOMPARE(status, body.isEmpty() ? QByteArray("HTTP/1.1 404 Not Found") : QByteArray("HTTP/1.1 200 OK"));
+    if (!body.isEmpty())
+        QCOMPARE(received, body);
 }
 
 QTEST_GUILESS_MAIN(RoomServerTest)
