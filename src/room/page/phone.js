@@ -124,15 +124,14 @@ function play(key) {
     link.start();
   });
 
-  // The next call or undo when it follows the last message seen (`after` names that one; without it the
-  // numbers run on by one); else the whole state is asked for.
+  // The next call or undo when it follows the last message seen (its `after`); else the phone missed something
+  // and asks for the whole state.
   function inStep(message) {
     if (!state || catchingUp || !Number.isInteger(message.seq))
       return false;
     if (seq !== null && message.seq <= seq)
       return false;
-    const previous = Number.isInteger(message.after) ? message.after : message.seq - 1;
-    if (seq === null || previous !== seq) {
+    if (seq === null || message.after !== seq) {
       catchUp();
       return false;
     }
