@@ -98,8 +98,8 @@ export function showDaubs(box, daubed, calledAt, now) {
     }
     cell.classList.toggle("hint", hinted);
     const text = cell.dataset.text;
-    cell.setAttribute("aria-label",
-                      on ? say(texts.daubedLabel, { text }) : hinted ? say(texts.hintLabel, { text }) : text);
+    // Its daub is told by aria-pressed; a hint, in words.
+    cell.setAttribute("aria-label", hinted ? say(texts.hintLabel, { text }) : text);
   }
   return nextHint;
 }

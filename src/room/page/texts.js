@@ -32,8 +32,7 @@ export const texts = {
   bingo: "Bingo!",
   letGo: "Remove",
   letGoSure: "Remove card {number} from this phone?",
-  daubedLabel: "{text}, daubed",
-  hintLabel: "{text}, called",
+  hintLabel: "{text}: called, not daubed yet",
 
   verdictChecking: "Checking card {card}…",
   verdictWins: "Card {card} wins! The caller is checking it.",
