@@ -13,7 +13,15 @@ struct Entry {
 constexpr Entry entries[] = {
     {"/", ":/page/index.html", "text/html; charset=utf-8"},
     {"/index.html", ":/page/index.html", "text/html; charset=utf-8"},
+    {"/alerts.js", ":/page/alerts.js", "text/javascript; charset=utf-8"},
+    {"/board.js", ":/page/board.js", "text/javascript; charset=utf-8"},
+    {"/cards.js", ":/page/cards.js", "text/javascript; charset=utf-8"},
+    {"/link.js", ":/page/link.js", "text/javascript; charset=utf-8"},
+    {"/messages.js", ":/page/messages.js", "text/javascript; charset=utf-8"},
+    {"/mine.js", ":/page/mine.js", "text/javascript; charset=utf-8"},
     {"/phone.js", ":/page/phone.js", "text/javascript; charset=utf-8"},
+    {"/store.js", ":/page/store.js", "text/javascript; charset=utf-8"},
+    {"/texts.js", ":/page/texts.js", "text/javascript; charset=utf-8"},
     {"/phone.css", ":/page/phone.css", "text/css; charset=utf-8"},
 };
 
