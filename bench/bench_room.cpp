@@ -3,7 +3,8 @@
 // 127.0.0.1, each taking six printed cards, and makes CALLS calls one after another. It prints one line: the
 // time from each call until the last phone has it (median and 99th percentile of the calls), the same for every
 // single phone's copy, the server's memory per connected phone (its resident size grown by the phones, divided by
-// them) and the processor time of one call's fan-out in the server. Bounded: it gives up after five minutes.
+// them, and what the second half of the phones cost each) and the processor time of one call's fan-out in the
+// server. Bounded: it gives up after ten minutes.
 
 #include "cards/CheckCode.h"
 #include "cards/GameCode.h"
@@ -35,7 +36,7 @@
 namespace {
 
 constexpr int CardsEach = 6;
-constexpr auto RunBound = std::chrono::minutes(5);
+constexpr auto RunBound = std::chrono::minutes(10);
 
 qint64 monotonicNs()
 {
@@ -240,13 +241,20 @@ int Hall::run()
     const qint64 residentBefore = ask("rss", "rss");
 
     // In waves, so that the system's queue of connections waiting is never full.
+    // The half way mark tells what one more phone costs, without what the first ones set up once.
     hall.resize(size_t(phones));
-    constexpr int wave = 100;
+    constexpr int wave = 50;
+    qint64 residentHalf = 0;
+    int readyAtHalf = 0;
     for (int first = 0; first < phones; first += wave) {
         for (int index = first; index < std::min(phones, first + wave); ++index)
             joinPhone(index);
         if (!waitFor([&] { return ready >= std::min(phones, first + wave); }, "the phones to join"))
             return 1;
+        if (residentHalf == 0 && ready >= phones / 2 && ready < phones) {
+            residentHalf = ask("rss", "rss");
+            readyAtHalf = ready;
+        }
     }
     const qint64 residentAfter = ask("rss", "rss");
 
@@ -271,9 +279,11 @@ int Hall::run()
         std::sort(values.begin(), values.end());
         return values[qsizetype(part * double(values.size() - 1) + 0.5)];
     };
-    std::printf("%d %d %.2f %.2f %.2f %.2f %.1f %.3f\n", phones, calls, percentile(lastPhone, 0.5),
+    std::printf("%d %d %.2f %.2f %.2f %.2f %.1f %.1f %.3f\n", phones, calls, percentile(lastPhone, 0.5),
                 percentile(lastPhone, 0.99), percentile(eachPhone, 0.5), percentile(eachPhone, 0.99),
-                double(residentAfter - residentBefore) / phones, percentile(processor, 0.5));
+                double(residentAfter - residentBefore) / phones,
+                readyAtHalf ? double(residentAfter - residentHalf) / (phones - readyAtHalf) : 0.0,
+                percentile(processor, 0.5));
     return 0;
 }
 
