@@ -66,6 +66,7 @@ bench: deps build
 	scripts/bench-strips $(BUILD)
 	scripts/bench-words $(BUILD)/bench/bench_words
 	scripts/bench-boards $(BUILD)/bench/bench_boards
+	scripts/bench-room $(BUILD)/bench/bench_room
 
 # The house style, written down in .clang-format.
 format:

@@ -91,9 +91,9 @@ void RoomServer::Room::join(QWebSocket *socket, const PhoneRequest &request)
         budget.spend(from, now());
         return refuseMessage(socket, request.type, "key");
     }
-    if (Player *before = joined.take(socket); before && before->socket == socket)
-        before->socket = nullptr;
     Player *player = request.token.isEmpty() ? nullptr : byToken(request.token);
+    if (Player *before = joined.value(socket); before && before != player)
+        left(socket); // joined again as another player
     if (!player) {
         players.push_back(std::make_unique<Player>());
         player = players.back().get();
@@ -190,7 +190,7 @@ void RoomServer::Room::bingo(Player &player, const QString &typed)
     const QString from = player.name.isEmpty() ? RoomServer::tr("a phone") : player.name;
     const int id = play->claim(card, from);
     claiming.clear();
-    claimants.insert(id, player.token);
+    claimants.insert(id, {player.token, player.name});
 }
 
 void RoomServer::Room::left(QWebSocket *socket)

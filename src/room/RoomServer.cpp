@@ -74,9 +74,14 @@ void RoomServer::Room::sendState(Player &player)
 
 void RoomServer::Room::toEveryPhone(const QString &message)
 {
-    // The same text to every phone: made once, never per phone.
-    for (const std::unique_ptr<Player> &player : players)
-        send(*player, message);
+    // The same text to every phone: made once, never per phone. Each goes out at once rather than at the event
+    // loop's next turn, which with thousands of connections costs more than the writing itself.
+    for (const std::unique_ptr<Player> &player : players) {
+        if (player->socket) {
+            player->socket->sendTextMessage(message);
+            player->socket->flush();
+        }
+    }
 }
 
 void RoomServer::Room::gameChanged(qint64 sequence)
@@ -88,6 +93,7 @@ void RoomServer::Room::gameChanged(qint64 sequence)
             player->cards.clear();
             player->waiting.clear();
         }
+        std::erase_if(players, [](const std::unique_ptr<Player> &player) { return !player->socket; });
         approvals.clear();
         claimants.clear();
         book.keepOnly(gameCode, play->game().setup);
@@ -114,7 +120,7 @@ void RoomServer::Room::follow()
     connect(game, &GamePlay::playChanged, server, [this](qint64 sequence) { gameChanged(sequence); });
     connect(game, &GamePlay::gameReplaced, server, [this](qint64 sequence) { gameChanged(sequence); });
     connect(game, &GamePlay::verdictGiven, server, [this](qint64, const Verdict &verdict) {
-        const QString token = claiming.isEmpty() ? claimants.value(verdict.claim.id) : claiming;
+        const QString token = claiming.isEmpty() ? claimants.value(verdict.claim.id).token : claiming;
         if (Player *player = byToken(token))
             send(*player, RoomMessages::verdict(play->game(), verdict));
     });
@@ -328,11 +334,7 @@ bool RoomServer::release(CardNumber card)
 
 QString RoomServer::claimantOf(int claimId) const
 {
-    const auto token = room->claimants.constFind(claimId);
-    if (token == room->claimants.constEnd())
-        return {};
-    const Room::Player *player = room->byToken(*token);
-    return player ? player->name : QString();
+    return room->claimants.value(claimId).name;
 }
 
 void RoomServer::setPictureSource(std::function<QByteArray(int call)> source)

@@ -39,7 +39,7 @@ public:
     // Listens on every address of the machine, on `port`, or from the default port on to the next free one when
     // `port` is 0. Raises the open-files limit. False with errorString() when it cannot.
     bool start(quint16 port = 0);
-    // Listens on `address` alone (tests: 127.0.0.1).
+    // Listens on `address` alone (tests: 127.0.0.1), on `port`, or on any free port when it is 0.
     bool startOn(const QHostAddress &address, quint16 port = 0);
     void stop();
     bool running() const;

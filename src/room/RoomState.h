@@ -76,8 +76,12 @@ struct RoomServer::Room {
     QString gameCode;                             // of the game the phones' cards are of
     std::vector<std::unique_ptr<Player>> players; // in order of arrival
     QHash<QWebSocket *, Player *> joined;
-    QHash<int, QString> claimants; // the token of the phone that sent each claim
-    QString claiming;              // the token of the phone whose claim is being made now
+    struct Claimant {
+        QString token;
+        QString name; // the player's when the claim came
+    };
+    QHash<int, Claimant> claimants; // the phone that sent each claim
+    QString claiming;               // the token of the phone whose claim is being made now
     QList<Waiting> approvals;
     int lastApproval = 0;
     qint64 lastTold = 0; // the sequence of the last change every phone was told

@@ -97,6 +97,9 @@ void GameFileTest::everyFieldReadsBack_data()
     game.firstMade = at("2026-12-13T14:05:00Z");
     game.lastMade = at("2026-12-14T09:00:01Z");
     QTest::newRow("sheets made") << game;
+    game.phoneCards = {{{10000, 1}, QStringLiteral("Anna")}, {{10000, 2}, QString()},
+                       {{9999, 4}, QStringLiteral("Ben de Vries 😀")}};
+    QTest::newRow("cards dealt to phones") << game;
     game = abc();
     game.pattern = QStringLiteral("edge");
     game.calls = {12, 22, 40, 75};
@@ -266,6 +269,10 @@ void GameFileTest::damagedFiles_data()
     QTest::newRow("winner without a pattern") << sound + "#winner 12-3 2 2026-12-13T19:20:00Z \n" << "file"
                                               << "its winner";
     QTest::newRow("winner without a time") << sound + "#winner 12-3 2 - line\n" << "file" << "its winner";
+    QTest::newRow("phone card's number") << sound + "#phone-card 10000-5 Anna\n" << "file"
+                                         << "its phone card \"10000-5 Anna\" is not";
+    QTest::newRow("a phone card twice") << sound + "#phone-card 10000-1 Anna\n#phone-card 10000-1 Ben\n" << "file"
+                                        << "its phone card \"10000-1 Ben\" is not";
     QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe#code", 8) << "file" << "its code";
     QTest::newRow("huge file") << head + "#calls 1\n" + QByteArray(2 << 20, '\'') << "file" << "far too large";
     QTest::newRow("folder") << QByteArray() << "folder" << "not a regular file";
