@@ -121,7 +121,10 @@ QString state(const Game &game, qint64 sequence, const QJsonObject &you)
             QJsonObject{{QStringLiteral("n"), call}, {QStringLiteral("text"), kind.callShown(game.setup, call)}});
     const Pattern pattern = game.currentPattern();
     const Grid grid = kind.grid(game.setup);
-    const QStringList stages = kind.stages(game.setup);
+    // Words for the player under the pattern's own name: "Stage 2 of 3".
+    const QString stageText = QCoreApplication::translate("RoomMessages", "Stage %1 of %2")
+                                  .arg(game.stage + 1)
+                                  .arg(kind.stages(game.setup).size());
     const QJsonObject shown{{QStringLiteral("name"), pattern.name},
                             {QStringLiteral("columns"), grid.columns},
                             {QStringLiteral("rows"), grid.rows},
@@ -136,7 +139,7 @@ QString state(const Game &game, qint64 sequence, const QJsonObject &you)
                  {QStringLiteral("count"), game.calls.size()},
                  {QStringLiteral("of"), kind.callCount(game.setup)},
                  {QStringLiteral("pattern"), shown},
-                 {QStringLiteral("stage"), game.stagePlay ? stages.value(game.stage) : QString()},
+                 {QStringLiteral("stage"), game.stagePlay ? stageText : QString()},
                  {QStringLiteral("you"), you}});
 }
 

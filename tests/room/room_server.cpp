@@ -127,7 +127,8 @@ void RoomServerTest::callsReachEveryPhoneInOrder()
         // A change of play sends the whole state.
         const QJsonObject state = phone->next(QStringLiteral("state"));
         QCOMPARE(state.value(QStringLiteral("seq")).toInteger(), room.play->sequence());
-        QCOMPARE(text(state, "stage"), room.play->game().kind().stages(room.game.setup).first());
+        const int stages = static_cast<int>(room.play->game().kind().stages(room.game.setup).size());
+        QCOMPARE(text(state, "stage"), QStringLiteral("Stage 1 of %1").arg(stages));
         QCOMPARE(state.value(QStringLiteral("count")).toInt(), 8);
         QCOMPARE(phone->typesUntaken(), QStringList());
     }
