@@ -176,6 +176,14 @@ void takeOverOldFiles()
     takeOverLastExport(folder + QStringLiteral("/last-export.txt"));
 }
 
+int lowestPhoneSheet(const Game &game)
+{
+    int lowest = LastGameSheet;
+    for (const PhoneCard &phone : game.phoneCards)
+        lowest = std::min(lowest, phone.card.sheet);
+    return lowest;
+}
+
 } // namespace
 
 QString gamesFolder()
@@ -306,6 +314,15 @@ bool recordPrintedSheets(const PrintedSheets &sheets, const QDateTime &now, QStr
     case GameLoad::Damaged:
         *error = QStringLiteral("its saved file cannot be read: ") + saved.error;
         return false;
+    }
+    // A card dealt to a phone is a player's already: printed too, two players would hold it.
+    for (const PhoneCard &phone : game.phoneCards) {
+        if (phone.card.sheet >= sheets.first && phone.card.sheet - sheets.first < sheets.count) {
+            *error = QStringLiteral("sheet %1 is dealt to a player's phone; print sheets below %2.")
+                         .arg(phone.card.sheet)
+                         .arg(lowestPhoneSheet(game));
+            return false;
+        }
     }
     game.recordMade(sheets.first, sheets.count, now);
     game.changed = now;

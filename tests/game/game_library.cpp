@@ -90,6 +90,7 @@ private slots:
     void printedGameOfEveryKindIsPlayable();
     void printingDuringPlayLosesNothing();
     void printedGameWithOtherSettingsIsRefused();
+    void sheetsDealtToPhonesAreNotPrinted();
     void sheetsLaidOutOtherwiseAreRecorded_data();
     void sheetsLaidOutOtherwiseAreRecorded();
     void unplayedGameOffered();
@@ -232,6 +233,23 @@ void GameLibraryTest::printedGameWithOtherSettingsIsRefused()
     QVERIFY(writeFile(savedGamePath(QStringLiteral("BBB333")), "#code BBB333\n#pattern line\n#calls B12 B22\n"));
     QVERIFY(!record(QStringLiteral("BBB333"), 1, 5, monday, &error));
     QVERIFY2(error.contains(QLatin1String("cannot be read: its calls: \"B22\"")), qPrintable(error));
+}
+
+void GameLibraryTest::sheetsDealtToPhonesAreNotPrinted()
+{
+    const QString code = QStringLiteral("AAA222");
+    QVERIFY(record(code, 1, 10, monday));
+    SavedGame saved = savedGame(code);
+    saved.game.phoneCards << PhoneCard{{9999, 2}, QStringLiteral("Anna")} << PhoneCard{{10000, 1}, {}};
+    QVERIFY(keepGame(&saved.game, monday).saved());
+
+    QString error;
+    QVERIFY(!record(code, 9990, 11, monday, &error));
+    QVERIFY2(error.contains(QLatin1String("sheet 9999 is dealt to a player's phone; print sheets below 9999")),
+             qPrintable(error));
+    QCOMPARE(savedGame(code).game.made.text(), QStringLiteral("1-10"));
+    QVERIFY2(record(code, 9989, 10, monday, &error), qPrintable(error));
+    QCOMPARE(savedGame(code).game.made.text(), QStringLiteral("1-10,9989-9998"));
 }
 
 void GameLibraryTest::sheetsLaidOutOtherwiseAreRecorded_data()
