@@ -51,8 +51,19 @@ void refuseMessage(QWebSocket *socket, PhoneRequest::Type type, const char *reas
 
 } // namespace
 
+bool RoomServer::Room::paced(QWebSocket *socket)
+{
+    if (paces[socket].allows(now()))
+        return true;
+    paces.remove(socket);
+    socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
+    return false;
+}
+
 void RoomServer::Room::read(QWebSocket *socket, const QByteArray &message)
 {
+    if (!paced(socket))
+        return;
     const PhoneRequest request = readPhoneRequest(message);
     if (request.type == PhoneRequest::Type::Bad)
         return refuseMessage(socket, request.type, "bad");
@@ -195,6 +206,7 @@ void RoomServer::Room::bingo(Player &player, const QString &typed)
 
 void RoomServer::Room::left(QWebSocket *socket)
 {
+    paces.remove(socket);
     Player *player = joined.take(socket);
     if (!player || player->socket != socket)
         return;

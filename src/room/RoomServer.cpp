@@ -137,8 +137,9 @@ bool RoomServer::Room::open(const std::function<bool(FrontDoor &)> &opening, con
     connect(door.get(), &FrontDoor::webSocketOpened, server, [this](QWebSocket *socket) {
         connect(socket, &QWebSocket::textMessageReceived, server,
                 [this, socket](const QString &message) { read(socket, message.toUtf8()); });
-        connect(socket, &QWebSocket::binaryMessageReceived, server, [socket] {
-            socket->sendTextMessage(RoomMessages::refused(QStringLiteral("message"), QStringLiteral("bad")));
+        connect(socket, &QWebSocket::binaryMessageReceived, server, [this, socket] {
+            if (paced(socket))
+                socket->sendTextMessage(RoomMessages::refused(QStringLiteral("message"), QStringLiteral("bad")));
         });
         connect(socket, &QWebSocket::disconnected, server, [this, socket] { left(socket); });
     });

@@ -4,6 +4,7 @@
 
 #include "room/CardBook.h"
 #include "room/CodeBudget.h"
+#include "room/MessagePace.h"
 #include "room/PageFiles.h"
 #include "room/PhoneRequest.h"
 #include "room/RoomServer.h"
@@ -36,7 +37,9 @@ struct RoomServer::Room {
 
     Room(RoomServer *server, std::shared_ptr<GamePlay> play);
 
-    // RoomRequests.cpp: a phone's message, from `socket` (joined or not).
+    // RoomRequests.cpp: false when `socket` sends faster than a page does, and is cut.
+    bool paced(QWebSocket *socket);
+    // A phone's message, from `socket` (joined or not).
     void read(QWebSocket *socket, const QByteArray &message);
     void join(QWebSocket *socket, const PhoneRequest &request);
     void take(Player &player, const QHostAddress &from, const QString &typed, const QString &code);
@@ -76,6 +79,7 @@ struct RoomServer::Room {
     QString gameCode;                             // of the game the phones' cards are of
     std::vector<std::unique_ptr<Player>> players; // in order of arrival
     QHash<QWebSocket *, Player *> joined;
+    QHash<QWebSocket *, MessagePace> paces; // of every live connection, joined or not
     struct Claimant {
         QString token;
         QString name; // the player's when the claim came

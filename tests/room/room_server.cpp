@@ -27,6 +27,8 @@ private slots:
     void badMessages_data();
     void badMessages();
     void hugeMessageClosesTheConnection();
+    void floodClosesTheConnection_data();
+    void floodClosesTheConnection();
 
 private:
     RoomFixture room;
@@ -342,6 +344,36 @@ void RoomServerTest::hugeMessageClosesTheConnection()
     QTRY_VERIFY_WITH_TIMEOUT(phone->closed, EventBound);
     // It held no cards: nothing to come back for.
     QTRY_VERIFY_WITH_TIMEOUT(room.server->phones().isEmpty(), EventBound);
+}
+
+void RoomServerTest::floodClosesTheConnection_data()
+{
+    QTest::addColumn<bool>("binary");
+    QTest::newRow("names") << false;
+    QTest::newRow("binary frames") << true;
+}
+
+// A page sends a message a tap; a thousand at once is no page, and costs the game nothing more.
+void RoomServerTest::floodClosesTheConnection()
+{
+    QFETCH(bool, binary);
+    room.start();
+    auto phone = room.joinedPhone();
+    auto other = room.joinedPhone();
+    for (int message = 0; message < 1000; ++message) {
+        if (binary)
+            phone->socket.sendBinaryMessage(QByteArray(8, 'x'));
+        else
+            phone->send(QJsonObject{{QStringLiteral("type"), QStringLiteral("name")},
+                                    {QStringLiteral("name"), QStringLiteral("Flood %1").arg(message)}});
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(phone->closed, EventBound);
+    // Fewer answers came than messages went.
+    QVERIFY(phone->messages.size() < 500);
+    // Another phone plays on.
+    other->send(
+        QJsonObject{{QStringLiteral("type"), QStringLiteral("name")}, {QStringLiteral("name"), QStringLiteral("Gus")}});
+    QCOMPARE(text(other->next(QStringLiteral("you")), "name"), QStringLiteral("Gus"));
 }
 
 QTEST_GUILESS_MAIN(RoomServerTest)
