@@ -25,22 +25,27 @@ QByteArray newGameSecret()
     return QByteArray(reinterpret_cast<const char *>(words.data()), GameSecretBytes);
 }
 
+QString secretCharacters(const QByteArray &secret, const QByteArray &message, int length)
+{
+    const int size = int(alphabet.size());
+    const int kept = 256 / size * size; // the bytes below this pick every character equally often
+    QString characters;
+    for (QByteArray bytes = mac(message, secret);; bytes = mac(bytes, secret)) {
+        for (const char byte : bytes) {
+            if (quint8(byte) >= kept)
+                continue;
+            characters += alphabet[quint8(byte) % size];
+            if (characters.size() == length)
+                return characters;
+        }
+    }
+}
+
 QString checkCode(const QByteArray &secret, CardNumber number)
 {
     if (secret.isEmpty())
         return {};
-    const int size = int(alphabet.size());
-    const int kept = 256 / size * size; // the bytes below this pick every character equally often
-    QString code;
-    for (QByteArray bytes = mac(cardNumberText(number).toLatin1(), secret);; bytes = mac(bytes, secret)) {
-        for (const char byte : bytes) {
-            if (quint8(byte) >= kept)
-                continue;
-            code += alphabet[quint8(byte) % size];
-            if (code.size() == CheckCodeLength)
-                return code;
-        }
-    }
+    return secretCharacters(secret, cardNumberText(number).toLatin1(), CheckCodeLength);
 }
 
 bool isCheckCode(const QByteArray &secret, CardNumber number, const QString &typed)

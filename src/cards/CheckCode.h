@@ -23,6 +23,10 @@ QByteArray newGameSecret();
 // before check codes).
 QString checkCode(const QByteArray &secret, CardNumber number);
 
+// `length` characters of the game-code alphabet made from `message` and `secret` as a check code is (the HMAC's
+// bytes picked as above): what else must come from a game's secret and cannot be worked out without it.
+QString secretCharacters(const QByteArray &secret, const QByteArray &message, int length);
+
 // True when `typed` is card `number`'s check code, read as a game code is (letter case, spaces and dashes
 // ignored). Never for a game without a secret.
 bool isCheckCode(const QByteArray &secret, CardNumber number, const QString &typed);

@@ -79,3 +79,11 @@ QStringList patternCliNames(const QList<Pattern> &patterns)
         names << pattern.cliName;
     return names;
 }
+
+CellSet patternPictureCells(const Pattern &pattern)
+{
+    CellSet cells = 0;
+    for (qsizetype shape = 0; shape < pattern.shapes.size() && shape < pattern.needed; ++shape)
+        cells |= pattern.shapes[shape].cells;
+    return cells;
+}

@@ -39,3 +39,8 @@ Pattern singleShape(const QString &name, const QString &cliName, CellSet cells);
 const Pattern *patternNamed(const QList<Pattern> &patterns, const QString &name);
 const Pattern *patternNamed(const QList<Pattern> &&patterns, const QString &name) = delete;
 QStringList patternCliNames(const QList<Pattern> &patterns);
+
+// Which cells a pattern's picture covers (the hall display's, a phone's): a pattern of one shape shows it; one that
+// is any `needed` of several (any line, two lines) shows its first `needed` shapes, the top rows before the
+// columns and diagonals.
+CellSet patternPictureCells(const Pattern &pattern);

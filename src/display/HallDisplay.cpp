@@ -3,7 +3,6 @@
 #include "cards/TraditionalCalls.h"
 #include "display/FittedText.h"
 #include "display/HallPlace.h"
-#include "display/PatternCells.h"
 #include "display/PatternPicture.h"
 #include "display/QrPicture.h"
 #include "display/RoomInPlay.h"

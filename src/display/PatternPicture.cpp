@@ -1,7 +1,5 @@
 #include "display/PatternPicture.h"
 
-#include "display/PatternCells.h"
-
 #include <QPainter>
 
 #include <algorithm>

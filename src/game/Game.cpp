@@ -93,6 +93,39 @@ void Game::recordMade(int first, int count, const QDateTime &now)
     lastMade = now;
 }
 
+bool Game::isMade(CardNumber card) const
+{
+    return made.isEmpty() || made.contains(card.sheet) || isPhoneCard(card);
+}
+
+bool Game::isPhoneCard(CardNumber card) const
+{
+    return std::any_of(phoneCards.cbegin(), phoneCards.cend(),
+                       [card](const PhoneCard &dealt) { return dealt.card == card; });
+}
+
+QList<CardNumber> Game::dealToPhone(int count, const QString &name)
+{
+    const int perSheet = kind().cardsPerSheet(setup);
+    QList<CardNumber> dealt;
+    // Phone cards are dealt from the top down, so the first dealt sheet below them is found from the lowest.
+    int sheet = LastGameSheet;
+    for (const PhoneCard &phone : phoneCards)
+        sheet = std::min(sheet, phone.card.sheet);
+    for (; sheet >= 1 && dealt.size() < count; --sheet) {
+        if (made.contains(sheet))
+            continue;
+        for (int card = 1; card <= perSheet && dealt.size() < count; ++card) {
+            const CardNumber number{sheet, card};
+            if (!isPhoneCard(number))
+                dealt << number;
+        }
+    }
+    for (const CardNumber number : dealt)
+        phoneCards << PhoneCard{number, name};
+    return dealt;
+}
+
 void Game::recordWinner(CardNumber card, int atCall, const QDateTime &now)
 {
     winners << Winner{card, currentPattern().cliName, atCall, now};

@@ -19,6 +19,13 @@ struct Winner {
     bool operator==(const Winner &) const = default;
 };
 
+// A card dealt to a player's phone from a sheet never printed, with the player's name as the phone gave it.
+struct PhoneCard {
+    CardNumber card;
+    QString name;
+    bool operator==(const PhoneCard &) const = default;
+};
+
 struct Game {
     QString code;
     GameSetup setup;
@@ -26,6 +33,9 @@ struct Game {
     // made before check codes, whose cards have none.
     QByteArray secret;
     SheetRanges made; // the sheets exported or printed; none when not known (a game kept before they were)
+    // The cards dealt to phones, in the order dealt: from the last sheet down, on sheets never printed. They
+    // count as made, so a claim of one is checked as a printed card's is.
+    QList<PhoneCard> phoneCards;
     QDateTime firstMade;
     QDateTime lastMade;
     // The pattern played without stages, by its command-line name. Kept as its file names it when it is none of
@@ -61,6 +71,13 @@ struct Game {
     bool undoLastCall();
     // Sheets first to first + count - 1 made at `now`.
     void recordMade(int first, int count, const QDateTime &now);
+    // Whether `card` stands on a sheet made, or was dealt to a phone; true of every card when nothing is known of
+    // the sheets made.
+    bool isMade(CardNumber card) const;
+    bool isPhoneCard(CardNumber card) const;
+    // Deals up to `count` cards to the phone of `name`: the cards of the highest sheets neither made nor dealt
+    // already, from LastGameSheet down. The cards dealt; fewer (or none) when no such sheet is left.
+    QList<CardNumber> dealToPhone(int count, const QString &name);
     // `card` confirmed at `now` as winning the current pattern, complete at call `atCall`.
     void recordWinner(CardNumber card, int atCall, const QDateTime &now);
     // Stage play moves on to the next stage; false at the last one.

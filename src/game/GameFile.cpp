@@ -94,6 +94,8 @@ SaveResult saveGame(const QString &path, const Game &game)
         lines << QStringLiteral("picture %1 %2").arg(QString::fromLatin1(picture.sha256), picture.file);
     if (!game.made.isEmpty())
         lines << QStringLiteral("made ") + game.made.text();
+    for (const PhoneCard &phone : game.phoneCards)
+        lines << (QStringLiteral("phone-card ") + cardNumberText(phone.card) + u' ' + phone.name).trimmed();
     if (game.firstMade.isValid())
         lines << QStringLiteral("made-first ") + timeText(game.firstMade);
     if (game.lastMade.isValid())

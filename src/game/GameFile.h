@@ -10,6 +10,7 @@
 //   #picture-folder /home/ann/pictures  own pictures: the folder, and each picture's sha256 and file name
 //   #picture 9f86d081...0a08 banana.png
 //   #made 1-40,45-50                    the sheets exported or printed, first and last when
+//   #phone-card 10000-1 Anna            a card dealt to a phone, with the player's name (may be empty)
 //   #made-first 2026-12-13T14:05:00Z
 //   #made-last 2026-12-13T18:30:00Z
 //   #own-pattern "Letter T" XXXXX/..X../..X../..X../..X..   an own pattern played or won with, as drawn

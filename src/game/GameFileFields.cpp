@@ -194,6 +194,16 @@ bool readHistory(const Directives &directives, Game *game, QString *error)
         *error = QStringLiteral("its sheets made %1 are not sheet numbers as in 1-40,45-50.").arg(quoted(made));
         return false;
     }
+    for (const QString &line : every(directives, QStringLiteral("phone-card"))) {
+        QString ignored;
+        const PhoneCard phone{game->kind().readCardNumber(game->setup, line.section(u' ', 0, 0), &ignored),
+                              line.section(u' ', 1)};
+        if (phone.card.sheet == 0 || game->isPhoneCard(phone.card)) {
+            *error = QStringLiteral("its phone card %1 is not a card number of its own and a name.").arg(quoted(line));
+            return false;
+        }
+        game->phoneCards << phone;
+    }
     const std::pair<const char *, QDateTime *> times[]{
         {"made-first", &game->firstMade}, {"made-last", &game->lastMade}, {"changed", &game->changed}};
     for (const auto &[key, time] : times) {

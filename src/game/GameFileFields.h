@@ -22,7 +22,7 @@ QString timeText(const QDateTime &time);
 
 // The setup; a missing line is what a file of an older version meant.
 bool readSetup(const Directives &directives, GameSetup *setup, QString *error);
-// The secret behind the cards' check codes, the sheets made and the times.
+// The secret behind the cards' check codes, the sheets made, the cards dealt to phones and the times.
 bool readHistory(const Directives &directives, Game *game, QString *error);
 // The own patterns kept with the game. Before the play, whose patterns they may be.
 bool readOwnPatterns(const Directives &directives, Game *game, QString *error);

@@ -83,7 +83,7 @@ QString callProgressText(const Game &game)
 
 QString unmadeSheetNote(const Game &game, CardNumber number)
 {
-    if (game.made.isEmpty() || game.made.contains(number.sheet))
+    if (game.isMade(number))
         return {};
     const QString noun = game.kind().sheetNoun();
     return QStringLiteral("%1 %2 was not made for game %3: its %4s are %5.")

@@ -36,7 +36,8 @@ QString callCountText(qsizetype count);
 // "12 calls", or "All numbers called." once every call is made: the count the Caller and the hall display show.
 QString callProgressText(const Game &game);
 
-// Empty when the game's card `number` stands on a sheet that was made, or nothing is known of its sheets;
+// Empty when the game's card `number` stands on a sheet that was made or was dealt to a phone, or nothing is
+// known of its sheets;
 // otherwise "Sheet 9999 was not made for game ABC234: its sheets are 1-40."
 QString unmadeSheetNote(const Game &game, CardNumber number);
 

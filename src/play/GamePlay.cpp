@@ -236,6 +236,16 @@ int GamePlay::claim(CardNumber card, const QString &from)
     return verdict.claim.id;
 }
 
+QList<CardNumber> GamePlay::dealToPhone(int count, const QString &name)
+{
+    if (!ownership)
+        return {};
+    const QList<CardNumber> dealt = current.dealToPhone(count, name);
+    if (!dealt.isEmpty())
+        keep();
+    return dealt;
+}
+
 bool GamePlay::confirm(int id)
 {
     const qsizetype at = indexOfClaim(id);

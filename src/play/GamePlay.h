@@ -105,6 +105,9 @@ public slots:
     // calling and is checked at once. A card has one open claim a stage: claimed again, that one is checked again.
     // The claim's id.
     int claim(CardNumber card, const QString &from = {});
+    // Deals up to `count` cards of sheets never printed to the phone of player `name` and keeps them in the
+    // game's file; none when the game is followed or no such sheet is left.
+    QList<CardNumber> dealToPhone(int count, const QString &name);
     // The caller's decision on the open claim `id`; false when it is not open, or not a win to confirm.
     bool confirm(int id);
     bool reject(int id);

@@ -2,7 +2,6 @@
 
 #include "room/HostField.h"
 #include "room/OpenFilesLimit.h"
-#include "room/PageFiles.h"
 #include "room/RequestHead.h"
 
 #include <QNetworkInterface>
@@ -197,7 +196,9 @@ void FrontDoor::answerHead(QTcpSocket *socket, const RequestHead &head)
             return answer(socket, 403, hostValue);
         return handOver(socket);
     }
-    const std::optional<PageFile> file = pageFile(head.path);
+    std::optional<PageFile> file = pageFile(head.path);
+    if (!file && otherFiles)
+        file = otherFiles(head.path, head.query);
     if (!file)
         return answer(socket, 404, hostValue);
     socket->write(response(200, file->type, file->body, hostValue));

@@ -4,6 +4,7 @@
 // Qt's WebSocket server; everything else is refused, and every limit on what a visitor may cost is kept here,
 // before a byte reaches the game.
 
+#include "room/PageFiles.h"
 #include "room/PingWatch.h"
 
 #include <QByteArrayView>
@@ -14,6 +15,7 @@
 #include <QWebSocketServer>
 
 #include <chrono>
+#include <functional>
 
 class QTcpSocket;
 class QWebSocket;
@@ -44,6 +46,11 @@ public:
     void setLimits(const DoorLimits &limits);
     const DoorLimits &limits() const { return doorLimits; }
 
+    // Answers GET for a path that is none of the page's own files (percent-decoded, and its query as sent): the
+    // file, or nothing for 404. The room server's pictures come so.
+    using OtherFiles = std::function<std::optional<PageFile>(const QByteArray &path, const QByteArray &query)>;
+    void setOtherFiles(OtherFiles answer) { otherFiles = std::move(answer); }
+
     // Listens on `address` and `port` alone; false when it is taken.
     bool openOn(const QHostAddress &address, quint16 port);
     // Listens on `address` and the first free port of `tries` from `first` on.
@@ -71,6 +78,7 @@ private:
     void leave(QObject *socket);
 
     DoorLimits doorLimits;
+    OtherFiles otherFiles;
     QTcpServer server;
     QWebSocketServer webSockets;
     PingWatch pings;

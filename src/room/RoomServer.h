@@ -71,4 +71,8 @@ signals:
     // A phone joined, left, took, dropped or was dealt cards, or changed its name.
     void phonesChanged();
     void approvalsChanged();
+
+private:
+    struct Room; // RoomState.h
+    std::unique_ptr<Room> room;
 };

@@ -3,7 +3,6 @@
 
 #include "display/HallLayout.h"
 #include "display/HallPlace.h"
-#include "display/PatternCells.h"
 
 #include "cards/GameKind.h"
 
