@@ -21,6 +21,7 @@
 #include "windows/SingleWindow.h"
 
 #include <QAbstractSpinBox>
+#include <QBuffer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
@@ -32,6 +33,23 @@
 namespace {
 
 QPointer<CallerWindow> openCaller;
+
+// The largest side of a picture sent to a phone.
+constexpr int PhonePictureSide = 256;
+
+// A picture game's pictures as the phones are sent them, JPEG; no source for a game without pictures.
+std::function<QByteArray(int)> phonePictures(std::shared_ptr<GamePictures> pictures)
+{
+    if (!pictures)
+        return {};
+    return [pictures](int call) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        if (pictures->has(call) && buffer.open(QIODevice::WriteOnly))
+            pictures->picture(call, PhonePictureSide).save(&buffer, "JPG");
+        return bytes;
+    };
+}
 
 } // namespace
 
@@ -120,6 +138,9 @@ CallerWindow::CallerWindow(std::shared_ptr<GamePlay> shown, const std::optional<
 
 CallerWindow::~CallerWindow()
 {
+    // The room server may go with this window, turning itself off: nothing here is left to show it.
+    if (room)
+        disconnect(room.get(), nullptr, this, nullptr);
     // The parts go first: they hold the game in play by reference, and this window may hold it last.
     qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
 }
@@ -195,8 +216,8 @@ void CallerWindow::showPhonesWindow()
 void CallerWindow::takeRoom(std::shared_ptr<RoomServer> held)
 {
     room = std::move(held);
-    const RoomServer *server = room.get();
-    checkPanel->setClaimantNames([server](int claim) { return server->claimantOf(claim); });
+    const Game &game = play->game();
+    room->setPictureSource(phonePictures(GamePictures::of(game.code, game.setup)));
     connect(room.get(), &RoomServer::runningChanged, this, &CallerWindow::showPhones);
     connect(room.get(), &RoomServer::phonesChanged, this, &CallerWindow::showPhones);
     if (HallDisplay *display = openHallDisplay())
@@ -227,6 +248,8 @@ void CallerWindow::takeGame()
     shownCode = game.code;
     shownSetup = game.setup;
     const std::shared_ptr<GamePictures> pictures = GamePictures::of(game.code, game.setup);
+    if (room) // the windows' side decodes the pictures
+        room->setPictureSource(phonePictures(pictures));
     callPanel->setGame(game.setup, pictures);
     checkPanel->setGame(game.setup, pictures);
     controls->showTraditional(hasTraditionalCalls(game.setup));

@@ -88,12 +88,6 @@ void CheckPanel::setGame(const GameSetup &setup, std::shared_ptr<GamePictures> p
     winnersList->showWinners(play.game());
 }
 
-void CheckPanel::setClaimantNames(std::function<QString(int)> names)
-{
-    claimantOf = std::move(names);
-    showCheck();
-}
-
 void CheckPanel::examine(CardNumber card)
 {
     examined = card;
@@ -104,19 +98,19 @@ void CheckPanel::examine(CardNumber card)
 void CheckPanel::claimArrived(const Claim &claim)
 {
     // A phone's Bingo! is shown unless the caller is deciding on another claim now.
-    if (!claim.from.isEmpty() && openClaim() == 0)
+    if (!claim.from.isEmpty() && !openClaim())
         examine(claim.card);
 }
 
-int CheckPanel::openClaim() const
+std::optional<Claim> CheckPanel::openClaim() const
 {
     if (!examined)
-        return 0;
+        return std::nullopt;
     const QString pattern = play.game().currentPattern().cliName;
     for (const Claim &claim : play.claims())
         if (claim.card == *examined && claim.pattern == pattern)
-            return claim.id;
-    return 0;
+            return claim;
+    return std::nullopt;
 }
 
 void CheckPanel::examineNextClaim()
@@ -178,8 +172,8 @@ void CheckPanel::confirmWinner()
 
 void CheckPanel::rejectClaim()
 {
-    const int claim = openClaim();
-    if (claim == 0 || !play.reject(claim))
+    const std::optional<Claim> open = openClaim();
+    if (!open || !play.reject(open->id))
         return;
     if (!play.claims().isEmpty()) {
         examineNextClaim();
@@ -189,7 +183,7 @@ void CheckPanel::rejectClaim()
     examined.reset();
     cardGrid->clear(play.game().setup);
     confirmButton->setEnabled(false);
-    if (const std::optional<Verdict> rejected = play.verdictOf(claim))
+    if (const std::optional<Verdict> rejected = play.verdictOf(open->id))
         showVerdict(roomVerdict(play.game(), *rejected));
 }
 
@@ -197,11 +191,12 @@ void CheckPanel::showCheck()
 {
     const Game &game = play.game();
     winnersList->showWinners(game);
-    const int claim = openClaim();
-    rejectButton->setEnabled(play.owned() && claim > 0);
-    const QString claimant = claim > 0 && claimantOf ? claimantOf(claim) : QString();
-    claimantLabel->setText(claimant.isEmpty() ? QString() : tr("Bingo! from %1's phone").arg(quotable(claimant)));
-    claimantLabel->setVisible(!claimant.isEmpty());
+    const std::optional<Claim> open = openClaim();
+    rejectButton->setEnabled(play.owned() && open);
+    // A phone's claim carries its player's name, or says it came from a phone.
+    const QString from = open ? open->from : QString();
+    claimantLabel->setText(from.isEmpty() ? QString() : tr("Bingo! from %1").arg(quotable(from)));
+    claimantLabel->setVisible(!from.isEmpty());
     if (!examined) {
         confirmButton->setEnabled(false);
         return;

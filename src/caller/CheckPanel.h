@@ -4,16 +4,15 @@
 // claim, and the next claim waiting is shown; the winners listed beside.
 
 #include "game/Game.h"
+#include "play/GamePlay.h"
 #include "sheet/GamePictures.h"
 
 #include <QGroupBox>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
 class CardGrid;
-struct Claim;
 class GamePlay;
 class QLabel;
 class QLineEdit;
@@ -32,8 +31,6 @@ public:
     void askCard();
     // Shows `card` checked, with the claim it has open.
     void examine(CardNumber card);
-    // The name of the player whose phone sent a claim, by the claim's id; empty for one typed here.
-    void setClaimantNames(std::function<QString(int)> names);
 
 public slots:
     void checkCard();
@@ -49,8 +46,8 @@ protected:
 
 private:
     void showCheck();
-    int openClaim() const;   // the id of the examined card's open claim of the pattern played; 0 when none
-    void examineNextClaim(); // after a decision: the first claim still waiting, if any
+    std::optional<Claim> openClaim() const; // the examined card's open claim of the pattern played
+    void examineNextClaim();                // after a decision: the first claim still waiting, if any
     void claimArrived(const Claim &claim);
     void showVerdict(const QString &text, const QColor &colour = {}); // the palette's colour when none
 
@@ -62,7 +59,6 @@ private:
     QPushButton *confirmButton = nullptr;
     QPushButton *rejectButton = nullptr;
     QLabel *claimantLabel = nullptr;
-    std::function<QString(int)> claimantOf;
     CardGrid *cardGrid = nullptr;
     QLabel *verdictLabel = nullptr;
     WinnersList *winnersList = nullptr;

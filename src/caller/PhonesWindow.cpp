@@ -217,7 +217,7 @@ void PhonesWindow::showClaims()
     for (const Claim &claim : play.claims()) {
         const std::optional<Verdict> verdict = play.verdictOf(claim.id);
         QStringList parts{noun + u' ' + cardNumberText(claim.card),
-                          claim.from.isEmpty() ? tr("typed in the Caller") : phoneName(room.claimantOf(claim.id))};
+                          claim.from.isEmpty() ? tr("typed in the Caller") : phoneName(claim.from)};
         if (verdict)
             parts << claimState(verdict->state);
         const QString text = parts.join(QStringLiteral(" \u00b7 "));

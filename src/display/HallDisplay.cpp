@@ -106,7 +106,12 @@ HallDisplay::JoinShown HallDisplay::joinShown() const
     return game.calls.isEmpty() ? JoinShown::Large : JoinShown::Corner;
 }
 
-HallDisplay::~HallDisplay() = default;
+HallDisplay::~HallDisplay()
+{
+    // The room server may go with this display, turning itself off: nothing here is left to show it.
+    if (room)
+        disconnect(room.get(), nullptr, this, nullptr);
+}
 
 void HallDisplay::follow()
 {

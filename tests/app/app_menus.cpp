@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,7 +82,9 @@ void AppMenusTest::init()
 
 void AppMenusTest::cleanup()
 {
-    for (QWidget *window : QApplication::topLevelWidgets())
+    // A window of the Caller's (its Players' Phones) goes with it.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QPointer<QWidget> &window : QList<QPointer<QWidget>>(windows.cbegin(), windows.cend()))
         if (qobject_cast<Help *>(window) || qobject_cast<AboutBox *>(window) || qobject_cast<selfTest *>(window)
             || qobject_cast<CallerWindow *>(window))
             delete window;

@@ -69,7 +69,8 @@ public:
     QJsonObject waitFor(const QString &type, const std::function<bool(const QJsonObject &)> &matches = {})
     {
         QJsonObject found;
-        QTest::qWaitFor(
+        // An empty answer tells the caller it never came.
+        (void)QTest::qWaitFor(
             [&] {
                 for (const QJsonObject &message : std::as_const(received))
                     if (message.value(u"type").toString() == type && (!matches || matches(message))) {
@@ -241,7 +242,7 @@ void CallerPhonesTest::phoneJoinsAndItsBingoIsDecided()
     QVERIFY(child<QLabel>(caller, QStringLiteral("1 phone joined")));
 
     phone.send({{"type", "bingo"}, {"card", "1-1"}});
-    QTRY_VERIFY_WITH_TIMEOUT(child<QLabel>(caller, QStringLiteral("Bingo! from Anna's phone")), EventBound);
+    QTRY_VERIFY_WITH_TIMEOUT(child<QLabel>(caller, QStringLiteral("Bingo! from Anna")), EventBound);
     QCOMPARE(cardField(caller)->text(), QStringLiteral("1-1"));
     QVERIFY(child<QLabel>(caller, QStringLiteral("Card 1-1: Wins with Any line")));
     const QListWidget *claims = window->findChildren<QListWidget *>().value(0);
