@@ -97,8 +97,9 @@ void CheckPanel::examine(CardNumber card)
 
 void CheckPanel::claimArrived(const Claim &claim)
 {
-    // A phone's Bingo! is shown unless the caller is deciding on another claim now.
-    if (!claim.from.isEmpty() && !openClaim())
+    // A phone's Bingo! is shown unless the caller is deciding on another claim now, or typing a card number read
+    // out: it waits in the Players' Phones window.
+    if (!claim.from.isEmpty() && !openClaim() && !cardEdit->hasFocus())
         examine(claim.card);
 }
 
