@@ -6,7 +6,9 @@
 #include "app/MenuBar1.h"
 #include "app/QuitOnSignal.h"
 #include "caller/CallerWindow.h"
+#include "caller/GameChoice.h"
 #include "display/HallDisplay.h"
+#include "display/RoomInPlay.h"
 #include "export/ExportMenu.h"
 #include "export/SheetExport.h"
 #include "export/SheetsPrint.h"
@@ -30,6 +32,7 @@
 #include <QIcon>
 #include <QMenuBar>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -122,6 +125,32 @@ int App::run()
     return exec();
 }
 
+int App::runCaller(const QString &code, int phonesPort)
+{
+    quitOnSignals();
+    std::atexit(savePrefsOnce);
+    Event_Open();
+    // The command line made sure a named game is saved; it may still have become unreadable since.
+    const std::optional<Game> game = code.isEmpty() ? startingGame() : openSavedGame(nullptr, code);
+    if (!game)
+        return 1;
+    CallerWindow *caller = showCallerWith(*game);
+    if (phonesPort >= 0) {
+        const QString problem =
+            caller->turnPhonesOn(phonesPort == 0 ? std::nullopt : std::optional<quint16>(phonesPort));
+        if (!problem.isEmpty()) {
+            std::fprintf(stderr, "quillbrook: %s\n", qPrintable(problem));
+            return 1;
+        }
+        for (const QString &address : caller->roomServer()->joinAddresses())
+            std::printf("%s\n", qPrintable(tr("Players join at %1").arg(address)));
+        std::fflush(stdout);
+        caller->showPhonesWindow();
+        caller->activateWindow();
+    }
+    return exec();
+}
+
 void App::Event_Open()
 {
     prefModule.loadPrefs();
@@ -187,6 +216,22 @@ bool App::_GameHallDisplay_Action()
         display->close();
     else if (CallerWindow *caller = showCaller())
         caller->toggleHallDisplay();
+    return false;
+}
+
+bool App::phonesOn() const
+{
+    const std::shared_ptr<RoomServer> room = roomInPlay();
+    return room && room->running();
+}
+
+bool App::_GamePlayersPhones_Action()
+{
+    const bool on = !phonesOn();
+    if (CallerWindow *caller = on ? showCaller() : openCallerWindow())
+        caller->setPhonesOn(on);
+    else if (const std::shared_ptr<RoomServer> room = roomInPlay()) // the hall display holds it alone
+        room->stop();
     return false;
 }
 

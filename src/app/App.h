@@ -17,6 +17,9 @@ public:
 
     // Start-up in its fixed order, the event loop, shut-down. Returns the exit code.
     int run();
+    // The Caller alone on the saved game `code` (empty: the newest, or a new one asked for), the players' phones
+    // on when `phonesPort` is not -1 (0: the settings' port), their join addresses printed. Returns the exit code.
+    int runCaller(const QString &code, int phonesPort);
 
     QMenuBar *MenuBar1() const { return menuBar; }
 
@@ -32,6 +35,10 @@ public:
     bool _FileGameReport_Action();
     bool _GameCallNumbers_Action();
     bool _GameHallDisplay_Action();
+    // Turns the players' phones on (opening the Caller when need be) or off.
+    bool _GamePlayersPhones_Action();
+    // True while the room server of the game in play is on.
+    bool phonesOn() const;
     bool _GameEditPatterns_Action();
     // The standard quit command: the same way out as closing the control panel.
     bool _FileQuit_Action();

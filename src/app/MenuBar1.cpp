@@ -82,6 +82,11 @@ QMenuBar *buildMenuBar1(App &app)
     QAction *hallDisplay =
         addItem(game, "GameHallDisplay", QStringLiteral("Show Hall Display"), QKeySequence(Qt::Key_F5));
     QObject::connect(hallDisplay, &QAction::triggered, &app, &App::_GameHallDisplay_Action);
+    QAction *phones = addItem(game, "GamePlayersPhones", QObject::tr("Players' Phones"));
+    phones->setCheckable(true);
+    // Turned on and off in the Caller too: the item says how it stands each time the menu opens.
+    QObject::connect(game, &QMenu::aboutToShow, &app, [phones, &app] { phones->setChecked(app.phonesOn()); });
+    QObject::connect(phones, &QAction::triggered, &app, &App::_GamePlayersPhones_Action);
     QObject::connect(addItem(game, "GameEditPatterns", QStringLiteral("Edit Patterns...")), &QAction::triggered, &app,
                      &App::_GameEditPatterns_Action);
 

@@ -16,11 +16,11 @@ bool empty(const char *variable)
 }
 
 // The windows from their module; 1 when it cannot be loaded.
-int runWindows(int argc, char **argv)
+int runWindows(int argc, char **argv, const WindowsStart &start)
 {
     const auto run =
         reinterpret_cast<decltype(&quillbrookWindows)>(moduleEntry("quillbrook-windows.so", "quillbrookWindows"));
-    return run ? run(argc, argv) : 1;
+    return run ? run(argc, argv, &start) : 1;
 }
 
 } // namespace
@@ -34,8 +34,11 @@ int main(int argc, char **argv)
     // starts the default back.
     std::signal(SIGPIPE, SIG_IGN);
     const Request request = readRequest(argc, argv);
-    if (request.job != Request::Job::Windows)
+    const bool callerAlone = request.job == Request::Job::Caller;
+    if (request.job != Request::Job::Windows && !callerAlone)
         return runJob(request, argv[0]);
+    if (const int refused = callerAlone ? refuseCallerGame(request) : 0)
+        return refused;
 
     // Qt's -platform chooses the platform itself, whatever the environment says.
     if (empty("QT_QPA_PLATFORM") && !request.qtArguments.contains(QLatin1String("-platform"))) {
@@ -52,5 +55,7 @@ int main(int argc, char **argv)
     }
 
     ApplicationArguments qtArguments(argv[0], request.qtArguments);
-    return runWindows(qtArguments.argc, qtArguments.argv());
+    const QByteArray code = request.sheets.code.toUtf8();
+    return runWindows(qtArguments.argc, qtArguments.argv(),
+                      {.callerAlone = callerAlone, .gameCode = code.constData(), .phonesPort = request.phonesPort});
 }

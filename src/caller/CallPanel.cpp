@@ -46,7 +46,7 @@ CallPanel::CallPanel(GamePlay &shown, QWidget *parent) : QWidget(parent), play(s
     previousLabel = largerLabel(1);
     previousLabel->setWordWrap(true); // entries of a list may be long
 
-    auto *callColumn = new QVBoxLayout;
+    callColumn = new QVBoxLayout;
     callColumn->addStretch();
     callColumn->addWidget(currentCall);
     callColumn->addWidget(customaryLabel);
@@ -59,6 +59,12 @@ CallPanel::CallPanel(GamePlay &shown, QWidget *parent) : QWidget(parent), play(s
     row->setContentsMargins(0, 0, 0, 0);
     row->addLayout(callColumn);
     row->addWidget(board, 1);
+}
+
+void CallPanel::addBesideCalls(QWidget *widget)
+{
+    callColumn->addSpacing(12);
+    callColumn->addWidget(widget);
 }
 
 void CallPanel::setGame(const GameSetup &setup, std::shared_ptr<GamePictures> gamePictures)

@@ -13,6 +13,7 @@ class CallBoard;
 class GamePlay;
 class LatestCall;
 class QLabel;
+class QVBoxLayout;
 
 // "Two little ducks, 22" when traditional calls are on and the game has them; empty otherwise.
 QString customaryCall(const Game &game, int call);
@@ -27,6 +28,8 @@ public:
     void setGame(const GameSetup &setup, std::shared_ptr<GamePictures> pictures);
     // The calls as they stand now.
     void showCalls();
+    // `widget` under the calls, beside the board.
+    void addBesideCalls(QWidget *widget);
 
 private:
     GamePlay &play;
@@ -36,4 +39,5 @@ private:
     QLabel *countLabel = nullptr;
     QLabel *previousLabel = nullptr;
     CallBoard *board = nullptr;
+    QVBoxLayout *callColumn = nullptr;
 };

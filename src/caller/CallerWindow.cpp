@@ -6,10 +6,13 @@
 #include "caller/CheckPanel.h"
 #include "caller/GameChoice.h"
 #include "caller/OpenGameDialog.h"
+#include "caller/PhonesSwitch.h"
+#include "caller/PhonesWindow.h"
 #include "caller/PlainLabel.h"
 #include "caller/PlayRow.h"
 #include "cards/TraditionalCalls.h"
 #include "display/HallDisplay.h"
+#include "display/RoomInPlay.h"
 #include "game/GameTexts.h"
 #include "outside/Outside.h"
 #include "play/GameInPlay.h"
@@ -18,15 +21,35 @@
 #include "windows/SingleWindow.h"
 
 #include <QAbstractSpinBox>
+#include <QBuffer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<CallerWindow> openCaller;
+
+// The largest side of a picture sent to a phone.
+constexpr int PhonePictureSide = 256;
+
+// A picture game's pictures as the phones are sent them, JPEG; no source for a game without pictures.
+std::function<QByteArray(int)> phonePictures(std::shared_ptr<GamePictures> pictures)
+{
+    if (!pictures)
+        return {};
+    return [pictures](int call) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        if (pictures->has(call) && buffer.open(QIODevice::WriteOnly))
+            pictures->picture(call, PhonePictureSide).save(&buffer, "JPG");
+        return bytes;
+    };
+}
 
 } // namespace
 
@@ -40,6 +63,19 @@ CallerWindow *showCaller()
         play = newGameInPlay([] { return outside().now(); });
     }
     return &showSingleWindow(openCaller, [&] { return new CallerWindow(play, game); });
+}
+
+CallerWindow *showCallerWith(const Game &game)
+{
+    std::shared_ptr<GamePlay> play = gameInPlay();
+    if (!play)
+        play = newGameInPlay([] { return outside().now(); });
+    return &showSingleWindow(openCaller, [&] { return new CallerWindow(play, game); });
+}
+
+CallerWindow *openCallerWindow()
+{
+    return openWindow(openCaller);
 }
 
 CallerWindow::CallerWindow(std::shared_ptr<GamePlay> shown, const std::optional<Game> &start, QWidget *parent)
@@ -57,6 +93,8 @@ CallerWindow::CallerWindow(std::shared_ptr<GamePlay> shown, const std::optional<
     callPanel = new CallPanel(*play);
     controls = new CallControls(*play);
     checkPanel = new CheckPanel(*play);
+    phonesSwitch = new PhonesSwitch;
+    callPanel->addBesideCalls(phonesSwitch);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(headline);
     layout->addWidget(playRow);
@@ -78,6 +116,11 @@ CallerWindow::CallerWindow(std::shared_ptr<GamePlay> shown, const std::optional<
             display->follow();
     });
     connect(checkPanel, &CheckPanel::done, this, [this] { setFocus(); });
+    connect(phonesSwitch, &PhonesSwitch::switched, this, &CallerWindow::setPhonesOn);
+    connect(phonesSwitch, &PhonesSwitch::windowAsked, this, &CallerWindow::showPhonesWindow);
+    connect(play.get(), &GamePlay::changed, this, &CallerWindow::showPhones); // the claims waiting
+    if (std::shared_ptr<RoomServer> held = roomInPlay()) // the hall display kept it while the Caller was closed
+        takeRoom(std::move(held));
     // A text field takes Ctrl+Z for itself before the shortcut sees it.
     connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, &CallerWindow::undoLastCall);
     connect(new QShortcut(Qt::Key_F5, this), &QShortcut::activated, this, &CallerWindow::toggleHallDisplay);
@@ -95,6 +138,9 @@ CallerWindow::CallerWindow(std::shared_ptr<GamePlay> shown, const std::optional<
 
 CallerWindow::~CallerWindow()
 {
+    // The room server may go with this window, turning itself off: nothing here is left to show it.
+    if (room)
+        disconnect(room.get(), nullptr, this, nullptr);
     // The parts go first: they hold the game in play by reference, and this window may hold it last.
     qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
 }
@@ -114,6 +160,79 @@ bool CallerWindow::callingPaused() const
     return play->paused();
 }
 
+bool CallerWindow::phonesOn() const
+{
+    return room && room->running();
+}
+
+QString CallerWindow::turnPhonesOn(std::optional<quint16> port)
+{
+    if (!room)
+        takeRoom(roomFor(play));
+    if (room->running())
+        return {};
+    // At the default port, the next free one; a port the organiser set is the one a firewall lets through.
+    const int setting = prefModule.PhonesPort;
+    const quint16 asked = port ? *port : setting == FrontDoor::defaultPort ? 0 : quint16(setting);
+    if (room->start(asked))
+        return {};
+    return asked == 0
+        ? tr("The players' phones could not be turned on: no port from %1 to %2 is free (%3).")
+              .arg(FrontDoor::defaultPort)
+              .arg(FrontDoor::defaultPort + FrontDoor::portTries - 1)
+              .arg(room->errorString())
+        : tr("The players' phones could not be turned on at port %1: %2").arg(asked).arg(room->errorString());
+}
+
+void CallerWindow::setPhonesOn(bool on)
+{
+    if (!on) {
+        if (room)
+            room->stop();
+        showPhones();
+        return;
+    }
+    const QString problem = turnPhonesOn();
+    showPhones();
+    if (!problem.isEmpty())
+        outside().message(this, problem + u' ' + tr("The game goes on without them."));
+    else
+        showPhonesWindow();
+}
+
+void CallerWindow::showPhonesWindow()
+{
+    if (!room)
+        return;
+    if (!phonesWindow) {
+        phonesWindow = new PhonesWindow(*play, *room, this);
+        connect(phonesWindow, &PhonesWindow::claimChosen, checkPanel, &CheckPanel::examine);
+    }
+    phonesWindow->show();
+    phonesWindow->raise();
+    phonesWindow->activateWindow();
+}
+
+void CallerWindow::takeRoom(std::shared_ptr<RoomServer> held)
+{
+    room = std::move(held);
+    const Game &game = play->game();
+    room->setPictureSource(phonePictures(GamePictures::of(game.code, game.setup)));
+    connect(room.get(), &RoomServer::runningChanged, this, &CallerWindow::showPhones);
+    connect(room.get(), &RoomServer::phonesChanged, this, &CallerWindow::showPhones);
+    if (HallDisplay *display = openHallDisplay())
+        display->setRoom(room);
+    showPhones();
+}
+
+void CallerWindow::showPhones()
+{
+    const QList<Claim> waiting = play->claims();
+    const auto fromPhones =
+        std::count_if(waiting.cbegin(), waiting.cend(), [](const Claim &claim) { return !claim.from.isEmpty(); });
+    phonesSwitch->showRoom(room.get(), int(fromPhones));
+}
+
 void CallerWindow::showGame()
 {
     const Game &game = play->game();
@@ -129,6 +248,8 @@ void CallerWindow::takeGame()
     shownCode = game.code;
     shownSetup = game.setup;
     const std::shared_ptr<GamePictures> pictures = GamePictures::of(game.code, game.setup);
+    if (room) // the windows' side decodes the pictures
+        room->setPictureSource(phonePictures(pictures));
     callPanel->setGame(game.setup, pictures);
     checkPanel->setGame(game.setup, pictures);
     controls->showTraditional(hasTraditionalCalls(game.setup));

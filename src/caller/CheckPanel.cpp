@@ -6,6 +6,7 @@
 #include "caller/WinnersList.h"
 #include "game/GameTexts.h"
 #include "play/GamePlay.h"
+#include "text/QuotedText.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -23,11 +24,15 @@ CheckPanel::CheckPanel(GamePlay &shown, QWidget *parent) : QGroupBox(parent), pl
     checkButton->setToolTip(QStringLiteral("B puts the card number field in focus"));
     confirmButton = new QPushButton(QStringLiteral("Confirm Winner"));
     confirmButton->setToolTip(QStringLiteral("Records the card checked as a winner of the pattern played"));
-    for (QPushButton *button : {checkButton, confirmButton})
+    rejectButton = new QPushButton(tr("Reject"));
+    rejectButton->setToolTip(tr("The claim is not confirmed, and its player is told so"));
+    for (QPushButton *button : {checkButton, confirmButton, rejectButton})
         button->setFocusPolicy(Qt::NoFocus);
     cardEdit->installEventFilter(this);
     connect(checkButton, &QPushButton::clicked, this, &CheckPanel::checkCard);
     connect(confirmButton, &QPushButton::clicked, this, &CheckPanel::confirmWinner);
+    connect(rejectButton, &QPushButton::clicked, this, &CheckPanel::rejectClaim);
+    claimantLabel = plainLabel();
     cardGrid = new CardGrid;
     verdictLabel = plainLabel();
     verdictLabel->setWordWrap(true);
@@ -46,9 +51,11 @@ CheckPanel::CheckPanel(GamePlay &shown, QWidget *parent) : QGroupBox(parent), pl
     entry->addWidget(cardEdit);
     entry->addWidget(checkButton);
     entry->addWidget(confirmButton);
+    entry->addWidget(rejectButton);
     entry->addStretch();
     auto *words = new QVBoxLayout;
     words->addLayout(entry);
+    words->addWidget(claimantLabel);
     words->addWidget(verdictLabel, 1);
 
     winnersList = new WinnersList;
@@ -61,6 +68,7 @@ CheckPanel::CheckPanel(GamePlay &shown, QWidget *parent) : QGroupBox(parent), pl
     layout->addWidget(cardGrid);
     layout->addLayout(winners);
 
+    connect(&play, &GamePlay::claimed, this, [this](qint64, const Claim &claim) { claimArrived(claim); });
     connect(&play, &GamePlay::changed, this, &CheckPanel::showCheck);
     connect(&play, &GamePlay::statusChanged, this, &CheckPanel::showCheck); // taken over, it may be confirmed here
 }
@@ -74,8 +82,43 @@ void CheckPanel::setGame(const GameSetup &setup, std::shared_ptr<GamePictures> p
     examined.reset();
     cardGrid->clear(setup);
     confirmButton->setEnabled(false);
+    rejectButton->setEnabled(false);
+    claimantLabel->clear();
     showVerdict(QStringLiteral("Type the %1 number a player reads off the %1, as 12-3.").arg(cardNoun));
     winnersList->showWinners(play.game());
+}
+
+void CheckPanel::examine(CardNumber card)
+{
+    examined = card;
+    cardEdit->setText(cardNumberText(card));
+    showCheck();
+}
+
+void CheckPanel::claimArrived(const Claim &claim)
+{
+    // A phone's Bingo! is shown unless the caller is deciding on another claim now, or typing a card number read
+    // out: it waits in the Players' Phones window.
+    if (!claim.from.isEmpty() && !openClaim() && !cardEdit->hasFocus())
+        examine(claim.card);
+}
+
+std::optional<Claim> CheckPanel::openClaim() const
+{
+    if (!examined)
+        return std::nullopt;
+    const QString pattern = play.game().currentPattern().cliName;
+    for (const Claim &claim : play.claims())
+        if (claim.card == *examined && claim.pattern == pattern)
+            return claim;
+    return std::nullopt;
+}
+
+void CheckPanel::examineNextClaim()
+{
+    const QList<Claim> waiting = play.claims();
+    if (!waiting.isEmpty())
+        examine(waiting.first().card);
 }
 
 void CheckPanel::askCard()
@@ -124,14 +167,37 @@ void CheckPanel::checkCard()
 void CheckPanel::confirmWinner()
 {
     // Checked for an earlier stage, the card claims the one played now.
-    if (examined && play.check(*examined).state == ClaimState::Wins)
-        play.confirm(play.claim(*examined));
+    if (examined && play.check(*examined).state == ClaimState::Wins && play.confirm(play.claim(*examined)))
+        examineNextClaim();
+}
+
+void CheckPanel::rejectClaim()
+{
+    const std::optional<Claim> open = openClaim();
+    if (!open || !play.reject(open->id))
+        return;
+    if (!play.claims().isEmpty()) {
+        examineNextClaim();
+        return;
+    }
+    // Nothing left to decide: the card goes, and what the room is told stays.
+    examined.reset();
+    cardGrid->clear(play.game().setup);
+    confirmButton->setEnabled(false);
+    if (const std::optional<Verdict> rejected = play.verdictOf(open->id))
+        showVerdict(roomVerdict(play.game(), *rejected));
 }
 
 void CheckPanel::showCheck()
 {
     const Game &game = play.game();
     winnersList->showWinners(game);
+    const std::optional<Claim> open = openClaim();
+    rejectButton->setEnabled(play.owned() && open);
+    // A phone's claim carries its player's name, or says it came from a phone.
+    const QString from = open ? open->from : QString();
+    claimantLabel->setText(from.isEmpty() ? QString() : tr("Bingo! from %1").arg(quotable(from)));
+    claimantLabel->setVisible(!from.isEmpty());
     if (!examined) {
         confirmButton->setEnabled(false);
         return;

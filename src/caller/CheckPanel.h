@@ -1,8 +1,10 @@
 #pragma once
-// The Caller's check of a claim: the card number a player reads out, typed after B, checked against the calls
-// by the game in play and shown with its cells marked; the caller confirms a win; the winners listed beside.
+// The Caller's check of a claim: the card number a player reads out, typed after B, or a phone's Bingo!, checked
+// against the calls by the game in play and shown with its cells marked; the caller confirms a win or rejects the
+// claim, and the next claim waiting is shown; the winners listed beside.
 
 #include "game/Game.h"
+#include "play/GamePlay.h"
 #include "sheet/GamePictures.h"
 
 #include <QGroupBox>
@@ -27,10 +29,13 @@ public:
     void setGame(const GameSetup &setup, std::shared_ptr<GamePictures> pictures);
     // The card number field, ready for a number read out.
     void askCard();
+    // Shows `card` checked, with the claim it has open.
+    void examine(CardNumber card);
 
 public slots:
     void checkCard();
     void confirmWinner();
+    void rejectClaim();
 
 signals:
     // The check is made or the field left: Space and Return call again.
@@ -41,6 +46,9 @@ protected:
 
 private:
     void showCheck();
+    std::optional<Claim> openClaim() const; // the examined card's open claim of the pattern played
+    void examineNextClaim();                // after a decision: the first claim still waiting, if any
+    void claimArrived(const Claim &claim);
     void showVerdict(const QString &text, const QColor &colour = {}); // the palette's colour when none
 
     GamePlay &play;
@@ -49,6 +57,8 @@ private:
     QLabel *cardNumberLabel = nullptr;
     QLineEdit *cardEdit = nullptr;
     QPushButton *confirmButton = nullptr;
+    QPushButton *rejectButton = nullptr;
+    QLabel *claimantLabel = nullptr;
     CardGrid *cardGrid = nullptr;
     QLabel *verdictLabel = nullptr;
     WinnersList *winnersList = nullptr;

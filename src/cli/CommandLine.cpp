@@ -57,6 +57,17 @@ int callsFromCommandLine(const QString &code)
 
 } // namespace
 
+int refuseCallerGame(const Request &request)
+{
+    if (request.sheets.code.isEmpty()) // the Caller takes the newest, or asks for a new game
+        return 0;
+    prefModule.loadPrefs(); // the own patterns a saved game may be played for
+    QString error;
+    if (chosenGame(request.sheets.code, &error))
+        return 0;
+    return usageError(error);
+}
+
 int runJob(const Request &request, const char *program)
 {
     switch (request.job) {
@@ -76,6 +87,7 @@ int runJob(const Request &request, const char *program)
     case Request::Job::Report:
         return runPaintingJob(request, program);
     case Request::Job::Windows:
+    case Request::Job::Caller:
         break;
     }
     Q_UNREACHABLE();

@@ -181,11 +181,25 @@ QString readPerPage(const QString &value, Request &request)
                       &request.sheets.setup.perPage);
 }
 
+QString readPhones(const QString &value, Request &request)
+{
+    if (value.isEmpty()) {
+        request.phonesPort = 0;
+        return {};
+    }
+    bool whole = false;
+    const int port = value.toInt(&whole);
+    if (!whole || port < 1 || port > 65535)
+        return QStringLiteral("--phones takes a port from 1 to 65535, not '%1'").arg(quotable(value));
+    request.phonesPort = port;
+    return {};
+}
+
 // The program's options, in the order the help lists them and the request reads them. A new option is one
 // more row here, with its reading into the request.
 struct Option {
     QStringList names;     // the last is the one the help shows
-    const char *valueName; // nullptr for a switch
+    const char *valueName; // nullptr for a switch; in brackets for a value that may be left out
     const char *help;      // lines after the first are indented under it
     Job job;               // the job the option asks for; Windows for one that goes with jobs
     QList<Job> goesWith;   // the jobs it may go with
@@ -211,10 +225,10 @@ const QList<Option> &optionTable()
         {{QStringLiteral("game")},
          "CODE",
          "the game: with --export, whose sheets to write (default:\n"
-         "a new game); with --check, --calls or --report, a saved\n"
-         "game (default: the one printed or played last)",
+         "a new game); with --check, --calls, --report or --caller,\n"
+         "a saved game (default: the one printed or played last)",
          Job::Windows,
-         {Job::Export, Job::Check, Job::Calls, Job::Report},
+         {Job::Export, Job::Check, Job::Calls, Job::Report, Job::Caller},
          readGame},
         {{QStringLiteral("first")},
          "K",
@@ -330,6 +344,21 @@ const QList<Option> &optionTable()
              request.file = value;
              return value.isEmpty() ? QStringLiteral("--report needs a file name") : QString();
          }},
+        {{QStringLiteral("caller")},
+         nullptr,
+         "open the Caller alone, without the control panel, to call\n"
+         "a saved game",
+         Job::Caller,
+         {},
+         nullptr},
+        {{QStringLiteral("phones")},
+         "[PORT]",
+         "with --caller: serve the game to the players' phones on\n"
+         "the local network, on PORT (default: the settings' port,\n"
+         "8775 or the next free one), and print the join addresses",
+         Job::Windows,
+         {Job::Caller},
+         readPhones},
         {{QStringLiteral("h"), QStringLiteral("help")}, nullptr, "show this help and exit", Job::Help, {}, nullptr},
         {{QStringLiteral("version")}, nullptr, "show the version and exit", Job::Version, {}, nullptr},
     };
@@ -338,7 +367,7 @@ const QList<Option> &optionTable()
 
 bool isWork(Job job)
 {
-    return job == Job::Export || job == Job::Check || job == Job::Calls || job == Job::Report;
+    return job == Job::Export || job == Job::Check || job == Job::Calls || job == Job::Report || job == Job::Caller;
 }
 
 // "--export FILE.pdf"
@@ -434,11 +463,16 @@ Arguments sortOut(const QStringList &arguments)
         const QtOption *qtOption = qtOptionNamed(name);
         const Option *option = optionNamed(name);
         const bool takesValue = qtOption ? qtOption->takesValue : option && option->valueName;
+        // A value that may be left out is the next argument only when that is no option.
+        const bool valueOptional = !qtOption && option && option->valueName && option->valueName[0] == '[';
         if (!qtOption && !option) {
             sorted.note(QStringLiteral("unknown option '%1'").arg(quotable(typed)));
             continue;
         }
-        if (takesValue && !valueAttached) {
+        if (valueOptional && !valueAttached) {
+            if (i + 1 < arguments.size() && !arguments[i + 1].startsWith(u'-'))
+                value = arguments[++i];
+        } else if (takesValue && !valueAttached) {
             if (i + 1 == arguments.size()) {
                 sorted.note(
                     QStringLiteral("missing %1 after '%2'")

@@ -12,11 +12,13 @@
 
 // What the command line asks for.
 struct Request {
-    enum class Job { Windows, Help, Version, Export, Check, Calls, Report, UsageError };
+    enum class Job { Windows, Help, Version, Export, Check, Calls, Report, Caller, UsageError };
     Job job = Job::Windows;
     QString error;                       // with UsageError: why, in one line
     QString file;                        // --export, --report
-    SheetRange sheets{QString(), 1, 10}; // the export's sheets; no code: a new game
+    SheetRange sheets{QString(), 1, 10}; // the export's sheets; no code: a new game (--calls, --report, --caller:
+                                         // the saved game printed or played last)
+    int phonesPort = -1;                 // --caller's --phones: -1 off, 0 on the settings' port, else that port
     // "--words LIST.txt", the file quotable: the option that chose the kind; empty for 75 balls.
     QString kindOption;
     QString listFile;          // --words: read into the setup's entries before the export

@@ -4,12 +4,15 @@
 #include "display/FittedText.h"
 #include "display/HallPlace.h"
 #include "display/PatternPicture.h"
+#include "display/QrPicture.h"
+#include "display/RoomInPlay.h"
 #include "game/GameTexts.h"
 #include "outside/Outside.h"
 #include "play/GamePlay.h"
 #include "prefs/PrefModule.h"
 #include "sheet/GamePictures.h"
 #include "sheet/SheetPainter.h"
+#include "text/QuotedText.h"
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
@@ -71,19 +74,59 @@ HallDisplay::HallDisplay(std::shared_ptr<GamePlay> shown, QWidget *parent)
     setMinimumSize(640, 360);
     layOut();
     connect(play.get(), &GamePlay::changed, this, &HallDisplay::follow);
+    setRoom(roomInPlay());
     follow();
 }
 
-HallDisplay::~HallDisplay() = default;
+void HallDisplay::setRoom(std::shared_ptr<RoomServer> server)
+{
+    if (server == room)
+        return;
+    if (room)
+        disconnect(room.get(), nullptr, this, nullptr);
+    room = std::move(server);
+    if (room)
+        connect(room.get(), &RoomServer::runningChanged, this, &HallDisplay::takeJoin);
+    takeJoin();
+}
+
+void HallDisplay::takeJoin()
+{
+    joinAddress = room && room->running() ? room->joinAddresses().value(0) : QString();
+    joinCode = QrCode(joinAddress.toUtf8());
+    layOut();
+    update();
+}
+
+HallDisplay::JoinShown HallDisplay::joinShown() const
+{
+    if (joinAddress.isEmpty() || joinCode.isEmpty() || joinHidden)
+        return JoinShown::None;
+    // Before the first call the board has nothing to show: the code takes its place.
+    return game.calls.isEmpty() ? JoinShown::Large : JoinShown::Corner;
+}
+
+HallDisplay::~HallDisplay()
+{
+    // The room server may go with this display, turning itself off: nothing here is left to show it.
+    if (room)
+        disconnect(room.get(), nullptr, this, nullptr);
+}
 
 void HallDisplay::follow()
 {
     showGame(play->game());
     // Asked anew at every change, never kept from the one before: a confirmed winner's verdict stays.
     const std::optional<Verdict> claim = play->verdictOf(play->roomClaim());
-    if (claim)
-        showCheck(cardNumberText(claim->claim.card), roomVerdict(play->game(), *claim));
-    else
+    if (claim) {
+        const QString card = cardNumberText(claim->claim.card);
+        const QString player = room ? room->claimantOf(claim->claim.id) : QString();
+        if (claim->state == ClaimState::Confirmed && !player.isEmpty()) // a phone's player, named to the room
+            showCheck(card,
+                      tr("%1 %2 wins: %3").arg(capitalised(play->game().kind().cardNoun()), card, quotable(player)));
+        else
+            showCheck(card, roomVerdict(play->game(), *claim));
+    } else
         showCheck(QString(), QString());
 }
 
@@ -122,6 +165,8 @@ void HallDisplay::showGame(const Game &next)
         verdict.clear();
         pictures = GamePictures::of(game.code, game.setup); // a picture gone is shown by its name
         layOut();
+    } else if (joinShown() != laidOutJoin) { // the first call made, or undone
+        layOut();
     } else {
         composeTexts();
     }
@@ -152,7 +197,9 @@ void HallDisplay::layOut()
         longest = std::max(longest, row.calls.size());
     const int columns = int(longest) + (labelled ? 1 : 0);
     const bool square = shortCalls(kind, game.setup);
-    parts = hallLayout(size(), pictures || traditional, QSize(columns, int(rows.size())), square);
+    laidOutJoin = joinShown();
+    parts = hallLayout(size(), pictures || traditional, QSize(columns, int(rows.size())), square,
+                       laidOutJoin == JoinShown::Corner);
     const QList<QRectF> places = boardCells(parts.board, columns, int(rows.size()), square);
     board.clear();
     for (qsizetype row = 0; row < rows.size(); ++row) {
@@ -240,6 +287,25 @@ void HallDisplay::composeTexts()
         : pattern.name;
     headings << fitted(parts.patternName, keptPhrases(name), Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap,
                        0.9 * parts.code.height() / std::max(1, parts.patternName.height()));
+    composeJoin();
+}
+
+void HallDisplay::composeJoin()
+{
+    joinCodeBox = {};
+    const JoinShown shown = joinShown();
+    if (shown == JoinShown::None)
+        return;
+    const bool large = shown == JoinShown::Large;
+    const QRect area = large ? parts.board : parts.join;
+    const int textHeight = large ? area.height() / 6 : area.height() - area.width();
+    joinCodeBox = qrPictureRect(area.adjusted(0, 0, 0, -textHeight), joinCode);
+    const QRect textArea(area.left(), area.bottom() + 1 - textHeight, area.width(), textHeight);
+    // The address has no spaces: in the corner it breaks anywhere rather than shrink out of sight.
+    if (large)
+        headings << fitted(textArea, tr("Play on your phone: %1").arg(joinAddress), Centred, 0.45);
+    else
+        headings << fitted(textArea, joinAddress, Qt::AlignCenter | Qt::TextWrapAnywhere, 0.5);
 }
 
 QString HallDisplay::checkLine() const
@@ -256,6 +322,8 @@ QString HallDisplay::checkLine() const
 QList<HallDisplay::Text> HallDisplay::texts() const
 {
     QList<Text> all = headings;
+    if (joinShown() == JoinShown::Large) // the code stands in the board's place
+        return all;
     for (const Cell &cell : board)
         all << cell.text;
     return all;
@@ -285,7 +353,10 @@ void HallDisplay::paintEvent(QPaintEvent *)
         painter.setFont(text.font);
         painter.drawText(text.box, text.flags, text.text);
     }
-    paintBoard(painter, colours);
+    if (joinShown() != JoinShown::Large)
+        paintBoard(painter, colours);
+    if (!joinCodeBox.isEmpty())
+        paintQrPicture(painter, joinCodeBox, joinCode);
     paintPatternPicture(painter, parts.patternPicture, game.kind().grid(game.setup),
                         patternPictureCells(game.currentPattern()), colours);
 }
@@ -339,6 +410,12 @@ void HallDisplay::keyPressEvent(QKeyEvent *event)
         close();
         return;
     }
+    if (event->key() == Qt::Key_Q && event->modifiers() == Qt::NoModifier) {
+        joinHidden = !joinHidden;
+        layOut();
+        update();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 
@@ -354,6 +431,17 @@ void HallDisplay::contextMenuEvent(QContextMenuEvent *event)
         connect(item, &QAction::triggered, this, [this, look] { setLook(look); });
     }
     menu.addSeparator();
+    if (!joinAddress.isEmpty()) {
+        QAction *join = menu.addAction(tr("Show Join Code"));
+        join->setCheckable(true);
+        join->setChecked(!joinHidden);
+        join->setShortcut(Qt::Key_Q);
+        connect(join, &QAction::triggered, this, [this](bool shown) {
+            joinHidden = !shown;
+            layOut();
+            update();
+        });
+    }
     connect(menu.addAction(QStringLiteral("Close")), &QAction::triggered, this, &QWidget::close);
     menu.exec(event->globalPos());
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The hall display: the game being called, for a whole room on a projector or a television. It follows the
 // game in play, not the Caller: it stays right with the Caller closed and opened again, and keeps the game in
-// play while it is open. It lays itself out anew for any window size.
+// play while it is open. It lays itself out anew for any window size. While the players' phones are on, it shows
+// the join address and its QR code: large in the board's place before the first call, small in a corner after.
 
 #include "cards/CalledSet.h"
 #include "display/HallLayout.h"
 #include "display/HallLook.h"
 #include "game/Game.h"
+#include "room/QrCode.h"
 
 #include <QFont>
 #include <QWidget>
@@ -15,6 +17,7 @@
 
 class GamePictures;
 class GamePlay;
+class RoomServer;
 
 class HallDisplay : public QWidget
 {
@@ -28,6 +31,15 @@ public:
 
     HallLook look() const { return currentLook; }
     void setLook(HallLook look);
+
+    // The room server of the game in play, once the Caller made it (the display takes the one made before it
+    // opened itself): its join address is shown while it is on, and its players named with their wins.
+    void setRoom(std::shared_ptr<RoomServer> server);
+    enum class JoinShown { None, Large, Corner };
+    // Where the join code stands now: none while the phones are off or the code is hidden (Q).
+    JoinShown joinShown() const;
+    // The QR code's square as painted; empty when none is.
+    QRect joinCodeRect() const { return joinCodeBox; }
 
     // A text as drawn: its box, its font and how it stands in the box. The texts the display words itself keep
     // their phrases on one line with no-break spaces.
@@ -73,6 +85,8 @@ private:
     void layOut();             // after a new game or size: the parts and the board
     void composeTexts();       // after every call, undo and check
     QString checkLine() const; // the check, its verdict or else the winners
+    void takeJoin();           // after the room server was turned on or off
+    void composeJoin();        // the join code's square and its address
     void paintBoard(QPainter &painter, const HallColours &colours) const;
 
     std::shared_ptr<GamePlay> play;
@@ -86,6 +100,12 @@ private:
     HallLayout parts;
     QList<Cell> board;
     QList<Text> headings;
+    std::shared_ptr<RoomServer> room;
+    QString joinAddress; // empty while the phones are off
+    QrCode joinCode{QByteArrayView()};
+    bool joinHidden = false;
+    JoinShown laidOutJoin = JoinShown::None;
+    QRect joinCodeBox;
 };
 
 // Opens the hall display on `play` beside `caller`, or closes it when it is open. Returns the display opened;

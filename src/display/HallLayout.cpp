@@ -21,6 +21,7 @@ struct Frame {
     int inner = 0;  // the width inside the margins
     int caption = 0;
     int previous = 0;
+    QSize join; // the join code in the corner, with the address under it; empty when it is not there
 };
 
 // The latest call in `area`, and its caption under it.
@@ -71,7 +72,11 @@ void layAcross(HallLayout &layout, const Frame &frame, const QRect &board, bool 
     const int latestWidth = share(frame.inner, 0.36);
     placeLatest(layout, QRect(frame.margin, top, latestWidth, band), frame, captioned);
     const int patternWidth = std::min(band, share(frame.inner, 0.22));
-    const int patternX = frame.margin + frame.inner - patternWidth;
+    const int right = frame.margin + frame.inner - (frame.join.isEmpty() ? 0 : frame.join.width() + frame.margin);
+    if (!frame.join.isEmpty())
+        layout.join = QRect(QPoint(frame.margin + frame.inner - frame.join.width(), frame.bottom - frame.join.height()),
+                            frame.join);
+    const int patternX = right - patternWidth;
     const int name = share(band, 0.3);
     layout.patternName = QRect(patternX, top, patternWidth, name);
     layout.patternPicture = QRect(patternX, top + name + frame.gap, patternWidth, band - name - frame.gap);
@@ -88,10 +93,12 @@ QList<QRect> HallLayout::parts() const
     QList<QRect> all{code, count, latest, previous, check, board, patternName, patternPicture};
     if (!caption.isEmpty())
         all << caption;
+    if (!join.isEmpty())
+        all << join;
     return all;
 }
 
-HallLayout hallLayout(const QSize &window, bool captioned, const QSize &boardShape, bool squareCells)
+HallLayout hallLayout(const QSize &window, bool captioned, const QSize &boardShape, bool squareCells, bool joinCorner)
 {
     Frame frame;
     frame.width = window.width();
@@ -103,17 +110,29 @@ HallLayout hallLayout(const QSize &window, bool captioned, const QSize &boardSha
     frame.inner = frame.width - 2 * frame.margin;
     frame.caption = share(frame.height, 0.08);
     frame.previous = share(frame.height, 0.08);
+    if (joinCorner) { // large enough for a phone to read across a room, small enough to leave the calls their room
+        const int side = share(frame.height, 0.2);
+        frame.join = QSize(side, share(side, 1.2));
+    }
     const int columns = std::max(1, boardShape.width());
     const int rows = std::max(1, boardShape.height());
 
     // Beside the column, the board stands from the window's top to its bottom.
     const int column = share(frame.width, squareCells ? 0.28 : 0.32);
     const int besideWidth = frame.inner - column - 2 * frame.margin;
-    const int besideHeight = frame.bottom - frame.margin;
+    // Beside the column, the join code stands under the board.
+    const int besideHeight = frame.bottom - frame.margin - (frame.join.isEmpty() ? 0 : frame.join.height() + frame.gap);
+    const auto joinBesideBoard = [&](HallLayout &layout) {
+        if (!frame.join.isEmpty())
+            layout.join =
+                QRect(QPoint(frame.width - frame.margin - frame.join.width(), frame.bottom - frame.join.height()),
+                      frame.join);
+    };
     HallLayout layout;
     if (!squareCells) {
         layBeside(layout, frame,
                   QRect(frame.width - frame.margin - besideWidth, frame.margin, besideWidth, besideHeight), captioned);
+        joinBesideBoard(layout);
         return layout;
     }
     const int besideCell = std::max(1, std::min(besideWidth / columns, besideHeight / rows));
@@ -133,6 +152,7 @@ HallLayout hallLayout(const QSize &window, bool captioned, const QSize &boardSha
             QRect(QPoint(frame.width - frame.margin - size.width(), frame.margin + (besideHeight - size.height()) / 2),
                   size),
             captioned);
+        joinBesideBoard(layout);
     }
     return layout;
 }

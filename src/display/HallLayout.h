@@ -4,7 +4,8 @@
 // of a hall: beside the latest call, from the top of the window to its bottom, or, for a board of long rows
 // (75-ball numbers), across the whole width with the latest call under it. Round about the board: the game's code
 // and the count, the latest call (a third of the height or more) with a caption under it (a picture's name, the
-// traditional call), the calls before it, the card being checked, and the pattern's name and picture.
+// traditional call), the calls before it, the card being checked, and the pattern's name and picture; and while
+// the players' phones are on and the first call made, the join code small in the bottom right corner.
 
 #include <QList>
 #include <QRect>
@@ -20,14 +21,16 @@ struct HallLayout {
     QRect board;
     QRect patternName;
     QRect patternPicture;
+    QRect join; // the join address's QR code and the address under it; empty when not in the corner
 
     // Every part, for checks that none overlaps another or leaves the window.
     QList<QRect> parts() const;
 };
 
 // `boardShape` is the board's columns and rows; with `squareCells` the board is only as large as its round cells
-// need, else its cells fill it.
-HallLayout hallLayout(const QSize &window, bool captioned, const QSize &boardShape, bool squareCells);
+// need, else its cells fill it. With `joinCorner` the join code takes the bottom right corner.
+HallLayout hallLayout(const QSize &window, bool captioned, const QSize &boardShape, bool squareCells,
+                      bool joinCorner = false);
 
 // The board's cells in `area`: `rows` rows of `columns`, square and centred when `square`, else filling it.
 QList<QRectF> boardCells(const QRect &area, int columns, int rows, bool square);

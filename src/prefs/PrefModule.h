@@ -1,7 +1,7 @@
 #pragma once
-// The preference module: the control panel's place, the Retina switch, the hall display's screen and look, and
-// the directives read from the preference file. Its reader, load and save live beside it in prefs/; the sheet's
-// own settings are Module1's.
+// The preference module: the control panel's place, the Retina switch, the hall display's screen and look, the
+// players' phones' port, and the directives read from the preference file. Its reader, load and save live beside
+// it in prefs/; the sheet's own settings are Module1's.
 
 #include "cards/OwnPatterns.h"
 #include "settings/Module1.h"
@@ -21,6 +21,7 @@ struct PrefModule {
     bool TraditionalCalls = false; // the Caller adds the customary call to a 90-ball number
     QString HallScreen;            // the screen the hall display was last shown on, by its name
     QString HallLook;              // the hall display's look: "Dark" or "Light"
+    int PhonesPort = 8775;         // the players' phones join on it; at the default, the next free one if taken
     QList<directiveClass> gDirectives;
     QList<OwnPattern> ownPatterns; // in the order drawn, each under a name of its own
 

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +54,7 @@ private slots:
     void printingCommandsReachTheirDialogs();
     void sheetCommandsAskHowTheGameStarts();
     void callNumbersOpensOneCallerOnTheGamePrintedLast();
+    void playersPhonesTurnsThePhonesOnAndOff();
     void patternDrawnIsOfferedByTheOpenCaller();
     void gameReportWritesTheSavedGameChosen();
     void selectAllThenDeleteEmptiesATitle();
@@ -80,7 +82,9 @@ void AppMenusTest::init()
 
 void AppMenusTest::cleanup()
 {
-    for (QWidget *window : QApplication::topLevelWidgets())
+    // A window of the Caller's (its Players' Phones) goes with it.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QPointer<QWidget> &window : QList<QPointer<QWidget>>(windows.cbegin(), windows.cend()))
         if (qobject_cast<Help *>(window) || qobject_cast<AboutBox *>(window) || qobject_cast<selfTest *>(window)
             || qobject_cast<CallerWindow *>(window))
             delete window;
@@ -142,6 +146,7 @@ void AppMenusTest::itemsHaveTheirCaptionsAndShortcuts_data()
     QTest::newRow("check now") << "CheckforUpdateCheckNow" << "Check Now" << "";
     QTest::newRow("call numbers") << "GameCallNumbers" << "Call Numbers..." << "Ctrl+K";
     QTest::newRow("hall display") << "GameHallDisplay" << "Show Hall Display" << "F5";
+    QTest::newRow("players' phones") << "GamePlayersPhones" << "Players' Phones" << "";
     QTest::newRow("edit patterns") << "GameEditPatterns" << "Edit Patterns..." << "";
     QTest::newRow("show help") << "HelpShow" << "Show Help" << "";
     QTest::newRow("about") << "HelpAbout" << "About..." << "";
@@ -252,6 +257,35 @@ void AppMenusTest::callNumbersOpensOneCallerOnTheGamePrintedLast()
     item(QStringLiteral("GameCallNumbers"))->trigger();
     QCOMPARE(callers().size(), 1);
     QCOMPARE(world->calls, QStringList()); // the printed game opens, and goes on: nothing is asked
+}
+
+void AppMenusTest::playersPhonesTurnsThePhonesOnAndOff()
+{
+    QString error;
+    QVERIFY(recordPrintedSheets({QStringLiteral("WXYZ99"), GameSetup(), 1, 5}, world->clock, &error));
+    QAction *phones = item(QStringLiteral("GamePlayersPhones"));
+    QMenu *game = app.MenuBar1()->findChild<QMenu *>(QStringLiteral("GameMenu"));
+    emit game->aboutToShow();
+    QVERIFY(phones->isCheckable() && !phones->isChecked());
+
+    phones->trigger(); // the Caller opens on the game printed last, the phones on
+    CallerWindow *caller = openCallerWindow();
+    QVERIFY(caller);
+    QCOMPARE(caller->currentGame().code, QStringLiteral("WXYZ99"));
+    QVERIFY(caller->phonesOn());
+    QVERIFY(world->messages.isEmpty());
+    emit game->aboutToShow();
+    QVERIFY(phones->isChecked());
+
+    // Turned off in the Caller, the menu says so the next time it opens; the item turns them on again.
+    caller->setPhonesOn(false);
+    emit game->aboutToShow();
+    QVERIFY(!phones->isChecked());
+    phones->trigger();
+    QVERIFY(caller->phonesOn());
+    phones->trigger();
+    QVERIFY(!caller->phonesOn());
+    QCOMPARE(openCallerWindow(), caller); // one Caller all along
 }
 
 void AppMenusTest::patternDrawnIsOfferedByTheOpenCaller()

@@ -19,7 +19,7 @@ const QStringList defaultLines{QStringLiteral("#Window1Position 45,10"),   QStri
                                QStringLiteral("#Title2FontItalics False"), QStringLiteral("#Title1FontSize 40"),
                                QStringLiteral("#Title2FontSize 40"),       QStringLiteral("#RetinaDisplay False"),
                                QStringLiteral("#TraditionalCalls False"),  QStringLiteral("#HallDisplayScreen "),
-                               QStringLiteral("#HallDisplayLook Dark")};
+                               QStringLiteral("#HallDisplayLook Dark"),    QStringLiteral("#PlayersPhonesPort 8775")};
 
 QStringList linesOf(const QString &path)
 {

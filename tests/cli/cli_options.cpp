@@ -60,6 +60,13 @@ QString described(const Request &request)
                    .arg(request.file,
                         request.sheets.code.isEmpty() ? QStringLiteral("the last game") : request.sheets.code);
         break;
+    case Job::Caller:
+        text = QStringLiteral("caller of %1, phones %2")
+                   .arg(request.sheets.code.isEmpty() ? QStringLiteral("the last game") : request.sheets.code,
+                        request.phonesPort < 0        ? QStringLiteral("off")
+                            : request.phonesPort == 0 ? QStringLiteral("on the settings' port")
+                                                      : QStringLiteral("on %1").arg(request.phonesPort));
+        break;
     case Job::UsageError:
         text = QStringLiteral("usage error: ") + request.error;
         break;
@@ -160,6 +167,15 @@ void CliOptionsTest::readsWhatIsAsked_data()
     QTest::newRow("report of a saved game") << QStringList{"--game=abc-234", "--report", "r.pdf"}
                                             << "report r.pdf of ABC234";
 
+    QTest::newRow("caller") << QStringList{"--caller"} << "caller of the last game, phones off";
+    QTest::newRow("caller of a saved game, phones on") << QStringList{"--caller", "--game", "abc-234", "--phones"}
+                                                       << "caller of ABC234, phones on the settings' port";
+    QTest::newRow("phones on a port") << QStringList{"--phones", "8800", "--caller"} << "caller of the last game, phones on 8800";
+    QTest::newRow("phones' port attached") << QStringList{"--caller", "--phones=9000"} << "caller of the last game, phones on 9000";
+    QTest::newRow("phones' port left out before an option") << QStringList{"--caller", "--phones", "--game", "ABC234"}
+                                                            << "caller of ABC234, phones on the settings' port";
+    QTest::newRow("phones' port left out before Qt's option") << QStringList{"--caller", "--phones", "-platform", "xcb"}
+                                                              << "caller of the last game, phones on the settings' port; Qt -platform xcb";
     QTest::newRow("--help") << QStringList{"--help"} << "help";
     QTest::newRow("-h") << QStringList{"-h"} << "help";
     QTest::newRow("help after Qt's option") << QStringList{"-style", "fusion", "--help"}
@@ -219,18 +235,31 @@ void CliOptionsTest::usageErrors_data()
     QTest::newRow("game twice") << QStringList{"--export", "s.pdf", "--game", "ABC234", "--game", "ABC235"}
                                 << "--game is given more than once";
 
-    const QString separate = QStringLiteral("--export, --check, --calls and --report are separate jobs: give one of them");
+    const QString separate =
+        QStringLiteral("--export, --check, --calls, --report and --caller are separate jobs: give one of them");
     QTest::newRow("check and calls") << QStringList{"--calls", "--check", "1-1"} << separate;
     QTest::newRow("report and export") << QStringList{"--report", "r.pdf", "--export", "s.pdf"} << separate;
     QTest::newRow("report without a file") << QStringList{"--report="} << "--report needs a file name";
     QTest::newRow("report of many sheets") << QStringList{"--report", "r.pdf", "--sheets", "3"}
                                            << "--sheets needs --export FILE.pdf";
     QTest::newRow("check and export") << QStringList{"--check", "1-1", "--export", "s.pdf"} << separate;
+    QTest::newRow("caller and export") << QStringList{"--caller", "--export", "s.pdf"} << separate;
+    QTest::newRow("phones alone") << QStringList{"--phones"} << "--phones needs --caller";
+    QTest::newRow("phones with an export") << QStringList{"--export", "s.pdf", "--phones", "8800"}
+                                           << "--phones needs --caller";
+    QTest::newRow("phones on port 0") << QStringList{"--caller", "--phones", "0"}
+                                      << "--phones takes a port from 1 to 65535, not '0'";
+    QTest::newRow("phones past the last port") << QStringList{"--caller", "--phones=65536"}
+                                               << "--phones takes a port from 1 to 65535, not '65536'";
+    QTest::newRow("phones on a word") << QStringList{"--caller", "--phones", "eight"}
+                                      << "--phones takes a port from 1 to 65535, not 'eight'";
+    QTest::newRow("caller with a count") << QStringList{"--caller", "--sheets", "3"} << "--sheets needs --export FILE.pdf";
     QTest::newRow("count without a file") << QStringList{"--sheets", "4"} << "--sheets needs --export FILE.pdf";
     QTest::newRow("count with a check") << QStringList{"--check", "1-1", "--sheets", "4"}
                                         << "--sheets needs --export FILE.pdf";
     QTest::newRow("game alone") << QStringList{"--game", "ABC234"}
-                                << "--game needs --export FILE.pdf or --check CARD or --calls or --report FILE.pdf";
+                                << "--game needs --export FILE.pdf or --check CARD or --calls or --report FILE.pdf or "
+                                   "--caller";
     QTest::newRow("first alone") << QStringList{"--first=3"} << "--first needs --export FILE.pdf";
     QTest::newRow("called alone") << QStringList{"--called", "5"} << "--called needs --check CARD";
     QTest::newRow("pattern with the calls") << QStringList{"--calls", "--pattern", "x"}
@@ -347,7 +376,8 @@ void CliOptionsTest::helpListsTheOptionsItReads()
         if (match.hasCaptured(2))
             jobs << match.captured(2);
     }
-    QCOMPARE(jobs, (QStringList{"export", "check", "calls", "report"}));
+    QCOMPARE(jobs, (QStringList{"export", "check", "calls", "report", "caller"}));
+    QVERIFY2(usage.contains(QLatin1String("quillbrook --caller [--game CODE] [--phones [PORT]]")), qPrintable(usage));
     QVERIFY2(usage.contains(QLatin1String("--export FILE.pdf [--sheets N] [--game CODE]")), qPrintable(usage));
     QRegularExpressionMatchIterator named = QRegularExpression(QStringLiteral("--([a-z-]+)")).globalMatch(usage);
     QVERIFY(named.hasNext());

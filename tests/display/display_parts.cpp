@@ -135,12 +135,20 @@ void DisplayPartsTest::layoutFitsTheWindow_data()
     QTest::addColumn<bool>("captioned");
     QTest::addColumn<QSize>("board");
     QTest::addColumn<bool>("square");
+    QTest::addColumn<bool>("joinCorner");
     for (const QSize size :
          {QSize(1280, 720), QSize(1920, 1080), QSize(3840, 2160), QSize(1024, 768), QSize(640, 360)}) {
-        QTest::addRow("%dx%d 75-ball", size.width(), size.height()) << size << false << QSize(16, 5) << true;
-        QTest::addRow("%dx%d 90-ball", size.width(), size.height()) << size << false << QSize(11, 9) << true;
-        QTest::addRow("%dx%d words", size.width(), size.height()) << size << false << QSize(6, 5) << false;
-        QTest::addRow("%dx%d pictures", size.width(), size.height()) << size << true << QSize(18, 17) << false;
+        for (const bool join : {false, true}) {
+            const char *phones = join ? ", join code" : "";
+            QTest::addRow("%dx%d 75-ball%s", size.width(), size.height(), phones)
+                << size << false << QSize(16, 5) << true << join;
+            QTest::addRow("%dx%d 90-ball%s", size.width(), size.height(), phones)
+                << size << false << QSize(11, 9) << true << join;
+            QTest::addRow("%dx%d words%s", size.width(), size.height(), phones)
+                << size << false << QSize(6, 5) << false << join;
+            QTest::addRow("%dx%d pictures%s", size.width(), size.height(), phones)
+                << size << true << QSize(18, 17) << false << join;
+        }
     }
 }
 
@@ -150,9 +158,13 @@ void DisplayPartsTest::layoutFitsTheWindow()
     QFETCH(bool, captioned);
     QFETCH(QSize, board);
     QFETCH(bool, square);
-    const HallLayout layout = hallLayout(window, captioned, board, square);
+    QFETCH(bool, joinCorner);
+    const HallLayout layout = hallLayout(window, captioned, board, square, joinCorner);
     const QList<QRect> parts = layout.parts();
-    QCOMPARE(parts.size(), captioned ? 9 : 8);
+    QCOMPARE(parts.size(), 8 + (captioned ? 1 : 0) + (joinCorner ? 1 : 0));
+    if (joinCorner) // in the bottom right corner, a square for the code and a line under it
+        QVERIFY(layout.join.bottom() > window.height() * 0.9 && layout.join.right() > window.width() * 0.9
+                && layout.join.height() > layout.join.width());
     for (qsizetype at = 0; at < parts.size(); ++at) {
         QVERIFY2(QRect(QPoint(0, 0), window).contains(parts[at]), qPrintable(QString::number(at)));
         QVERIFY(parts[at].height() > window.height() / 30);

@@ -28,3 +28,7 @@ expect "folder sheets.pdf" quillbrook --export ''
 expect "" quillbrook --sheets ''
 expect "two-lines" quillbrook --pattern t
 expect "corners edge full full-house line one-line two-lines x" quillbrook --pattern ''
+# The port after --phones may be left out: an option then comes next.
+expect "" quillbrook --caller --phones ''
+expect "--phones" quillbrook --caller --pho
+expect "--game" quillbrook --caller --phones --ga

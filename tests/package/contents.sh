@@ -15,9 +15,10 @@ done
 [[ $(field Homepage) == https://www.quillbrook.example/* ]] || fail "homepage $(field Homepage)"
 (( $(field Description | wc -l) > 2 )) || fail "no long description"
 
-# The libraries found in the binary, and what the binary cannot show: the fonts.
+# The libraries found in the binary and its modules (the players' phones' server and QR code among them), and
+# what the binary cannot show: the fonts.
 depends=$(field Depends)
-for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
+for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6websockets6 libqrencode4 \
                fonts-urw-base35 fonts-liberation2 fonts-dejavu-core; do
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done

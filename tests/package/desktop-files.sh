@@ -12,6 +12,9 @@ if command -v desktop-file-validate >/dev/null; then
     main=$(sed -n 's/^Categories=//p' "$share/applications/$id.desktop" | tr ';' '\n' |
            grep -cxE 'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility' || true)
     [[ $main == 1 ]] || fail "the desktop entry is in $main main categories, not one"
+    # The menu entry's action starts the Caller alone.
+    sed -n '/^\[Desktop Action CallGame\]/,/^\[/p' "$share/applications/$id.desktop" | grep -qxF 'Exec=quillbrook --caller' ||
+        fail "the desktop entry has no Call a Game action running quillbrook --caller"
     checked=1
 fi
 

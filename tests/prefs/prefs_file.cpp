@@ -21,10 +21,9 @@
 namespace {
 
 const QList<std::pair<QString, int *>> numberSettings = {
-    {QStringLiteral("Window1Top"), &prefModule.Window1Top},
-    {QStringLiteral("Window1Left"), &prefModule.Window1Left},
-    {QStringLiteral("Title1FSize"), &Module1.Title1FSize},
-    {QStringLiteral("Title2FSize"), &Module1.Title2FSize},
+    {QStringLiteral("Window1Top"), &prefModule.Window1Top}, {QStringLiteral("Window1Left"), &prefModule.Window1Left},
+    {QStringLiteral("Title1FSize"), &Module1.Title1FSize},  {QStringLiteral("Title2FSize"), &Module1.Title2FSize},
+    {QStringLiteral("PhonesPort"), &prefModule.PhonesPort},
 };
 
 const QList<std::pair<QString, QString *>> textSettings = {
@@ -84,18 +83,32 @@ QStringList with(QStringList settings, const QStringList &changes)
 }
 
 const QStringList processStart = {
-    "Window1Top=0",  "Window1Left=0", "Title1FSize=0",       "Title2FSize=0",
-    "FreeSPicture=", "Background=",   "MyTitle1=",           "MyTitle2=",
-    "Title1C=",      "Title2C=",      "Title1FB=",           "Title2FB=",
-    "Title1FI=",     "Title2FI=",     "RetinaDisplay=False", "TraditionalCalls=False",
-    "HallScreen=",   "HallLook=",
+    "Window1Top=0",
+    "Window1Left=0",
+    "Title1FSize=0",
+    "Title2FSize=0",
+    "PhonesPort=8775",
+    "FreeSPicture=",
+    "Background=",
+    "MyTitle1=",
+    "MyTitle2=",
+    "Title1C=",
+    "Title2C=",
+    "Title1FB=",
+    "Title2FB=",
+    "Title1FI=",
+    "Title2FI=",
+    "RetinaDisplay=False",
+    "TraditionalCalls=False",
+    "HallScreen=",
+    "HallLook=",
 };
 
 const QStringList defaults = {
-    "Window1Top=45",          "Window1Left=10",   "Title1FSize=40",   "Title2FSize=40", "FreeSPicture=Cross",
-    "Background=Artistic",    "MyTitle1=Title 1", "MyTitle2=Title 2", "Title1C=Black",  "Title2C=Black",
-    "Title1FB=True",          "Title2FB=True",    "Title1FI=False",   "Title2FI=False", "RetinaDisplay=False",
-    "TraditionalCalls=False", "HallScreen=",      "HallLook=Dark",
+    "Window1Top=45",       "Window1Left=10",         "Title1FSize=40",   "Title2FSize=40",   "PhonesPort=8775",
+    "FreeSPicture=Cross",  "Background=Artistic",    "MyTitle1=Title 1", "MyTitle2=Title 2", "Title1C=Black",
+    "Title2C=Black",       "Title1FB=True",          "Title2FB=True",    "Title1FI=False",   "Title2FI=False",
+    "RetinaDisplay=False", "TraditionalCalls=False", "HallScreen=",      "HallLook=Dark",
 };
 
 const QByteArray defaultFile = "#Window1Position 45,10\n"
@@ -114,7 +127,8 @@ const QByteArray defaultFile = "#Window1Position 45,10\n"
                                "#RetinaDisplay False\n"
                                "#TraditionalCalls False\n"
                                "#HallDisplayScreen \n"
-                               "#HallDisplayLook Dark\n";
+                               "#HallDisplayLook Dark\n"
+                               "#PlayersPhonesPort 8775\n";
 
 enum class Obstacle {
     ReadOnlyFolderAndFile,
@@ -176,6 +190,7 @@ void PrefsFileTest::loadsFile_data()
                                               "Title2FB=True",    "Title1FI=True",    "Title2FI=False",
                                               "Title1FSize=28",   "Title2FSize=32",   "RetinaDisplay=True",
                                               "TraditionalCalls=True"};
+    QTest::newRow("the players' phones' port") << QByteArray("#PlayersPhonesPort 8800\n") << QStringList{"PhonesPort=8800"};
     QTest::newRow("position without comma") << QByteArray("#Window1Position 120\n") << QStringList{"Window1Top=120"};
     QTest::newRow("third position field ignored")
         << QByteArray("#Window1Position 120,300,5\n") << QStringList{"Window1Top=120", "Window1Left=300"};
@@ -322,7 +337,7 @@ void PrefsFileTest::roundTrip()
 
     prefModule.savePrefs();
     const QList<QByteArray> lines = fileBytes(env.preferenceFile()).split('\n');
-    QCOMPARE(lines.size(), 18); // seventeen lines, each ended by "\n"
+    QCOMPARE(lines.size(), 19); // eighteen lines, each ended by "\n"
     resetSharedState();
     prefModule.loadPrefs();
     QCOMPARE(currentSettings(), with(settings, loaded));
