@@ -7,6 +7,7 @@
 #                files or arithmetic)
 # make fuzz   build the fuzzers with clang in build-fuzz/ and run each for FUZZ_SECONDS (default 60); a crash
 #             is kept in build-fuzz/fuzz-findings/ (after changing what reads a visitor's bytes)
+# make translations  bring translations/*.ts up to date with the program's texts (lupdate), before translating
 # make format  rewrite the C++ sources in the house style (.clang-format)
 # CMAKE_OPTIONS=...          more options for a new build folder, e.g. -DQUILLBROOK_WERROR=ON
 
@@ -18,7 +19,7 @@ SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all build deps run test sanitize fuzz install package bench format clean
+.PHONY: all build deps run test sanitize fuzz install package bench translations format clean
 
 all: build
 
@@ -67,6 +68,9 @@ bench: deps build
 	scripts/bench-words $(BUILD)/bench/bench_words
 	scripts/bench-boards $(BUILD)/bench/bench_boards
 	scripts/bench-room $(BUILD)/bench/bench_room
+
+translations: deps
+	scripts/update-translations
 
 # The house style, written down in .clang-format.
 format:

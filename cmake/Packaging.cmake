@@ -35,11 +35,13 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUILLBROOK_HOME_PAGE}")
 # The libraries come from the binary; the fonts the sheet and the windows name cannot be seen there.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35, fonts-liberation2, fonts-dejavu-core")
-# What the program does without: a voice that Qt's speech module loads as a plugin (the Caller's spoken calls
-# switch themselves off when there is none), xdg-open, which opens the links in the browser, and the fonts of the
+# What the program does without: the voices that Qt's speech module loads as plugins (the Caller's spoken calls
+# switch themselves off when there is none): flite for English, speech-dispatcher with espeak-ng for every
+# language; Qt's own translations of the standard dialogs' buttons; xdg-open, which opens the links in the browser, and the fonts of the
 # scripts DejaVu lacks (a list holding a letter no font draws is refused, naming the package to install): most
 # scripts in fonts-noto-core, and the large ones of Chinese, Japanese and Korean, and of emoji, only suggested.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-speech-flite-plugin | qt6-speech-speechd-plugin, xdg-utils, fonts-noto-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-speech-flite-plugin, qt6-speech-speechd-plugin, speech-dispatcher-espeak-ng, qt6-translations-l10n, xdg-utils, fonts-noto-core")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fonts-noto-cjk, fonts-noto-color-emoji")
 
 include(CPack)

@@ -15,6 +15,7 @@
 #include "info/AboutBox.h"
 #include "info/Help.h"
 #include "info/selfTest.h"
+#include "language/Translations.h"
 #include "outside/QtOutside.h"
 #include "panel/Window1.h"
 #include "patterns/PatternEditor.h"
@@ -22,6 +23,7 @@
 #include "prefs/PrefModule.h"
 #include "print/HelpPrint.h"
 #include "settings/Module1.h"
+#include "settings/ShareFolder.h"
 #include "sheet/Pictures.h"
 #include "sheet/Window2.h"
 #include "start/GameStartDialog.h"
@@ -85,7 +87,8 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("quillbrook"));
     setApplicationVersion(QString::fromLatin1(ShortVersion));
     setDesktopFileName(QString::fromLatin1(ApplicationId));
-    Pictures::setResourceFolder(Pictures::findResourceFolder());
+    Pictures::setResourceFolder(installedShareFolder());
+    installRunLanguage(); // before the first window or menu takes its texts
     setGameStartDialog(askGameStartInDialog);
     QIcon icon = QIcon::fromTheme(QStringLiteral("quillbrook"));
     if (icon.isNull())

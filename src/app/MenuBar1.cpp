@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/CommandKeys.h"
 #include "app/EditCommands.h"
+#include "app/LanguageMenu.h"
 
 #include <QMenuBar>
 
@@ -96,6 +97,7 @@ QMenuBar *buildMenuBar1(App &app)
     QAction *about = addItem(help, "HelpAbout", QStringLiteral("About..."));
     about->setMenuRole(QAction::AboutRole);
     QObject::connect(about, &QAction::triggered, &app, &App::_HelpAbout_Action);
+    addLanguageMenu(help);
 
     giveCommandKeysPrecedence(bar, {pageSetup, print, exportSheets, quit, callNumbers});
     return bar;

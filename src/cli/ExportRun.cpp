@@ -7,8 +7,10 @@
 #include "cli/ReportRun.h"
 #include "export/SheetExport.h"
 #include "export/SheetsMade.h"
+#include "language/Translations.h"
 #include "prefs/PrefModule.h"
 #include "settings/Module1.h"
+#include "settings/ShareFolder.h"
 #include "sheet/FontCoverage.h"
 #include "sheet/Pictures.h"
 #include "text/QuotedText.h"
@@ -45,7 +47,7 @@ int exportFromCommandLine(Request request)
     if (const QString undrawn = undrawnEntries(request.sheets.setup); !undrawn.isEmpty())
         return usageError(undrawn);
 
-    Pictures::setResourceFolder(Pictures::findResourceFolder());
+    Pictures::setResourceFolder(installedShareFolder());
     prefModule.loadPrefs(); // read only: the preference file is saved by the windowed program alone
 
     // Ctrl+C cancels like the Cancel button, so the temporary file is removed.
@@ -90,6 +92,7 @@ extern "C" Q_DECL_EXPORT int quillbrookPaintingJob(const Request &request, const
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ApplicationArguments qtArguments(program, request.qtArguments);
     QGuiApplication application(qtArguments.argc, qtArguments.argv());
+    installRunLanguage(); // the printed pages and the job's messages speak the run's language
 
     // The PDF writer takes and frees buffers of a few hundred kilobytes for every page; left to itself, glibc
     // maps and unmaps them (or trims the heap after them) each time, and those page faults cost more than the

@@ -107,6 +107,7 @@ const PrefKey prefKeys[] = {
     settingKey<prefModule, &PrefModule::HallScreen>("HallDisplayScreen", ""),
     settingKey<prefModule, &PrefModule::HallLook>("HallDisplayLook", "Dark"),
     settingKey<prefModule, &PrefModule::PhonesPort>("PlayersPhonesPort", "8775"),
+    settingKey<prefModule, &PrefModule::Language>("Language", ""),
 };
 
 // The file has no escapes, so a line break in a value would start a new line; write it as a space.

@@ -1,6 +1,6 @@
 #pragma once
 // The preference module: the control panel's place, the Retina switch, the hall display's screen and look, the
-// players' phones' port, and the directives read from the preference file. Its reader, load and save live beside
+// players' phones' port, the language, and the directives read from the preference file. Its reader, load and save live beside
 // it in prefs/; the sheet's own settings are Module1's.
 
 #include "cards/OwnPatterns.h"
@@ -22,6 +22,7 @@ struct PrefModule {
     QString HallScreen;            // the screen the hall display was last shown on, by its name
     QString HallLook;              // the hall display's look: "Dark" or "Light"
     int PhonesPort = 8775;         // the players' phones join on it; at the default, the next free one if taken
+    QString Language;              // the language of the next start ("de"); empty for the desktop's
     QList<directiveClass> gDirectives;
     QList<OwnPattern> ownPatterns; // in the order drawn, each under a name of its own
 

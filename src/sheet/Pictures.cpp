@@ -3,7 +3,6 @@
 #include "sheet/SheetGeometry.h"
 #include "text/SettingText.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QImageReader>
@@ -141,17 +140,6 @@ void setResourceFolder(const QString &path)
 QString resourceFolder()
 {
     return folder;
-}
-
-QString findResourceFolder()
-{
-    const QDir bin(QCoreApplication::applicationDirPath());
-    for (const QString &candidate : {QStringLiteral("share/quillbrook"), QStringLiteral("../share/quillbrook")}) {
-        const QString path = QDir::cleanPath(bin.filePath(candidate));
-        if (QDir(path).exists())
-            return path;
-    }
-    return {};
 }
 
 void clearCache()

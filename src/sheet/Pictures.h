@@ -11,8 +11,6 @@ namespace Pictures {
 // The folder the pictures are read from; an empty path means there is none.
 void setResourceFolder(const QString &folder);
 QString resourceFolder();
-// share/quillbrook beside the executable's folder (build tree and installed tree alike); empty when absent.
-QString findResourceFolder();
 // Forgets every loaded picture, for a fresh start (tests).
 void clearCache();
 

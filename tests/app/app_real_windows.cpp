@@ -11,15 +11,25 @@
 
 namespace {
 
-const QStringList defaultLines{QStringLiteral("#Window1Position 45,10"),   QStringLiteral("#FreeSpacePicture Cross"),
-                               QStringLiteral("#Background Artistic"),     QStringLiteral("#MyTitle1 Title 1"),
-                               QStringLiteral("#MyTitle2 Title 2"),        QStringLiteral("#Title1Color Black"),
-                               QStringLiteral("#Title2Color Black"),       QStringLiteral("#Title1FontBold True"),
-                               QStringLiteral("#Title2FontBold True"),     QStringLiteral("#Title1FontItalics False"),
-                               QStringLiteral("#Title2FontItalics False"), QStringLiteral("#Title1FontSize 40"),
-                               QStringLiteral("#Title2FontSize 40"),       QStringLiteral("#RetinaDisplay False"),
-                               QStringLiteral("#TraditionalCalls False"),  QStringLiteral("#HallDisplayScreen "),
-                               QStringLiteral("#HallDisplayLook Dark"),    QStringLiteral("#PlayersPhonesPort 8775")};
+const QStringList defaultLines{QStringLiteral("#Window1Position 45,10"),
+                               QStringLiteral("#FreeSpacePicture Cross"),
+                               QStringLiteral("#Background Artistic"),
+                               QStringLiteral("#MyTitle1 Title 1"),
+                               QStringLiteral("#MyTitle2 Title 2"),
+                               QStringLiteral("#Title1Color Black"),
+                               QStringLiteral("#Title2Color Black"),
+                               QStringLiteral("#Title1FontBold True"),
+                               QStringLiteral("#Title2FontBold True"),
+                               QStringLiteral("#Title1FontItalics False"),
+                               QStringLiteral("#Title2FontItalics False"),
+                               QStringLiteral("#Title1FontSize 40"),
+                               QStringLiteral("#Title2FontSize 40"),
+                               QStringLiteral("#RetinaDisplay False"),
+                               QStringLiteral("#TraditionalCalls False"),
+                               QStringLiteral("#HallDisplayScreen "),
+                               QStringLiteral("#HallDisplayLook Dark"),
+                               QStringLiteral("#PlayersPhonesPort 8775"),
+                               QStringLiteral("#Language ")};
 
 QStringList linesOf(const QString &path)
 {

@@ -22,11 +22,12 @@ for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 l
                fonts-urw-base35 fonts-liberation2 fonts-dejavu-core; do
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done
-# A voice (either one) and the browser launcher are recommended only: the program runs without them.
+# The voices, Qt's own translations and the browser launcher are recommended only: the program runs without them.
 [[ $depends != *qt6-speech-*-plugin* ]] || fail "Depends names a speech plugin: $depends"
 recommends=$(field Recommends)
-[[ ", $recommends," == *", qt6-speech-flite-plugin | qt6-speech-speechd-plugin,"* ]] ||
-    fail "Recommends lacks a voice: $recommends"
+for recommended in qt6-speech-flite-plugin qt6-speech-speechd-plugin speech-dispatcher-espeak-ng qt6-translations-l10n; do
+    [[ ", $recommends," == *", $recommended,"* ]] || fail "Recommends lacks $recommended: $recommends"
+done
 [[ ", $recommends," == *", xdg-utils,"* ]] || fail "Recommends lacks xdg-utils: $recommends"
 
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||' >"$work/files"
@@ -48,6 +49,9 @@ for size in 16 32 48 64 128 256; do
 done
 for picture in white green blue water artistic birthday_cake toy flower wedding_cake diamond_ring cross baby; do
     expected+=("usr/share/quillbrook/$picture.jpg")
+done
+for language in en de es fr it nl pt_BR; do
+    expected+=("usr/share/quillbrook/translations/quillbrook_$language.qm")
 done
 for file in "${expected[@]}"; do
     grep -qxF "$file" "$work/files" || fail "package lacks $file"

@@ -32,6 +32,7 @@ const QList<std::pair<QString, QString *>> textSettings = {
     {QStringLiteral("Title1C"), &Module1.Title1C},           {QStringLiteral("Title2C"), &Module1.Title2C},
     {QStringLiteral("Title1FB"), &Module1.Title1FB},         {QStringLiteral("Title2FB"), &Module1.Title2FB},
     {QStringLiteral("Title1FI"), &Module1.Title1FI},         {QStringLiteral("Title2FI"), &Module1.Title2FI},
+    {QStringLiteral("Language"), &prefModule.Language},
 };
 
 // Every saved setting as "name=value", in a fixed order, so a failure shows which one differs.
@@ -98,6 +99,7 @@ const QStringList processStart = {
     "Title2FB=",
     "Title1FI=",
     "Title2FI=",
+    "Language=",
     "RetinaDisplay=False",
     "TraditionalCalls=False",
     "HallScreen=",
@@ -105,10 +107,10 @@ const QStringList processStart = {
 };
 
 const QStringList defaults = {
-    "Window1Top=45",       "Window1Left=10",         "Title1FSize=40",   "Title2FSize=40",   "PhonesPort=8775",
-    "FreeSPicture=Cross",  "Background=Artistic",    "MyTitle1=Title 1", "MyTitle2=Title 2", "Title1C=Black",
-    "Title2C=Black",       "Title1FB=True",          "Title2FB=True",    "Title1FI=False",   "Title2FI=False",
-    "RetinaDisplay=False", "TraditionalCalls=False", "HallScreen=",      "HallLook=Dark",
+    "Window1Top=45",      "Window1Left=10",      "Title1FSize=40",         "Title2FSize=40",   "PhonesPort=8775",
+    "FreeSPicture=Cross", "Background=Artistic", "MyTitle1=Title 1",       "MyTitle2=Title 2", "Title1C=Black",
+    "Title2C=Black",      "Title1FB=True",       "Title2FB=True",          "Title1FI=False",   "Title2FI=False",
+    "Language=",          "RetinaDisplay=False", "TraditionalCalls=False", "HallScreen=",      "HallLook=Dark",
 };
 
 const QByteArray defaultFile = "#Window1Position 45,10\n"
@@ -128,7 +130,8 @@ const QByteArray defaultFile = "#Window1Position 45,10\n"
                                "#TraditionalCalls False\n"
                                "#HallDisplayScreen \n"
                                "#HallDisplayLook Dark\n"
-                               "#PlayersPhonesPort 8775\n";
+                               "#PlayersPhonesPort 8775\n"
+                               "#Language \n";
 
 enum class Obstacle {
     ReadOnlyFolderAndFile,
@@ -191,6 +194,7 @@ void PrefsFileTest::loadsFile_data()
                                               "Title1FSize=28",   "Title2FSize=32",   "RetinaDisplay=True",
                                               "TraditionalCalls=True"};
     QTest::newRow("the players' phones' port") << QByteArray("#PlayersPhonesPort 8800\n") << QStringList{"PhonesPort=8800"};
+    QTest::newRow("the language") << QByteArray("#Language pt_BR\n") << QStringList{"Language=pt_BR"};
     QTest::newRow("position without comma") << QByteArray("#Window1Position 120\n") << QStringList{"Window1Top=120"};
     QTest::newRow("third position field ignored")
         << QByteArray("#Window1Position 120,300,5\n") << QStringList{"Window1Top=120", "Window1Left=300"};
