@@ -9,6 +9,7 @@
 #include "sheet/TitleStyle.h"
 #include "sheet/Window2.h"
 #include "windows/SingleWindow.h"
+#include "windows/WidenForTexts.h"
 #include "windows/WindowParts.h"
 
 #include <QCheckBox>
@@ -201,6 +202,10 @@ void Window1::createControls()
         {CheckBox1, "CheckBox1"},           {content, "content"}};
     for (const auto &[control, name] : names)
         control->setObjectName(QLatin1String(name));
+
+    // A translation's longer texts widen the panel, and the menu bar's too; English fits as laid out.
+    const auto *bar = findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+    widenForTexts(content, bar ? bar->sizeHint().width() : 0);
 }
 
 void Window1::setTabOrder()
