@@ -203,9 +203,18 @@ void Window1::createControls()
     for (const auto &[control, name] : names)
         control->setObjectName(QLatin1String(name));
 
-    // A translation's longer texts widen the panel, and the menu bar's too; English fits as laid out.
+    // A translation's longer texts widen the panel, and the menu bar's too; English fits as laid out. Once it
+    // widens, the captions shrunk to the narrower panel's room widen it at their full size as well.
     const auto *bar = findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
-    widenForTexts(content, bar ? bar->sizeHint().width() : 0);
+    if (widenForTexts(content, bar ? bar->sizeHint().width() : 0)) {
+        const QList<QLabel *> captions = content->findChildren<QLabel *>();
+        for (QLabel *label : captions) {
+            label->setFont(content->font());
+            makeBold(label);
+        }
+        widenForTexts(content);
+        fitTogether(captions);
+    }
 }
 
 void Window1::setTabOrder()

@@ -69,7 +69,7 @@ int widthForText(const QWidget *control)
 
 } // namespace
 
-void widenForTexts(QWidget *area, int atLeast)
+bool widenForTexts(QWidget *area, int atLeast)
 {
     area->ensurePolished();
     const QList<QWidget *> controls = area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
@@ -78,11 +78,12 @@ void widenForTexts(QWidget *area, int atLeast)
         if (control->width() > 0)
             factor = std::max(factor, double(widthForText(control)) / control->width());
     if (factor <= 1)
-        return;
+        return false;
     for (QWidget *control : controls) {
         const QRect place = control->geometry();
         control->setGeometry(int(std::lround(place.x() * factor)), place.y(), int(std::ceil(place.width() * factor)),
                              place.height());
     }
     area->setFixedWidth(int(std::ceil(area->width() * factor)));
+    return true;
 }

@@ -6,5 +6,5 @@
 
 class QWidget;
 
-// `atLeast`: a width the area as a whole needs, such as the menu bar's above it.
-void widenForTexts(QWidget *area, int atLeast = 0);
+// `atLeast`: a width the area as a whole needs, such as the menu bar's above it. True when the area widened.
+bool widenForTexts(QWidget *area, int atLeast = 0);
