@@ -36,6 +36,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -99,6 +100,8 @@ public:
 private slots:
     void init();
     void cleanup();
+    void pseudoLanguageKeepsWhatTheProgramFillsIn_data();
+    void pseudoLanguageKeepsWhatTheProgramFillsIn();
     void everyTextHasRoom_data();
     void everyTextHasRoom();
 
@@ -142,6 +145,46 @@ void LanguageLayoutTest::cleanup()
     installed.reset();
     world.reset();
     environment.reset();
+}
+
+void LanguageLayoutTest::pseudoLanguageKeepsWhatTheProgramFillsIn_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QStringList>("kept"); // in order, each once
+    QTest::newRow("arguments") << "Card %1 of %2 wins: %L3" << QStringList{"%1", "%2", "%L3"};
+    QTest::newRow("count") << "%n phones joined" << QStringList{"%n"};
+    QTest::newRow("accelerator") << "Select &All" << QStringList{"&A"};
+    QTest::newRow("ampersand") << "Fish && Chips" << QStringList{"&&"};
+    QTest::newRow("lines and spaces") << " Help \nsecond line:  " << QStringList{};
+    QTest::newRow("markup") << "<b>Game</b> &amp; <a href=\"https://x.example/\">site</a>"
+                            << QStringList{"<b>", "</b>", "&amp;", "<a href=\"https://x.example/\">", "</a>"};
+    // clang-format on
+}
+
+void LanguageLayoutTest::pseudoLanguageKeepsWhatTheProgramFillsIn()
+{
+    QFETCH(QString, english);
+    QFETCH(QStringList, kept);
+    const QString pseudo = pseudoText(english);
+    QVERIFY2(pseudo.size() > english.size(), qPrintable(pseudo));
+    qsizetype from = 0;
+    for (const QString &part : kept) {
+        QCOMPARE(pseudo.count(part), english.count(part));
+        from = pseudo.indexOf(part, from);
+        QVERIFY2(from >= 0, qPrintable(pseudo));
+    }
+    QCOMPARE(pseudo.count(u'&'), english.count(u'&'));
+    const QStringList lines = pseudo.split(u'\n');
+    const QStringList englishLines = english.split(u'\n');
+    QCOMPARE(lines.size(), englishLines.size());
+    const QRegularExpression outerSpaces(QStringLiteral(R"(^(\s*).*?(\s*)$)"));
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        const QRegularExpressionMatch shown = outerSpaces.match(lines[line]);
+        const QRegularExpressionMatch source = outerSpaces.match(englishLines[line]);
+        QCOMPARE(shown.captured(1), source.captured(1));
+        QCOMPARE(shown.captured(2), source.captured(2));
+    }
 }
 
 void LanguageLayoutTest::everyTextHasRoom_data()
