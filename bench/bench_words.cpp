@@ -3,6 +3,7 @@
 // were laid out: each entry once, however many cells it stands in. With "long", the entries are long ones.
 
 #include "export/SheetExport.h"
+#include "settings/ShareFolder.h"
 #include "sheet/CellText.h"
 #include "sheet/Pictures.h"
 
@@ -67,7 +68,7 @@ QStringList longEntries()
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    Pictures::setResourceFolder(Pictures::findResourceFolder());
+    Pictures::setResourceFolder(installedShareFolder());
     SheetLook look;
     look.backdrop = Pictures::background(QStringLiteral("Water"));
     look.title1.text = QStringLiteral("Wedding Bingo");

@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -61,6 +62,7 @@ private slots:
     void commandKeysWorkFromEveryWindow_data();
     void commandKeysWorkFromEveryWindow();
     void editKeysActOnTheFocusedText();
+    void languageChosenIsKeptForTheNextStart();
     void quitClosesThePanel();
 
 private:
@@ -428,6 +430,33 @@ void AppMenusTest::editKeysActOnTheFocusedText()
     QTest::keySequence(text->window()->windowHandle(), QKeySequence(QStringLiteral("Ctrl+C")));
     QCOMPARE(QApplication::clipboard()->text(), text->toPlainText());
     QVERIFY(!text->toPlainText().isEmpty());
+}
+
+void AppMenusTest::languageChosenIsKeptForTheNextStart()
+{
+    QMenu *languages = app.MenuBar1()->findChild<QMenu *>(QStringLiteral("HelpLanguage"));
+    QVERIFY(languages);
+    QStringList offered;
+    for (QAction *choice : languages->actions())
+        if (!choice->isSeparator())
+            offered << choice->objectName();
+    QCOMPARE(offered, QStringList({"HelpLanguage_Desktop", "HelpLanguage_en", "HelpLanguage_de", "HelpLanguage_es",
+                                   "HelpLanguage_fr", "HelpLanguage_it", "HelpLanguage_nl", "HelpLanguage_pt_BR"}));
+
+    // This run speaks English (the tests' LANGUAGE): French comes with the next start, and is saved for it.
+    item(QStringLiteral("HelpLanguage_fr"))->trigger();
+    QCOMPARE(prefModule.Language, QStringLiteral("fr"));
+    QCOMPARE(world->messages, QStringList("Quillbrook speaks Français from its next start."));
+    prefModule.savePrefs();
+    QFile saved(environment->preferenceFile());
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().contains("\n#Language fr\n"));
+
+    emit languages->aboutToShow();
+    QVERIFY(item(QStringLiteral("HelpLanguage_fr"))->isChecked());
+    item(QStringLiteral("HelpLanguage_Desktop"))->trigger();
+    QCOMPARE(prefModule.Language, QString());
+    QCOMPARE(world->messages.last(), QStringLiteral("Quillbrook goes on speaking English."));
 }
 
 void AppMenusTest::quitClosesThePanel()

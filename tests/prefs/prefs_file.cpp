@@ -320,6 +320,7 @@ void PrefsFileTest::roundTrip_data()
                                  << QStringList{"MyTitle2=Fair"};
     QTest::newRow("empty titles") << QStringList{"MyTitle1=", "MyTitle2=   "} << QStringList{"MyTitle2="};
     QTest::newRow("hall display") << QStringList{"HallScreen=HDMI-2", "HallLook=Light"} << QStringList();
+    QTest::newRow("language") << QStringList{"Language=pt_BR"} << QStringList();
     QTest::newRow("32-bit extremes") << QStringList{"Window1Top=-2147483648", "Window1Left=2147483647",
                                                     "Title1FSize=-2147483648", "Title2FSize=2147483647"}
                                      << QStringList();
@@ -341,7 +342,7 @@ void PrefsFileTest::roundTrip()
 
     prefModule.savePrefs();
     const QList<QByteArray> lines = fileBytes(env.preferenceFile()).split('\n');
-    QCOMPARE(lines.size(), 19); // eighteen lines, each ended by "\n"
+    QCOMPARE(lines.size(), 20); // nineteen lines, each ended by "\n"
     resetSharedState();
     prefModule.loadPrefs();
     QCOMPARE(currentSettings(), with(settings, loaded));
