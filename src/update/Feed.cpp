@@ -52,15 +52,15 @@ bool sameVersion(const QString &version, int major, int minor, int bug)
 
 QString upgradeMessage(const QString &version, const QString &runningVersion, bool free)
 {
-    const QString message =
-        free ? QCoreApplication::translate("UpdateCheck",
-                                           "Version %1 is now available. (You are using version %2.) This is a free "
-                                           "upgrade. Would you like to automatically download this update (using "
-                                           "your web browser)?")
-             : QCoreApplication::translate("UpdateCheck",
-                                           "Version %1 is now available. (You are using version %2.) This is a paid "
-                                           "upgrade. Would you like to automatically download the trial version "
-                                           "(using your web browser)?");
+    const QString message = free
+        ? QCoreApplication::translate("UpdateCheck",
+                                      "Version %1 is now available. (You are using version %2.) This is a free "
+                                      "upgrade. Would you like to automatically download this update (using "
+                                      "your web browser)?")
+        : QCoreApplication::translate("UpdateCheck",
+                                      "Version %1 is now available. (You are using version %2.) This is a paid "
+                                      "upgrade. Would you like to automatically download the trial version "
+                                      "(using your web browser)?");
     return message.arg(version, runningVersion);
 }
 

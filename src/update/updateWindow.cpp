@@ -152,8 +152,7 @@ void updateWindow::hp_Error(int code)
     outside().beep();
     QPointer<updateWindow> self(this);
     outside().message(
-        this,
-        tr("There was a communication error with the website. Please try again later. (Code: %1)").arg(code));
+        this, tr("There was a communication error with the website. Please try again later. (Code: %1)").arg(code));
     if (self)
         close();
     announce(announcements.toldFailure);
