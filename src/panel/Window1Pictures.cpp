@@ -61,8 +61,9 @@ void Window1::FSPicture_TextChanged()
 void Window1::UseJPG_Action()
 {
     // Only .jpg files, in any letter case (the dialog's patterns are case-sensitive on Linux).
-    const QString file = outside().getOpenFileName(
-        this, tr("Use JPG"), tr("JPEG pictures (*.jpg *.jpG *.jPg *.jPG *.Jpg *.JpG *.JPg *.JPG)"));
+    //: The patterns in brackets stay as they are.
+    const QString filter = tr("JPEG pictures (*.jpg *.jpG *.jPg *.jPG *.Jpg *.JpG *.JPg *.JPG)");
+    const QString file = outside().getOpenFileName(this, tr("Use JPG"), filter);
     if (file.isEmpty())
         return;
     const QImage picture = UserPicture::readJpeg(file);

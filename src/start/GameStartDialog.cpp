@@ -250,7 +250,9 @@ void GameStartDialog::review()
 
 void GameStartDialog::loadList()
 {
-    const QString file = outside().getOpenFileName(this, tr("Load List"), tr("Text files (*.txt);;All files (*)"));
+    //: The patterns in brackets and the ";;" between the choices stay as they are.
+    const QString filter = tr("Text files (*.txt);;All files (*)");
+    const QString file = outside().getOpenFileName(this, tr("Load List"), filter);
     if (file.isEmpty())
         return;
     const EntryList list = readListFile(file);
@@ -264,8 +266,9 @@ void GameStartDialog::loadList()
 
 void GameStartDialog::saveList()
 {
-    const QString file =
-        outside().getSaveFileName(this, tr("Save List"), QStringLiteral("words.txt"), tr("Text files (*.txt)"));
+    //: The pattern in brackets stays as it is.
+    const QString filter = tr("Text files (*.txt)");
+    const QString file = outside().getSaveFileName(this, tr("Save List"), QStringLiteral("words.txt"), filter);
     if (file.isEmpty())
         return;
     QByteArray bytes = words->toPlainText().toUtf8();
