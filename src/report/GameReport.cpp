@@ -209,12 +209,11 @@ bool paintReport(ReportPages &pages, const Game &game)
                       facts, body);
 
     const QList<qreal> callColumns{0, 0.12, 0.45};
-    const QString callHead = QCoreApplication::translate("GameReport", "Call");
     const QString timeHead = QCoreApplication::translate("GameReport", "Time");
     painted = painted && pages.heading(QCoreApplication::translate("GameReport", "Calls"), section, body, 2)
-        && pages.tableHeads(
-            {QCoreApplication::translate("GameReport", "No.", "the number of a call, in order"), callHead, timeHead},
-            callColumns, bodyBold);
+        && pages.tableHeads({QCoreApplication::translate("GameReport", "No.", "the number of a call, in order"),
+                             QCoreApplication::translate("GameReport", "Call", "a call made, as B12"), timeHead},
+                            callColumns, bodyBold);
     for (qsizetype i = 0; painted && i < game.calls.size(); ++i)
         painted = pages.line({QLocale().toString(i + 1), kind.callText(game.setup, game.calls[i]),
                               reportTimeText(game.callTimes.value(i))},
@@ -228,9 +227,10 @@ bool paintReport(ReportPages &pages, const Game &game)
         painted = pages.line({QCoreApplication::translate("GameReport", "No winners were recorded.")}, {0}, body);
     else
         painted = painted
-            && pages.tableHeads({capitalised(kind.cardNoun()),
-                                 QCoreApplication::translate("GameReport", "Pattern or stage"), callHead, timeHead},
-                                winnerColumns, bodyBold);
+            && pages.tableHeads(
+                {capitalised(kind.cardNoun()), QCoreApplication::translate("GameReport", "Pattern or stage"),
+                 QCoreApplication::translate("GameReport", "Call", "the number of the call that won"), timeHead},
+                winnerColumns, bodyBold);
     for (qsizetype i = 0; painted && i < game.winners.size(); ++i) {
         const Winner &winner = game.winners[i];
         painted = pages.line({cardNumberText(winner.card), patternName(game, winner.pattern),
