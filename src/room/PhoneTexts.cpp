@@ -1,5 +1,6 @@
 #include "room/PhoneTexts.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTranslator>
@@ -130,7 +131,10 @@ QByteArray phoneTextsModule(const QTranslator *translator)
             text = QString::fromUtf8(entry.text);
         insertAt(texts, QString::fromLatin1(entry.key), text);
     }
-    // JSON's strings are the script's: the texts come escaped, and the page's own say() puts the values in.
-    return "export const texts = " + QJsonDocument(texts).toJson(QJsonDocument::Indented)
-        + ";\nexport { say } from \"./say.js\";\n";
+    // JSON's strings are the script's: the texts come escaped. The page's own say(), which puts the values in,
+    // comes in the same file: a page costs a phone no more connections than it did.
+    QFile say(QStringLiteral(":/page/say.js"));
+    say.open(QIODevice::ReadOnly);
+    return "export const texts = " + QJsonDocument(texts).toJson(QJsonDocument::Indented).trimmed() + ";\n\n"
+        + say.readAll();
 }

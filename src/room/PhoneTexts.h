@@ -7,5 +7,5 @@
 class QTranslator;
 
 // The page's script module of texts: `export const texts = {...}`, each text translated by `translator` (none:
-// English), keyed as the page reads them ("refused.take.code" is texts.refused.take.code).
+// English), keyed as the page reads them ("refused.take.code" is texts.refused.take.code), and say().
 QByteArray phoneTextsModule(const QTranslator *translator);

@@ -114,8 +114,8 @@ const QByteArray upgrade = "GET /socket HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\nUpgr
 QJsonObject textsOf(const QByteArray &module)
 {
     const QByteArray start = "export const texts = ";
-    const qsizetype end = module.indexOf(";\nexport { say }");
-    if (!module.startsWith(start) || end < 0)
+    const qsizetype end = module.indexOf("};\n\n") + 1;
+    if (!module.startsWith(start) || end == 0)
         return {};
     return QJsonDocument::fromJson(module.sliced(start.size(), end - start.size())).object();
 }

@@ -1,5 +1,5 @@
-// A text of the page's table (texts.js, made by the program in the phone's language) with each {name} replaced
-// by `values[name]`.
+// The end of texts.js, which the program makes in the phone's language: a text of its table with each {name}
+// replaced by `values[name]`.
 export function say(text, values) {
   return text.replace(/\{(\w+)\}/g, (whole, name) =>
     values && values[name] !== undefined ? String(values[name]) : whole);
