@@ -8,12 +8,17 @@ namespace {
 
 // The engine speech-dispatcher is reached through: its espeak-ng voices speak every language the program has.
 const QString dispatcher = QStringLiteral("speechd");
+const QString flite = QStringLiteral("flite");
 
-// Each installed engine with the locales of its voices; speech-dispatcher first.
-QList<SpeechEngine> installedEngines()
+// Each installed engine, with the locales of its voices when `withLocales` (each engine is started to tell them).
+QList<SpeechEngine> installedEngines(bool withLocales)
 {
     QList<SpeechEngine> engines;
     for (const QString &name : QTextToSpeech::availableEngines()) {
+        if (!withLocales) {
+            engines.append({name, {}});
+            continue;
+        }
         const QTextToSpeech engine(name);
         if (engine.state() != QTextToSpeech::Error)
             engines.append({name, engine.availableLocales()});
@@ -31,9 +36,13 @@ bool isEnglish(const QLocale &language)
 
 SpeechChoice Speaker::choose(const QString &language, const QList<SpeechEngine> &engines)
 {
+    // flite was the system's default before speech-dispatcher's plug-in came: its English voice stays.
+    const bool hasFlite =
+        std::any_of(engines.begin(), engines.end(), [](const SpeechEngine &engine) { return engine.name == flite; });
+    const SpeechChoice asBefore{hasFlite ? flite : QString(), QLocale(), true};
     const QLocale wanted(language);
     if (isEnglish(wanted))
-        return {};
+        return asBefore;
     QList<SpeechEngine> ordered = engines;
     std::stable_partition(ordered.begin(), ordered.end(),
                           [](const SpeechEngine &engine) { return engine.name == dispatcher; });
@@ -48,7 +57,7 @@ SpeechChoice Speaker::choose(const QString &language, const QList<SpeechEngine> 
         if (found != engine.locales.end())
             return {engine.name, *found, true};
     }
-    return {QString(), QLocale(), false};
+    return {asBefore.engine, QLocale(), false};
 }
 
 Speaker::Speaker(const QString &language, const QString &engine, QObject *parent)
@@ -58,9 +67,8 @@ Speaker::Speaker(const QString &language, const QString &engine, QObject *parent
         reason = tr("No speech engine is installed.");
         return;
     }
-    SpeechChoice choice{engine, QLocale(language), true};
-    if (engine.isEmpty() && !english)
-        choice = choose(language, installedEngines());
+    const SpeechChoice choice =
+        engine.isEmpty() ? choose(language, installedEngines(!english)) : SpeechChoice{engine, QLocale(), true};
     if (!choice.inLanguage)
         languageNote = tr("No voice for %1 is installed: the calls are spoken with the system's voice.")
                            .arg(QLocale(language).nativeLanguageName());

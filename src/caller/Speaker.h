@@ -30,7 +30,7 @@ public:
     // `language`: the program's, as "en", "de" or "pt_BR". `engine` empty: the one chosen for the language.
     explicit Speaker(const QString &language, const QString &engine = {}, QObject *parent = nullptr);
 
-    // English, or a language no engine offers: the system's default engine (flite where installed), as it
+    // English, or a language no engine offers: flite where installed, else the system's default engine, as it
     // always spoke. Another: speech-dispatcher first (espeak-ng speaks digits in the language), then any engine
     // with a voice for it; the language's own country first ("pt_BR"), then any country's.
     static SpeechChoice choose(const QString &language, const QList<SpeechEngine> &engines);

@@ -18,8 +18,6 @@ SpeechEngine engine(const char *name, std::initializer_list<const char *> locale
     return offered;
 }
 
-const SpeechChoice fallback{QString(), QLocale(), false};
-
 SpeechChoice with(const char *name, const char *locale)
 {
     return {QString::fromLatin1(name), QLocale(QString::fromLatin1(locale)), true};
@@ -43,9 +41,12 @@ void CallerSpeechTest::voiceChosen_data()
     const SpeechEngine flite = engine("flite", {"en_US"});
     const SpeechEngine speechd = engine("speechd", {"en_GB", "de_DE", "fr_BE", "fr_FR", "pt_PT", "pt_BR", "nl_NL"});
     const QList<SpeechEngine> both{flite, speechd};
-    const SpeechChoice english{};
-    QTest::newRow("English: the system's default") << "en" << both << english;
-    QTest::newRow("no locale: the system's default") << "C" << both << english;
+    const SpeechChoice english{QStringLiteral("flite"), QLocale(), true};
+    const SpeechChoice fallback{QStringLiteral("flite"), QLocale(), false};
+    QTest::newRow("English: flite") << "en" << both << english;
+    QTest::newRow("no locale: flite") << "C" << both << english;
+    QTest::newRow("English without flite: the system's default")
+        << "en" << QList<SpeechEngine>{speechd} << SpeechChoice{};
     QTest::newRow("German by speech-dispatcher") << "de" << both << with("speechd", "de_DE");
     QTest::newRow("the language's own country first") << "fr" << both << with("speechd", "fr_FR");
     QTest::newRow("Brazilian Portuguese, not Portugal's") << "pt_BR" << both << with("speechd", "pt_BR");
@@ -56,7 +57,9 @@ void CallerSpeechTest::voiceChosen_data()
     QTest::newRow("another engine that speaks it")
         << "it" << QList<SpeechEngine>{flite, engine("other", {"it_IT"}), speechd} << with("other", "it_IT");
     QTest::newRow("no engine speaks it") << "es" << both << fallback;
-    QTest::newRow("no engine at all") << "de" << QList<SpeechEngine>{} << fallback;
+    QTest::newRow("no engine speaks it, no flite")
+        << "es" << QList<SpeechEngine>{speechd} << SpeechChoice{QString(), QLocale(), false};
+    QTest::newRow("no engine at all") << "de" << QList<SpeechEngine>{} << SpeechChoice{QString(), QLocale(), false};
 }
 
 void CallerSpeechTest::voiceChosen()
