@@ -171,11 +171,11 @@ QString undo(const Game &game, qint64 sequence, qint64 after, int call)
 QString verdict(const Game &game, const Verdict &verdict)
 {
     const QString number = cardNumberText(verdict.claim.card);
-    const QString words = verdict.state == ClaimState::Wins
-        //: %1 is the game's "card" or "ticket", %2 its number (12-3)
-        ? QCoreApplication::translate("RoomMessages", "Checking %1 %2: the caller is looking at it now.")
-              .arg(game.kind().cardNoun(), number)
-        : roomVerdict(game, verdict);
+    //: %1 is the game's "card" or "ticket", %2 its number (12-3)
+    const QString checking =
+        QCoreApplication::translate("RoomMessages", "Checking %1 %2: the caller is looking at it now.");
+    const QString words =
+        verdict.state == ClaimState::Wins ? checking.arg(game.kind().cardNoun(), number) : roomVerdict(game, verdict);
     return text({{QStringLiteral("type"), QStringLiteral("verdict")},
                  {QStringLiteral("card"), number},
                  {QStringLiteral("state"), stateOf(verdict.state)},
