@@ -70,9 +70,9 @@ CallControls::CallControls(GamePlay &shown, QWidget *parent) : QWidget(parent), 
     });
     connect(intervalBox, &QSpinBox::valueChanged, &play, &GamePlay::setIntervalSeconds);
 
-    speaker = new Speaker(QString(), this);
+    speaker = new Speaker(QLocale().name(), {}, this); // the program's language
     speakBox->setEnabled(speaker->available());
-    speechNote->setText(speaker->unavailableReason());
+    speechNote->setText(speaker->note());
     connect(speaker, &Speaker::becameUnavailable, this, &CallControls::speechLost);
 
     auto *buttons = new QHBoxLayout;
@@ -144,7 +144,8 @@ void CallControls::speak(int call)
     if (!speakBox->isChecked())
         return;
     const Game &game = play.game();
-    const QString customary = customaryCall(game, call);
+    // The traditional calls are English: another language speaks the call alone.
+    const QString customary = speaker->inEnglish() ? customaryCall(game, call) : QString();
     speaker->say(customary.isEmpty() ? game.kind().callSpoken(game.setup, call) : customary);
 }
 
