@@ -19,38 +19,39 @@ namespace {
 
 QString undoWinnersQuestion(const QString &call, const QString &winners)
 {
-    return QStringLiteral("Undo the last call, %1? Without it these confirmed winners no longer win, and they are "
-                          "taken off the winners: %2.")
+    return CallControls::tr("Undo the last call, %1? Without it these confirmed winners no longer win, and they are "
+                            "taken off the winners: %2.")
         .arg(call, winners);
 }
 
 QString pausedNote(bool forClaim)
 {
-    return forClaim ? QStringLiteral("Automatic calling is paused for a claim. Press P to go on.")
-                    : QStringLiteral("Automatic calling is paused. Press P to go on.");
+    return forClaim ? CallControls::tr("Automatic calling is paused for a claim. Press P to go on.")
+                    : CallControls::tr("Automatic calling is paused. Press P to go on.");
 }
 
 } // namespace
 
 CallControls::CallControls(GamePlay &shown, QWidget *parent) : QWidget(parent), play(shown)
 {
-    callButton = new QPushButton(QStringLiteral("Call Next"));
+    callButton = new QPushButton(tr("Call Next"));
     callButton->setDefault(true);
-    undoButton = new QPushButton(QStringLiteral("Undo Last Call"));
+    undoButton = new QPushButton(tr("Undo Last Call"));
     undoButton->setToolTip(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText));
-    auto *newButton = new QPushButton(QStringLiteral("New Game"));
-    auto *openButton = new QPushButton(QStringLiteral("Open Game..."));
-    automaticBox = new QCheckBox(QStringLiteral("Call automatically every"));
+    auto *newButton = new QPushButton(tr("New Game"));
+    auto *openButton = new QPushButton(tr("Open Game..."));
+    automaticBox = new QCheckBox(tr("Call automatically every"));
     intervalBox = new QSpinBox;
     intervalBox->setRange(2, 60);
     intervalBox->setValue(play.intervalSeconds());
-    intervalBox->setSuffix(QStringLiteral(" s"));
-    pauseButton = new QPushButton(QStringLiteral("Pause"));
+    //: After the interval of automatic calling, in seconds
+    intervalBox->setSuffix(tr(" s"));
+    pauseButton = new QPushButton(tr("Pause"));
     pauseButton->setToolTip(QStringLiteral("P"));
     pauseNote = plainLabel();
-    speakBox = new QCheckBox(QStringLiteral("Speak calls"));
+    speakBox = new QCheckBox(tr("Speak calls"));
     speechNote = plainLabel();
-    traditionalBox = new QCheckBox(QStringLiteral("Traditional calls"));
+    traditionalBox = new QCheckBox(tr("Traditional calls"));
     traditionalBox->setChecked(prefModule.TraditionalCalls);
     for (QWidget *control :
          {static_cast<QWidget *>(callButton), static_cast<QWidget *>(undoButton), static_cast<QWidget *>(newButton),
@@ -69,9 +70,9 @@ CallControls::CallControls(GamePlay &shown, QWidget *parent) : QWidget(parent), 
     });
     connect(intervalBox, &QSpinBox::valueChanged, &play, &GamePlay::setIntervalSeconds);
 
-    speaker = new Speaker(QString(), this);
+    speaker = new Speaker(QLocale().name(), {}, this); // the program's language
     speakBox->setEnabled(speaker->available());
-    speechNote->setText(speaker->unavailableReason());
+    speechNote->setText(speaker->note());
     connect(speaker, &Speaker::becameUnavailable, this, &CallControls::speechLost);
 
     auto *buttons = new QHBoxLayout;
@@ -133,7 +134,7 @@ void CallControls::showControls()
     const QSignalBlocker quiet(automaticBox); // told, not asked
     automaticBox->setChecked(play.automatic());
     pauseNote->setText(play.paused() ? pausedNote(play.pausedForClaim()) : QString());
-    pauseButton->setText(play.paused() ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+    pauseButton->setText(play.paused() ? tr("Resume") : tr("Pause"));
     pauseButton->setEnabled(play.automatic());
     statusLabel->setText(play.status());
 }
@@ -143,7 +144,8 @@ void CallControls::speak(int call)
     if (!speakBox->isChecked())
         return;
     const Game &game = play.game();
-    const QString customary = customaryCall(game, call);
+    // The traditional calls are English: another language speaks the call alone.
+    const QString customary = speaker->inEnglish() ? customaryCall(game, call) : QString();
     speaker->say(customary.isEmpty() ? game.kind().callSpoken(game.setup, call) : customary);
 }
 

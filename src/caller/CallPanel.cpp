@@ -87,7 +87,7 @@ void CallPanel::showCalls()
     const QList<int> previous =
         game.calls.mid(qMax(qsizetype(0), count - 1 - PreviousShown), qMin(count - 1, qsizetype(PreviousShown)));
     const QList<int> latestFirst(previous.crbegin(), previous.crend());
-    previousLabel->setText(
-        latestFirst.isEmpty() ? QString() : QStringLiteral("Before: ") + kind.callsShown(game.setup, latestFirst));
+    previousLabel->setText(latestFirst.isEmpty() ? QString()
+                                                 : tr("Before: %1").arg(kind.callsShown(game.setup, latestFirst)));
     board->setCalls(game.calls);
 }

@@ -81,7 +81,7 @@ CallerWindow *openCallerWindow()
 CallerWindow::CallerWindow(std::shared_ptr<GamePlay> shown, const std::optional<Game> &start, QWidget *parent)
     : QWidget(parent, Qt::Window), play(std::move(shown))
 {
-    setWindowTitle(QStringLiteral("Caller"));
+    setWindowTitle(tr("Caller"));
     setFocusPolicy(Qt::StrongFocus);
     headline = plainLabel();
     QFont headlineFont = headline->font();
@@ -254,7 +254,7 @@ void CallerWindow::takeGame()
     checkPanel->setGame(game.setup, pictures);
     controls->showTraditional(hasTraditionalCalls(game.setup));
     if (pictures && !pictures->problem().isEmpty() && !game.code.isEmpty()) // their names stand in their place
-        outside().message(this, QStringLiteral("Game %1: %2").arg(game.code, pictures->problem()));
+        outside().message(this, tr("Game %1: %2").arg(game.code, pictures->problem()));
 }
 
 void CallerWindow::keyPressEvent(QKeyEvent *event)

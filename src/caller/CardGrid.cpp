@@ -141,7 +141,7 @@ void CardGrid::paintEvent(QPaintEvent *)
             if (free) {
                 painter.setPen(GameColours::litText);
                 painter.setFont(small);
-                painter.drawText(cell, Qt::AlignCenter, QStringLiteral("FREE"));
+                painter.drawText(cell, Qt::AlignCenter, tr("FREE", "the free space in the centre of a card"));
                 continue;
             }
             const QImage picture = look == CallLook::Pictures && pictures

@@ -19,7 +19,7 @@
 CheckPanel::CheckPanel(GamePlay &shown, QWidget *parent) : QGroupBox(parent), play(shown)
 {
     cardEdit = new QLineEdit;
-    cardEdit->setPlaceholderText(QStringLiteral("12-3"));
+    cardEdit->setPlaceholderText(QStringLiteral("12-3")); // a card number, the same in every language
     cardEdit->setMaximumWidth(100);
     // Room for the longest card number, which the row's buttons would squeeze out of sight.
     QStyleOptionFrame field;
@@ -28,10 +28,10 @@ CheckPanel::CheckPanel(GamePlay &shown, QWidget *parent) : QGroupBox(parent), pl
     const QString longest = QStringLiteral("%1-4").arg(LastGameSheet);
     const QSize text(cardEdit->fontMetrics().horizontalAdvance(longest) + 4, cardEdit->fontMetrics().height());
     cardEdit->setMinimumWidth(style()->sizeFromContents(QStyle::CT_LineEdit, &field, text, cardEdit).width());
-    auto *checkButton = new QPushButton(QStringLiteral("Check"));
-    checkButton->setToolTip(QStringLiteral("B puts the card number field in focus"));
-    confirmButton = new QPushButton(QStringLiteral("Confirm Winner"));
-    confirmButton->setToolTip(QStringLiteral("Records the card checked as a winner of the pattern played"));
+    auto *checkButton = new QPushButton(tr("Check"));
+    checkButton->setToolTip(tr("B puts the card number field in focus"));
+    confirmButton = new QPushButton(tr("Confirm Winner"));
+    confirmButton->setToolTip(tr("Records the card checked as a winner of the pattern played"));
     rejectButton = new QPushButton(tr("Reject"));
     rejectButton->setToolTip(tr("The claim is not confirmed, and its player is told so"));
     for (QPushButton *button : {checkButton, confirmButton, rejectButton})
@@ -68,7 +68,7 @@ CheckPanel::CheckPanel(GamePlay &shown, QWidget *parent) : QGroupBox(parent), pl
 
     winnersList = new WinnersList;
     auto *winners = new QVBoxLayout;
-    winners->addWidget(plainLabel(QStringLiteral("Winners:")));
+    winners->addWidget(plainLabel(tr("Winners:")));
     winners->addWidget(winnersList, 1);
 
     auto *layout = new QHBoxLayout(this);
@@ -84,15 +84,18 @@ CheckPanel::CheckPanel(GamePlay &shown, QWidget *parent) : QGroupBox(parent), pl
 void CheckPanel::setGame(const GameSetup &setup, std::shared_ptr<GamePictures> pictures)
 {
     const QString cardNoun = kindOf(setup).cardNoun();
-    setTitle(QStringLiteral("Check a %1").arg(cardNoun));
-    cardNumberLabel->setText(capitalised(cardNoun) + QStringLiteral(" number:"));
+    //: %1 is the game's card noun: "card" or "ticket"
+    setTitle(tr("Check a %1").arg(cardNoun));
+    //: %1 is the game's card noun, capitalised: "Card" or "Ticket"
+    cardNumberLabel->setText(tr("%1 number:").arg(capitalised(cardNoun)));
     cardGrid->setPictures(std::move(pictures));
     examined.reset();
     cardGrid->clear(setup);
     confirmButton->setEnabled(false);
     rejectButton->setEnabled(false);
     claimantLabel->clear();
-    showVerdict(QStringLiteral("Type the %1 number a player reads off the %1, as 12-3.").arg(cardNoun));
+    //: %1 is the game's card noun: "card" or "ticket"
+    showVerdict(tr("Type the %1 number a player reads off the %1, as 12-3.").arg(cardNoun));
     winnersList->showWinners(play.game());
 }
 

@@ -6,25 +6,32 @@
 #include "cards/GameCode.h"
 #include "outside/Outside.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The messages below quote the names of files and what was read from them.
 
 QString unreadableFolderMessage(const QString &folder, const QString &why)
 {
-    return QStringLiteral("The saved games in \"%1\" cannot be read: %2").arg(quotablePath(folder), why);
+    return QCoreApplication::translate("GameChoice", "The saved games in \"%1\" cannot be read: %2")
+        .arg(quotablePath(folder), why);
 }
 
 QString unreadableGameMessage(const QString &path, const QString &why)
 {
-    return QStringLiteral("The saved game in \"%1\" cannot be read: %2").arg(quotablePath(path), why);
+    return QCoreApplication::translate("GameChoice", "The saved game in \"%1\" cannot be read: %2")
+        .arg(quotablePath(path), why);
 }
 
 QString damagedGameMessage(const QString &path, const QString &why, const QString &movedTo)
 {
-    const QString where = movedTo.isEmpty() ? QStringLiteral("It could not be moved aside.")
-                                            : QStringLiteral("It was moved to \"%1\".").arg(quotablePath(movedTo));
-    return QStringLiteral("The saved game in \"%1\" cannot be used: %2 %3 A new game begins.")
+    const QString where = movedTo.isEmpty()
+        ? QCoreApplication::translate("GameChoice", "It could not be moved aside.")
+        : QCoreApplication::translate("GameChoice", "It was moved to \"%1\".").arg(quotablePath(movedTo));
+    //: %2 is why the game cannot be used, %3 where its file went: each a sentence of its own
+    return QCoreApplication::translate("GameChoice",
+                                       "The saved game in \"%1\" cannot be used: %2 %3 A new game begins.")
         .arg(quotablePath(path), why, where);
 }
 
@@ -49,8 +56,8 @@ bool askGameCode(QWidget *parent, QString proposed, QString *code)
 {
     for (;;) {
         QString typed;
-        if (!outside().getText(parent, QStringLiteral("New Game"), QStringLiteral("Code of the new game:"), proposed,
-                               &typed))
+        if (!outside().getText(parent, QCoreApplication::translate("GameChoice", "New Game"),
+                               QCoreApplication::translate("GameChoice", "Code of the new game:"), proposed, &typed))
             return false;
         QString error;
         *code = readGameCode(typed, &error);

@@ -5,24 +5,24 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 OpenGameDialog::OpenGameDialog(const QList<SavedGame> &games, QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Open Game"));
+    setWindowTitle(tr("Open Game"));
     list = new QTreeWidget;
     list->setRootIsDecorated(false);
-    list->setHeaderLabels({QStringLiteral("Game"), QStringLiteral("Last changed"), QStringLiteral("Sheets made"),
-                           QStringLiteral("Calls")});
+    list->setHeaderLabels({tr("Game"), tr("Last changed"), tr("Sheets made"), tr("Calls")});
     // Item texts are plain text whatever they hold.
     for (const SavedGame &saved : games) {
         if (saved.state != GameLoad::Loaded)
             continue;
         const Game &game = saved.game;
         auto *item = new QTreeWidgetItem(
-            list, {game.code, dateTimeText(game.changed), sheetsMadeText(game), QString::number(game.calls.size())});
+            list, {game.code, dateTimeText(game.changed), sheetsMadeText(game), QLocale().toString(game.calls.size())});
         item->setTextAlignment(3, Qt::AlignRight);
     }
     list->header()->setStretchLastSection(false);
@@ -38,7 +38,7 @@ OpenGameDialog::OpenGameDialog(const QList<SavedGame> &games, QWidget *parent) :
 
     auto *layout = new QVBoxLayout(this);
     if (list->topLevelItemCount() == 0)
-        layout->addWidget(new QLabel(QStringLiteral("No game is saved yet.")));
+        layout->addWidget(new QLabel(tr("No game is saved yet.")));
     layout->addWidget(list);
     layout->addWidget(buttons);
     resize(480, 320);

@@ -40,8 +40,8 @@ void PhonesSwitch::showRoom(const RoomServer *room, int claimsWaiting)
     const QList<RoomServer::Phone> phones = room->phones();
     const auto connected =
         std::count_if(phones.cbegin(), phones.cend(), [](const RoomServer::Phone &phone) { return phone.connected; });
-    QString text = connected == 1 ? tr("1 phone joined") : tr("%1 phones joined").arg(connected);
+    QString text = tr("%n phones joined", nullptr, int(connected));
     if (claimsWaiting > 0)
-        text += u'\n' + (claimsWaiting == 1 ? tr("1 claim waiting") : tr("%1 claims waiting").arg(claimsWaiting));
+        text += u'\n' + tr("%n claims waiting", nullptr, claimsWaiting);
     summary->setText(text);
 }

@@ -200,7 +200,9 @@ void PhonesWindow::showPhones()
         if (phone.cards.isEmpty())
             phoneList->addTopLevelItem(new QTreeWidgetItem({phoneName(phone.name), tr("none yet"), connected}));
         for (const CardNumber card : phone.cards) {
-            auto *item = new QTreeWidgetItem({phoneName(phone.name), noun + u' ' + cardNumberText(card), connected});
+            //: %1 is the game's card noun ("Card" or "Ticket"), %2 the card's number
+            auto *item =
+                new QTreeWidgetItem({phoneName(phone.name), tr("%1 %2").arg(noun, cardNumberText(card)), connected});
             item->setData(0, SheetRole, card.sheet);
             item->setData(0, CardRole, card.card);
             phoneList->addTopLevelItem(item);
@@ -216,7 +218,8 @@ void PhonesWindow::showClaims()
     claimList->clear();
     for (const Claim &claim : play.claims()) {
         const std::optional<Verdict> verdict = play.verdictOf(claim.id);
-        QStringList parts{noun + u' ' + cardNumberText(claim.card),
+        //: %1 is the game's card noun ("Card" or "Ticket"), %2 the card's number
+        QStringList parts{tr("%1 %2").arg(noun, cardNumberText(claim.card)),
                           claim.from.isEmpty() ? tr("typed in the Caller") : phoneName(claim.from)};
         if (verdict)
             parts << claimState(verdict->state);
@@ -236,6 +239,7 @@ void PhonesWindow::showApprovals()
     approvalList->clear();
     for (const RoomServer::Approval &approval : room.approvalsWaiting()) {
         auto *item = new QListWidgetItem(
+            //: %1 is the player's name, %2 the game's card noun ("card" or "ticket"), %3 the card's number
             tr("%1 asks to take %2 %3").arg(phoneName(approval.name), noun, cardNumberText(approval.card)));
         item->setData(IdRole, approval.id);
         approvalList->addItem(item);

@@ -18,16 +18,16 @@ PlayRow::PlayRow(GamePlay &shown, QWidget *parent) : QWidget(parent), play(shown
     patternBox = new QComboBox;
     connect(patternBox, &QComboBox::activated, this,
             [this](int index) { play.choosePattern(play.game().patterns().value(index).cliName); });
-    stagesBox = new QCheckBox(QStringLiteral("Play in stages"));
+    stagesBox = new QCheckBox(tr("Play in stages"));
     connect(stagesBox, &QCheckBox::clicked, &play, &GamePlay::setStagePlay);
     stageLabel = plainLabel();
-    nextStageButton = new QPushButton(QStringLiteral("Next Stage"));
+    nextStageButton = new QPushButton(tr("Next Stage"));
     connect(nextStageButton, &QPushButton::clicked, this, &PlayRow::nextStage);
     lookBox = new QComboBox;
     for (const HallLook look : {HallLook::Dark, HallLook::Light})
-        lookBox->addItem(hallLookName(look));
+        lookBox->addItem(hallLookShown(look));
     lookBox->setCurrentIndex(int(hallLookNamed(prefModule.HallLook)));
-    lookBox->setToolTip(QStringLiteral("How the hall display looks: light text on dark, or dark text on light"));
+    lookBox->setToolTip(tr("How the hall display looks: light text on dark, or dark text on light"));
     connect(lookBox, &QComboBox::activated, this, [this](int index) { emit lookChosen(HallLook(index)); });
     for (QWidget *control : {static_cast<QWidget *>(patternBox), static_cast<QWidget *>(stagesBox),
                              static_cast<QWidget *>(nextStageButton), static_cast<QWidget *>(lookBox)})
@@ -35,7 +35,7 @@ PlayRow::PlayRow(GamePlay &shown, QWidget *parent) : QWidget(parent), play(shown
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(plainLabel(QStringLiteral("Winning pattern:")));
+    row->addWidget(plainLabel(tr("Winning pattern:")));
     row->addWidget(patternBox);
     patternPicture = new PatternPicture;
     row->addWidget(patternPicture);
@@ -44,7 +44,7 @@ PlayRow::PlayRow(GamePlay &shown, QWidget *parent) : QWidget(parent), play(shown
     row->addWidget(stageLabel);
     row->addWidget(nextStageButton);
     row->addStretch();
-    row->addWidget(plainLabel(QStringLiteral("Hall display:")));
+    row->addWidget(plainLabel(tr("Hall display:")));
     row->addWidget(lookBox);
 
     connect(&play, &GamePlay::changed, this, &PlayRow::showPlay);
@@ -75,7 +75,10 @@ void PlayRow::listPatterns()
     for (const QString &stage : game.kind().stages(game.setup))
         if (const Pattern *pattern = patternNamed(patterns, stage))
             stageNames << pattern->name;
-    stagesBox->setToolTip(stageNames.join(QStringLiteral(", then ")) + QStringLiteral(", on the same calls"));
+    //: Between the stages' names in "One line, then Two lines, then Full house, on the same calls"
+    const QString then = tr(", then ");
+    //: %1 is the stages' names in order, as "One line, then Two lines, then Full house"
+    stagesBox->setToolTip(tr("%1, on the same calls").arg(stageNames.join(then)));
 }
 
 void PlayRow::showPlay()
@@ -92,7 +95,7 @@ void PlayRow::showPlay()
     stagesBox->setChecked(staged);
     stagesBox->setEnabled(owned);
     stageLabel->setVisible(staged);
-    stageLabel->setText(QStringLiteral("Stage %1 of %2").arg(game.stage + 1).arg(stages.size()));
+    stageLabel->setText(tr("Stage %1 of %2").arg(game.stage + 1).arg(stages.size()));
     nextStageButton->setVisible(staged);
     nextStageButton->setEnabled(owned && game.stage + 1 < stages.size());
 }
@@ -108,11 +111,12 @@ void PlayRow::nextStage()
     const Pattern *next = patternNamed(patterns, stages[game.stage + 1]);
     const bool won = std::any_of(game.winners.cbegin(), game.winners.cend(),
                                  [&](const Winner &winner) { return winner.pattern == played.cliName; });
-    const QString question = (won ? QString() : QStringLiteral("No winner of %1 is confirmed yet. ").arg(played.name))
-        + QStringLiteral("Play stage %1 of %2, %3, on the same calls?")
-              .arg(game.stage + 2)
-              .arg(stages.size())
-              .arg(next ? next->name : stages[game.stage + 1]);
+    const QString ask = tr("Play stage %1 of %2, %3, on the same calls?")
+                            .arg(game.stage + 2)
+                            .arg(stages.size())
+                            .arg(next ? next->name : stages[game.stage + 1]);
+    //: %2 is the question "Play stage 2 of 3, Two lines, on the same calls?"
+    const QString question = won ? ask : tr("No winner of %1 is confirmed yet. %2").arg(played.name, ask);
     if (outside().confirm(window(), question))
         play.nextStage();
 }

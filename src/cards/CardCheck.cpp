@@ -1,5 +1,7 @@
 #include "cards/CardCheck.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <bit>
 #include <climits>
@@ -106,7 +108,8 @@ QString checkVerdict(const GameSetup &setup, const CardCheck &check, const Patte
 {
     if (check.wins) {
         const bool named = pattern.shapes.size() > 1;
-        return QStringLiteral("Wins with %1%2: complete at call %3; %4 calls made.")
+        //: %1 is the pattern, %2 its winning lines in brackets or nothing, as in " (row 2, column B)".
+        return QCoreApplication::translate("CardCheck", "Wins with %1%2: complete at call %3; %4 calls made.")
             .arg(pattern.name,
                  named ? QStringLiteral(" (") + check.winningShapes.join(QStringLiteral(", ")) + u')' : QString())
             .arg(check.completeAt)
@@ -114,7 +117,8 @@ QString checkVerdict(const GameSetup &setup, const CardCheck &check, const Patte
     }
     const GameKind &kind = kindOf(setup);
     const qsizetype count = check.stillNeeded.size();
-    return QStringLiteral("Does not win yet: needs %1 more %2 for %3: %4.")
+    //: %2 is what a call is ("number", "numbers", "words"), %3 the pattern, %4 the calls still needed.
+    return QCoreApplication::translate("CardCheck", "Does not win yet: needs %1 more %2 for %3: %4.")
         .arg(count)
         .arg(kind.callNoun(count), pattern.name, kind.callList(setup, check.stillNeeded));
 }
@@ -185,9 +189,11 @@ QString checkReport(const QString &code, const GameSetup &setup, CardNumber numb
     const CardCheck check = checkCard(card, calls, pattern);
     if (wins)
         *wins = check.wins;
-    const QString legend = card.grid.free ? QStringLiteral("(n) called  [n] winning  ** free\n")
-                                          : QStringLiteral("(n) called  [n] winning\n");
-    return QStringLiteral("Game %1, %2 %3, pattern %4\n")
+    //: The key under a card printed in a terminal; keep the brackets, n and ** as they are.
+    const QString legend = card.grid.free ? QCoreApplication::translate("CardCheck", "(n) called  [n] winning  ** free")
+                                          : QCoreApplication::translate("CardCheck", "(n) called  [n] winning");
+    //: %2 is "card" or "ticket", %3 its number (12-3), %4 the pattern.
+    return QCoreApplication::translate("CardCheck", "Game %1, %2 %3, pattern %4")
                .arg(code, kindOf(setup).cardNoun(), cardNumberText(number), pattern.name)
-        + cardGridText(setup, card, check) + legend + checkVerdict(setup, check, pattern) + u'\n';
+        + u'\n' + cardGridText(setup, card, check) + legend + u'\n' + checkVerdict(setup, check, pattern) + u'\n';
 }

@@ -2,6 +2,7 @@
 
 #include "text/QuotedText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSet>
 #include <QStringDecoder>
@@ -29,10 +30,11 @@ int cellsToFill(const Grid &grid)
 
 QString cardName(const Grid &grid)
 {
-    return QStringLiteral("a %1x%2 card%3")
+    //: A card's size, slotted into "..., but %2 needs at least %3."
+    return (grid.free ? QCoreApplication::translate("EntryList", "a %1x%2 card with a free centre")
+                      : QCoreApplication::translate("EntryList", "a %1x%2 card"))
         .arg(grid.columns)
-        .arg(grid.rows)
-        .arg(grid.free ? QStringLiteral(" with a free centre") : QString());
+        .arg(grid.rows);
 }
 
 // A character that shows nothing of its own: white space, a format character (U+FEFF, zero-width spaces and
@@ -135,30 +137,37 @@ EntryList readEntryList(QByteArrayView bytes)
         const QString entry = entryText(decoder(line));
         const EntryFault fault = entryFault(entry);
         if (decoder.hasError())
-            list.error = QStringLiteral("Line %1 of the list is not UTF-8 text.").arg(lineNumber);
+            list.error =
+                QCoreApplication::translate("EntryList", "Line %1 of the list is not UTF-8 text.").arg(lineNumber);
         else if (line.contains('\r')) // else read as spaces, the whole list one long line
-            list.error = QStringLiteral("Line %1 of the list ends in a carriage return alone, as in old Mac files: "
-                                        "save the list with Unix (LF) or Windows (CR LF) line endings.")
+            list.error = QCoreApplication::translate("EntryList",
+                                                     "Line %1 of the list ends in a carriage return alone, as in old "
+                                                     "Mac files: save the list with Unix (LF) or Windows (CR LF) "
+                                                     "line endings.")
                              .arg(lineNumber);
         else if (entry.isEmpty() || entry.startsWith(u'#'))
             continue;
         else if (fault == EntryFault::ControlCharacter)
-            list.error = QStringLiteral("Line %1 of the list holds a control character.").arg(lineNumber);
+            list.error = QCoreApplication::translate("EntryList", "Line %1 of the list holds a control character.")
+                             .arg(lineNumber);
         else if (fault == EntryFault::NothingVisible)
-            list.error = QStringLiteral("Line %1 of the list shows nothing: it holds only spaces or invisible "
-                                        "characters such as U+FEFF.")
+            list.error = QCoreApplication::translate("EntryList",
+                                                     "Line %1 of the list shows nothing: it holds only spaces "
+                                                     "or invisible characters such as U+FEFF.")
                              .arg(lineNumber);
         else if (fault == EntryFault::TooLong)
-            list.error = QStringLiteral("Line %1 of the list is longer than %2 characters: \"%3\".")
-                             .arg(lineNumber)
-                             .arg(EntryLengthLimit)
-                             .arg(quotable(firstCharacters(entry, EntryLengthLimit)) + u'\u2026');
+            list.error =
+                QCoreApplication::translate("EntryList", "Line %1 of the list is longer than %2 characters: \"%3\".")
+                    .arg(lineNumber)
+                    .arg(EntryLengthLimit)
+                    .arg(quotable(firstCharacters(entry, EntryLengthLimit)) + u'\u2026');
         else if (keys.contains(entryKey(entry))) {
             repeats << entry;
             continue;
         } else if (list.entries.size() == EntryCountLimit)
-            list.error = QStringLiteral("The list has more than %1 entries; a game takes at most %1.")
-                             .arg(QLocale(QLocale::English).toString(EntryCountLimit));
+            list.error =
+                QCoreApplication::translate("EntryList", "The list has more than %1 entries; a game takes at most %1.")
+                    .arg(QLocale(QLocale::English).toString(EntryCountLimit));
         else {
             keys.insert(entryKey(entry));
             list.entries << entry;
@@ -168,9 +177,9 @@ EntryList readEntryList(QByteArrayView bytes)
         return list;
     }
     if (!repeats.isEmpty())
-        list.notes << QStringLiteral("Left out as %1: %2.")
-                          .arg(repeats.size() == 1 ? QStringLiteral("a repeat") : QStringLiteral("repeats"),
-                               quotedList(repeats));
+        list.notes << (repeats.size() == 1 ? QCoreApplication::translate("EntryList", "Left out as a repeat: %1.")
+                                           : QCoreApplication::translate("EntryList", "Left out as repeats: %1."))
+                          .arg(quotedList(repeats));
     return list;
 }
 
@@ -180,11 +189,15 @@ QString tooFewEntries(int count, const Grid &grid, EntrySource source)
     if (count >= needed)
         return {};
     const QString text = source == EntrySource::PictureFolder
-        ? (count == 1 ? QStringLiteral("The folder has %1 picture, but %2 needs at least %3.")
-                      : QStringLiteral("The folder has %1 pictures, but %2 needs at least %3."))
-        : (count == 1 ? QStringLiteral("The list has %1 entry, but %2 needs at least %3.")
-                      : QStringLiteral("The list has %1 entries, but %2 needs at least %3."));
-    return text.arg(count).arg(cardName(grid)).arg(needed);
+        ? (count == 1 ? QCoreApplication::translate("EntryList", "The folder has %n picture, but %1 needs at least %2.",
+                                                    nullptr, count)
+                      : QCoreApplication::translate(
+                          "EntryList", "The folder has %n pictures, but %1 needs at least %2.", nullptr, count))
+        : (count == 1 ? QCoreApplication::translate("EntryList", "The list has %n entry, but %1 needs at least %2.",
+                                                    nullptr, count)
+                      : QCoreApplication::translate("EntryList", "The list has %n entries, but %1 needs at least %2.",
+                                                    nullptr, count));
+    return text.arg(cardName(grid)).arg(needed);
 }
 
 QString fewEntriesWarning(int count, const Grid &grid, EntrySource source)
@@ -194,9 +207,13 @@ QString fewEntriesWarning(int count, const Grid &grid, EntrySource source)
     if (count < cells || count >= enough)
         return {};
     const QString text = source == EntrySource::PictureFolder
-        ? QStringLiteral("With %1 pictures for the %2 cells of a card, the cards overlap heavily and many will "
-                         "fill at once; %3 or more pictures play better.")
-        : QStringLiteral("With %1 entries for the %2 cells of a card, the cards overlap heavily and many will "
-                         "fill at once; %3 or more entries play better.");
+        ? QCoreApplication::translate("EntryList",
+                                      "With %1 pictures for the %2 cells of a card, the cards overlap "
+                                      "heavily and many will fill at once; %3 or more pictures play "
+                                      "better.")
+        : QCoreApplication::translate("EntryList",
+                                      "With %1 entries for the %2 cells of a card, the cards overlap "
+                                      "heavily and many will fill at once; %3 or more entries play "
+                                      "better.");
     return text.arg(count).arg(cells).arg(enough);
 }

@@ -2,6 +2,7 @@
 
 #include "text/QuotedText.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 namespace {
@@ -37,13 +38,15 @@ QString readGameCode(const QString &typed, QString *error)
     QString wrong;
     const QString code = codeCharacters(typed, &wrong);
     if (!wrong.isEmpty()) {
-        *error = QStringLiteral("\"%1\" is not a game code: it may not contain \"%2\" (a code uses the "
-                                "digits 2-9 and the letters except I, L and O).")
+        *error = QCoreApplication::translate("GameCode",
+                                             "\"%1\" is not a game code: it may not contain \"%2\" (a code uses "
+                                             "the digits 2-9 and the letters except I, L and O).")
                      .arg(quotable(typed), quotable(wrong));
         return {};
     }
     if (code.size() != GameCodeLength) {
-        *error = QStringLiteral("\"%1\" is not a game code: a code has 6 characters.").arg(quotable(typed));
+        *error = QCoreApplication::translate("GameCode", "\"%1\" is not a game code: a code has 6 characters.")
+                     .arg(quotable(typed));
         return {};
     }
     return code;

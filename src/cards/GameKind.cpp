@@ -3,6 +3,7 @@
 #include "cards/CalledSet.h"
 #include "text/QuotedText.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -11,6 +12,27 @@ const GameKind &numbers75Kind();
 const GameKind &numbers90Kind();
 const GameKind &ownWordsKind();
 const GameKind &ownPicturesKind();
+
+QString GameKind::cardNoun() const
+{
+    return QCoreApplication::translate("GameKind", "card");
+}
+
+QString GameKind::cardsNoun() const
+{
+    return QCoreApplication::translate("GameKind", "cards");
+}
+
+QString GameKind::sheetNoun() const
+{
+    //: A page of cards, as one number counts them.
+    return QCoreApplication::translate("GameKind", "sheet");
+}
+
+QString GameKind::sheetsNoun() const
+{
+    return QCoreApplication::translate("GameKind", "sheets");
+}
 
 QString GameKind::callList(const GameSetup &setup, const QList<int> &calls) const
 {
@@ -30,16 +52,26 @@ CardNumber GameKind::readCardNumber(const GameSetup &setup, const QString &typed
     const QString noun = cardNoun();
     const QString shown = quotable(typed);
     if (!match.hasMatch())
-        *error = QStringLiteral("\"%1\" is not a %2 number: write the %3 and the %2, as in 12-3.")
+        //: %2 is "card" or "ticket", %3 "sheet" or "strip".
+        *error = QCoreApplication::translate("GameKind",
+                                             "\"%1\" is not a %2 number: write the %3 and the %2, as in "
+                                             "12-3.")
                      .arg(shown, noun, sheetNoun());
     else if (sheet < 1 || sheet > LastGameSheet)
-        *error = QStringLiteral("\"%1\" is not a %2 number: %3s are numbered 1 to %4.")
-                     .arg(shown, noun, sheetNoun())
+        //: %2 is "card" or "ticket", %3 "sheets" or "strips".
+        *error = QCoreApplication::translate("GameKind", "\"%1\" is not a %2 number: %3 are numbered 1 to %4.")
+                     .arg(shown, noun, sheetsNoun())
                      .arg(LastGameSheet);
     else if (card < 1 || card > cards)
-        *error = cards == 1 ? QStringLiteral("\"%1\" is not a %2 number: each %3 holds one %2, so it ends in -1.")
+        //: %2 is "card" or "ticket", %3 "sheet" or "strip".
+        *error = cards == 1 ? QCoreApplication::translate("GameKind",
+                                                          "\"%1\" is not a %2 number: each %3 holds one "
+                                                          "%2, so it ends in -1.")
                                   .arg(shown, noun, sheetNoun())
-                            : QStringLiteral("\"%1\" is not a %2 number: the %2 after the dash is 1 to %3.")
+                            //: %2 is "card" or "ticket".
+                            : QCoreApplication::translate("GameKind",
+                                                          "\"%1\" is not a %2 number: the %2 after the "
+                                                          "dash is 1 to %3.")
                                   .arg(shown, noun)
                                   .arg(cards);
     else

@@ -68,9 +68,12 @@ public:
     // Every call of the game as the board lays them out.
     virtual QList<BoardRow> board(const GameSetup &setup) const = 0;
 
-    // "card" or "ticket"; "sheet" or "strip".
-    virtual QString cardNoun() const { return QStringLiteral("card"); }
-    virtual QString sheetNoun() const { return QStringLiteral("sheet"); }
+    // "card" or "ticket", "cards" or "tickets"; "sheet" or "strip", "sheets" or "strips": translated, to be
+    // slotted into sentences.
+    virtual QString cardNoun() const;
+    virtual QString cardsNoun() const;
+    virtual QString sheetNoun() const;
+    virtual QString sheetsNoun() const;
     virtual Grid grid(const GameSetup &setup) const = 0;
     // "BINGO" over a card's columns, or nothing.
     virtual QString columnLetters(const GameSetup &setup) const = 0;

@@ -6,6 +6,7 @@
 #include "cards/GameKind.h"
 #include "text/QuotedText.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -45,7 +46,7 @@ private:
 class Numbers75 final : public GameKind
 {
 public:
-    QString name() const override { return QStringLiteral("Numbers 1-75"); }
+    QString name() const override { return QCoreApplication::translate("GameKind", "Numbers 1-75"); }
     QString id() const override { return QStringLiteral("75"); }
     int callCount(const GameSetup &) const override { return NumbersInGame; }
     QString callText(const GameSetup &, int call) const override { return letterOf(call) + QString::number(call); }
@@ -56,7 +57,8 @@ public:
     QString cellText(const GameSetup &, int call) const override { return QString::number(call); }
     QString callNoun(qsizetype count) const override
     {
-        return count == 1 ? QStringLiteral("number") : QStringLiteral("numbers");
+        return count == 1 ? QCoreApplication::translate("GameKind", "number")
+                          : QCoreApplication::translate("GameKind", "numbers");
     }
 
     bool readCalls(const GameSetup &setup, const QString &text, QList<int> *calls, QString *error) const override
@@ -73,16 +75,19 @@ public:
             const int number = match.hasMatch() ? match.captured(2).toInt() : 0;
             const QString letter = match.captured(1).toUpper();
             if (!match.hasMatch())
-                *error = QStringLiteral("\"%1\" is not a bingo number: write a number from 1 to 75, with or "
-                                        "without its letter, as in B12 or 12.")
+                *error = QCoreApplication::translate("GameKind",
+                                                     "\"%1\" is not a bingo number: write a number from 1 to "
+                                                     "75, with or without its letter, as in B12 or 12.")
                              .arg(quotable(word));
             else if (number < 1 || number > NumbersInGame)
-                *error = QStringLiteral("\"%1\" is not a bingo number: numbers run from 1 to 75.").arg(quotable(word));
+                *error =
+                    QCoreApplication::translate("GameKind", "\"%1\" is not a bingo number: numbers run from 1 to 75.")
+                        .arg(quotable(word));
             else if (!letter.isEmpty() && letter[0] != letterOf(number))
-                *error = QStringLiteral("\"%1\" has the wrong letter: %2 is %3.")
+                *error = QCoreApplication::translate("GameKind", "\"%1\" has the wrong letter: %2 is %3.")
                              .arg(quotable(word), QString::number(number), callText(setup, number));
             else if (read.contains(number))
-                *error = QStringLiteral("%1 is called twice.").arg(callText(setup, number));
+                *error = QCoreApplication::translate("GameKind", "%1 is called twice.").arg(callText(setup, number));
             else {
                 read << number;
                 continue;

@@ -5,6 +5,7 @@
 #include "cards/StripDealer.h"
 #include "text/QuotedText.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -40,13 +41,14 @@ private:
 class Numbers90 final : public GameKind
 {
 public:
-    QString name() const override { return QStringLiteral("Numbers 1-90 (tickets)"); }
+    QString name() const override { return QCoreApplication::translate("GameKind", "Numbers 1-90 (tickets)"); }
     QString id() const override { return QStringLiteral("90"); }
     int callCount(const GameSetup &) const override { return NumbersInGame; }
     QString callText(const GameSetup &, int call) const override { return QString::number(call); }
     QString callNoun(qsizetype count) const override
     {
-        return count == 1 ? QStringLiteral("number") : QStringLiteral("numbers");
+        return count == 1 ? QCoreApplication::translate("GameKind", "number")
+                          : QCoreApplication::translate("GameKind", "numbers");
     }
 
     bool readCalls(const GameSetup &, const QString &text, QList<int> *calls, QString *error) const override
@@ -57,12 +59,15 @@ public:
         for (const QString &word : text.split(separators, Qt::SkipEmptyParts)) {
             const int number = form.match(word).hasMatch() ? word.toInt() : -1;
             if (number < 0)
-                *error = QStringLiteral("\"%1\" is not a bingo number: write a number from 1 to 90, as in 42.")
+                *error = QCoreApplication::translate(
+                             "GameKind", "\"%1\" is not a bingo number: write a number from 1 to 90, as in 42.")
                              .arg(quotable(word));
             else if (number < 1 || number > NumbersInGame)
-                *error = QStringLiteral("\"%1\" is not a bingo number: numbers run from 1 to 90.").arg(quotable(word));
+                *error =
+                    QCoreApplication::translate("GameKind", "\"%1\" is not a bingo number: numbers run from 1 to 90.")
+                        .arg(quotable(word));
             else if (read.contains(number))
-                *error = QStringLiteral("%1 is called twice.").arg(number);
+                *error = QCoreApplication::translate("GameKind", "%1 is called twice.").arg(number);
             else {
                 read << number;
                 continue;
@@ -85,8 +90,11 @@ public:
         return rows;
     }
 
-    QString cardNoun() const override { return QStringLiteral("ticket"); }
-    QString sheetNoun() const override { return QStringLiteral("strip"); }
+    QString cardNoun() const override { return QCoreApplication::translate("GameKind", "ticket"); }
+    QString cardsNoun() const override { return QCoreApplication::translate("GameKind", "tickets"); }
+    //: Six tickets printed together.
+    QString sheetNoun() const override { return QCoreApplication::translate("GameKind", "strip"); }
+    QString sheetsNoun() const override { return QCoreApplication::translate("GameKind", "strips"); }
     Grid grid(const GameSetup &) const override { return TicketGrid; }
     QString columnLetters(const GameSetup &) const override { return {}; }
     int cardsPerSheet(const GameSetup &) const override { return TicketsPerStrip; }
@@ -101,9 +109,9 @@ public:
     QList<Pattern> patterns(const GameSetup &) const override
     {
         const QList<Shape> lines = gridRows(TicketGrid);
-        return {{QStringLiteral("One line"), QStringLiteral("one-line"), lines, 1},
-                {QStringLiteral("Two lines"), QStringLiteral("two-lines"), lines, 2},
-                singleShape(QStringLiteral("Full house"), QStringLiteral("full-house"), TicketGrid.all())};
+        return {{builtInPatternName("One line"), QStringLiteral("one-line"), lines, 1},
+                {builtInPatternName("Two lines"), QStringLiteral("two-lines"), lines, 2},
+                singleShape(builtInPatternName("Full house"), QStringLiteral("full-house"), TicketGrid.all())};
     }
     QStringList stages(const GameSetup &) const override
     {

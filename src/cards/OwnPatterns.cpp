@@ -2,14 +2,16 @@
 
 #include "cards/GameKind.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr qsizetype LongestName = 40;
 
-// Every name a built-in pattern or stage goes by, in any kind and card size.
+// Every name a built-in pattern or stage goes by, in any kind and card size, shown in English as well.
 QStringList builtInNames()
 {
-    QStringList names;
+    QStringList names = englishPatternNames();
     for (GameKindId id : gameKinds()) {
         const GameKind &kind = gameKind(id);
         GameSetup setup;
@@ -112,17 +114,18 @@ std::optional<OwnPattern> readOwnPattern(const QString &text)
 QString ownPatternNameProblem(const QString &name, const QStringList &taken)
 {
     if (name.trimmed().isEmpty())
-        return QStringLiteral("A pattern needs a name.");
+        return QCoreApplication::translate("OwnPatterns", "A pattern needs a name.");
     if (name != name.trimmed())
-        return QStringLiteral("A pattern's name may not start or end with a space.");
+        return QCoreApplication::translate("OwnPatterns", "A pattern's name may not start or end with a space.");
     if (name.size() > LongestName)
-        return QStringLiteral("A pattern's name may be %1 letters long at most.").arg(LongestName);
+        return QCoreApplication::translate("OwnPatterns", "A pattern's name may be %1 letters long at most.")
+            .arg(LongestName);
     if (holdsControl(name))
-        return QStringLiteral("A pattern's name may not hold control characters.");
+        return QCoreApplication::translate("OwnPatterns", "A pattern's name may not hold control characters.");
     if (builtInNames().contains(name, Qt::CaseInsensitive))
-        return QStringLiteral("\"%1\" is the name of a built-in pattern.").arg(name);
+        return QCoreApplication::translate("OwnPatterns", "\"%1\" is the name of a built-in pattern.").arg(name);
     if (taken.contains(name, Qt::CaseInsensitive))
-        return QStringLiteral("There is a pattern named \"%1\" already.").arg(name);
+        return QCoreApplication::translate("OwnPatterns", "There is a pattern named \"%1\" already.").arg(name);
     return {};
 }
 

@@ -7,6 +7,7 @@
 #include "cards/GameRandom.h"
 #include "text/QuotedText.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -175,7 +176,8 @@ public:
                 return false;
             }
             if (read.contains(call)) {
-                *error = QStringLiteral("\"%1\" is called twice.").arg(quotable(callText(setup, call)));
+                *error = QCoreApplication::translate("GameKind", "\"%1\" is called twice.")
+                             .arg(quotable(callText(setup, call)));
                 return false;
             }
             read << call;
@@ -230,23 +232,28 @@ private:
             mostParts = std::max(mostParts, entry.count(u',') + 1);
         for (qsizetype taken = 2; taken <= std::min(mostParts, typed.size()); ++taken) {
             if (const int call = callOf.value(entryKey(typed.first(taken).join(u','))); call != 0)
-                return QStringLiteral("\"%1\" is not one of the game's %2; to name \"%3\", double its commas: "
-                                      "\"%4\".")
+                //: %2 is what the game's calls are: "words" or "pictures".
+                return QCoreApplication::translate("GameKind",
+                                                   "\"%1\" is not one of the game's %2; to name \"%3\", double "
+                                                   "its commas: \"%4\".")
                     .arg(quotable(typed.first()), callNoun(2), quotable(callText(setup, call)),
                          quotable(typedEntries({callText(setup, call)})));
         }
-        return QStringLiteral("\"%1\" is not one of the game's %2.").arg(quotable(typed.first()), callNoun(2));
+        //: %2 is what the game's calls are: "words" or "pictures".
+        return QCoreApplication::translate("GameKind", "\"%1\" is not one of the game's %2.")
+            .arg(quotable(typed.first()), callNoun(2));
     }
 };
 
 class OwnWords final : public ListKind
 {
 public:
-    QString name() const override { return QStringLiteral("Own words"); }
+    QString name() const override { return QCoreApplication::translate("GameKind", "Own words"); }
     QString id() const override { return QStringLiteral("words"); }
     QString callNoun(qsizetype count) const override
     {
-        return count == 1 ? QStringLiteral("word") : QStringLiteral("words");
+        return count == 1 ? QCoreApplication::translate("GameKind", "word")
+                          : QCoreApplication::translate("GameKind", "words");
     }
     EntrySource entrySource() const override { return EntrySource::WordList; }
 };
@@ -254,11 +261,12 @@ public:
 class OwnPictures final : public ListKind
 {
 public:
-    QString name() const override { return QStringLiteral("Own pictures"); }
+    QString name() const override { return QCoreApplication::translate("GameKind", "Own pictures"); }
     QString id() const override { return QStringLiteral("pictures"); }
     QString callNoun(qsizetype count) const override
     {
-        return count == 1 ? QStringLiteral("picture") : QStringLiteral("pictures");
+        return count == 1 ? QCoreApplication::translate("GameKind", "picture")
+                          : QCoreApplication::translate("GameKind", "pictures");
     }
     EntrySource entrySource() const override { return EntrySource::PictureFolder; }
 };

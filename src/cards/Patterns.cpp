@@ -1,5 +1,44 @@
 #include "cards/Patterns.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The built-in patterns' names as shown, in English; each is shown translated.
+const char *const ShownNames[]{
+    QT_TRANSLATE_NOOP("Patterns", "Any line"),
+    QT_TRANSLATE_NOOP("Patterns", "One line"),
+    QT_TRANSLATE_NOOP("Patterns", "Two lines"),
+    QT_TRANSLATE_NOOP("Patterns", "Four corners"),
+    //: The pattern of both diagonals.
+    QT_TRANSLATE_NOOP("Patterns", "X"),
+    QT_TRANSLATE_NOOP("Patterns", "Outside edge"),
+    QT_TRANSLATE_NOOP("Patterns", "Full house"),
+};
+
+const Pattern *patternShown(const QList<Pattern> &patterns, const QString &name)
+{
+    for (const Pattern &pattern : patterns)
+        if (pattern.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &pattern;
+    return nullptr;
+}
+
+} // namespace
+
+QString builtInPatternName(const char *english)
+{
+    return QCoreApplication::translate("Patterns", english);
+}
+
+QStringList englishPatternNames()
+{
+    QStringList names;
+    for (const char *name : ShownNames)
+        names << QLatin1String(name);
+    return names;
+}
+
 QList<Shape> gridRows(const Grid &grid)
 {
     QList<Shape> rows;
@@ -7,7 +46,7 @@ QList<Shape> gridRows(const Grid &grid)
         CellSet cells = 0;
         for (int column = 0; column < grid.columns; ++column)
             cells |= grid.bit(column, row);
-        rows.append({QStringLiteral("row %1").arg(row + 1), cells});
+        rows.append({QCoreApplication::translate("Patterns", "row %1").arg(row + 1), cells});
     }
     return rows;
 }
@@ -22,15 +61,15 @@ QList<Shape> squareLines(const Grid &grid, const QString &columnLetters)
             cells |= grid.bit(column, row);
         const QString name =
             column < columnLetters.size() ? QString(columnLetters[column]) : QString::number(column + 1);
-        shapes.append({QStringLiteral("column %1").arg(name), cells});
+        shapes.append({QCoreApplication::translate("Patterns", "column %1").arg(name), cells});
     }
     CellSet down = 0, up = 0;
     for (int i = 0; i < size; ++i) {
         down |= grid.bit(i, i);
         up |= grid.bit(i, size - 1 - i);
     }
-    shapes.append({QStringLiteral("diagonal from top left"), down});
-    shapes.append({QStringLiteral("diagonal from bottom left"), up});
+    shapes.append({QCoreApplication::translate("Patterns", "diagonal from top left"), down});
+    shapes.append({QCoreApplication::translate("Patterns", "diagonal from bottom left"), up});
     return shapes;
 }
 
@@ -47,17 +86,17 @@ QList<Pattern> squarePatterns(const Grid &grid, const QString &columnLetters)
     for (int i = 0; i <= last; ++i)
         edge |= grid.bit(i, 0) | grid.bit(i, last) | grid.bit(0, i) | grid.bit(last, i);
     QList<Pattern> patterns{
-        {QStringLiteral("Any line"), QStringLiteral("line"), lines, 1},
-        {QStringLiteral("Two lines"), QStringLiteral("two-lines"), lines, 2},
-        singleShape(QStringLiteral("Four corners"), QStringLiteral("corners"),
+        {builtInPatternName("Any line"), QStringLiteral("line"), lines, 1},
+        {builtInPatternName("Two lines"), QStringLiteral("two-lines"), lines, 2},
+        singleShape(builtInPatternName("Four corners"), QStringLiteral("corners"),
                     grid.bit(0, 0) | grid.bit(last, 0) | grid.bit(0, last) | grid.bit(last, last)),
     };
     // On an even card the diagonals cross at no cell, and an X is only two lines.
     if (grid.columns % 2 == 1)
-        patterns << singleShape(QStringLiteral("X"), QStringLiteral("x"),
+        patterns << singleShape(builtInPatternName("X"), QStringLiteral("x"),
                                 lines.at(lines.size() - 2).cells | lines.last().cells);
-    patterns << singleShape(QStringLiteral("Outside edge"), QStringLiteral("edge"), edge)
-             << singleShape(QStringLiteral("Full house"), QStringLiteral("full"), grid.all());
+    patterns << singleShape(builtInPatternName("Outside edge"), QStringLiteral("edge"), edge)
+             << singleShape(builtInPatternName("Full house"), QStringLiteral("full"), grid.all());
     return patterns;
 }
 
@@ -66,9 +105,12 @@ const Pattern *patternNamed(const QList<Pattern> &patterns, const QString &name)
     for (const Pattern &pattern : patterns)
         if (pattern.cliName.compare(name, Qt::CaseInsensitive) == 0)
             return &pattern;
-    for (const Pattern &pattern : patterns)
-        if (pattern.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &pattern;
+    if (const Pattern *shown = patternShown(patterns, name))
+        return shown;
+    // A built-in pattern's English name, whatever language the program speaks.
+    for (const char *english : ShownNames)
+        if (name.compare(QLatin1String(english), Qt::CaseInsensitive) == 0)
+            return patternShown(patterns, builtInPatternName(english));
     return nullptr;
 }
 

@@ -30,11 +30,15 @@ QList<Shape> gridRows(const Grid &grid);
 QList<Shape> squareLines(const Grid &grid, const QString &columnLetters);
 // A square card's patterns: Any line, Two lines, Four corners, X (odd sizes only), Outside edge, Full house.
 QList<Pattern> squarePatterns(const Grid &grid, const QString &columnLetters);
+// A built-in pattern's name as shown, translated from its English name, one of englishPatternNames().
+QString builtInPatternName(const char *english);
+// The built-in patterns' shown names in English ("Full house"), which a user may type whatever the language.
+QStringList englishPatternNames();
 // A pattern of one shape.
 Pattern singleShape(const QString &name, const QString &cliName, CellSet cells);
 
-// The pattern in `patterns` of that command-line name, or else of that shown name ("Full house"), in any letter
-// case; nullptr when none is. It points into `patterns`, so a list that is gone at the end of the statement is
+// The pattern in `patterns` of that command-line name, or else of that shown name ("Full house", translated or
+// in English), in any letter case; nullptr when none is. It points into `patterns`, so a list that is gone at the end of the statement is
 // refused.
 const Pattern *patternNamed(const QList<Pattern> &patterns, const QString &name);
 const Pattern *patternNamed(const QList<Pattern> &&patterns, const QString &name) = delete;

@@ -6,6 +6,8 @@
 #include "cli/Options.h"
 #include "prefs/PrefModule.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace {
@@ -20,7 +22,9 @@ int usageError(QString why)
 {
     if (why.endsWith(u'.'))
         why.chop(1);
-    std::fprintf(stderr, "quillbrook: %s (see quillbrook --help)\n", qPrintable(why));
+    //: %1 is what is wrong with the command line.
+    const QString text = QCoreApplication::translate("CommandLine", "%1 (see quillbrook --help)").arg(why);
+    std::fprintf(stderr, "quillbrook: %s\n", qPrintable(text));
     return UsageError;
 }
 

@@ -15,6 +15,7 @@
 #include "sheet/Pictures.h"
 #include "text/QuotedText.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -63,7 +64,9 @@ int exportFromCommandLine(Request request)
         request.file, sheets, lookFromSettings(),
         [&](int done) {
             if (showProgress)
-                std::fprintf(stderr, "\rsheet %d/%d", done, sheets.count);
+                std::fprintf(
+                    stderr, "\r%s",
+                    qPrintable(QCoreApplication::translate("CommandLine", "sheet %1/%2").arg(done).arg(sheets.count)));
             return !interrupted;
         },
         &error);
@@ -74,9 +77,11 @@ int exportFromCommandLine(Request request)
         return WriteFailure;
     }
     const QString path = quotablePath(QFileInfo(request.file).absoluteFilePath());
-    const QString noun = kindOf(sheets.setup).sheetNoun(); // 90-ball strips are counted as strips
-    std::printf("Game %s: wrote %d %s to %s\n", qPrintable(sheets.code), sheets.count,
-                qPrintable(sheets.count == 1 ? noun : noun + u's'), qPrintable(path));
+    const GameKind &kind = kindOf(sheets.setup); // 90-ball strips are counted as strips
+    //: %2 is "sheet", "sheets", "strip" or "strips".
+    const QString done = QCoreApplication::translate("CommandLine", "Game %1: wrote %n %2 to %3", nullptr, sheets.count)
+                             .arg(sheets.code, sheets.count == 1 ? kind.sheetNoun() : kind.sheetsNoun(), path);
+    std::printf("%s\n", qPrintable(done));
     // The sheets are good all the same.
     if (const QString unrecorded = making.made(QDateTime::currentDateTime()); !unrecorded.isEmpty())
         std::fprintf(stderr, "quillbrook: %s\n", qPrintable(unrecorded));

@@ -6,6 +6,7 @@
 #include "sheet/ListFile.h"
 #include "sheet/PictureFolder.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <functional>
@@ -58,11 +59,14 @@ QString dealtAs(const GameSetup &setup)
     if (!cardsAPageNumberCards(setup))
         return name;
     if (kind.entrySource() == EntrySource::Numbers)
-        return QStringLiteral("%1, %2 cards a page").arg(name).arg(setup.perPage);
+        //: %1 is the kind of game, as in "numbers 1-75".
+        return QCoreApplication::translate("CommandLine", "%1, %2 cards a page").arg(name).arg(setup.perPage);
     const Grid grid = kind.grid(setup);
     const QString form = grid.columns % 2 == 1 && !grid.free
-        ? QStringLiteral("%1 %2, %3x%3 without a free centre, %4 cards a page")
-        : QStringLiteral("%1 %2, %3x%3, %4 cards a page");
+        //: %1 is a count of entries, %2 the kind of game, as in "30 own words, 5x5 without a free centre, 4 cards a page".
+        ? QCoreApplication::translate("CommandLine", "%1 %2, %3x%3 without a free centre, %4 cards a page")
+        //: %1 is a count of entries, %2 the kind of game, as in "30 own words, 5x5, 4 cards a page".
+        : QCoreApplication::translate("CommandLine", "%1 %2, %3x%3, %4 cards a page");
     return form.arg(setup.entries.size()).arg(name).arg(grid.columns).arg(setup.perPage);
 }
 
@@ -111,10 +115,14 @@ QList<GivenOption> givenOptions(const Request &request)
 QString refusal(const GameSetup &alone, const GameSetup &saved)
 {
     if (!kindOf(alone).perPageChoices().contains(alone.perPage))
-        return QStringLiteral("%1 does not go with game %2, which is %3");
+        //: %1 is an option as given ("--per-page 4"), %3 what deals the game's cards ("numbers 1-75, 4 cards a page").
+        return QCoreApplication::translate("CommandLine", "%1 does not go with game %2, which is %3");
     if (!dealsSameCards(alone, saved))
-        return QStringLiteral("%1 would deal other cards than game %2, which is %3: leave it out to print more sheets "
-                              "of that game");
+        //: %1 is an option as given ("--grid 4"), %3 what deals the game's cards ("30 own words, 5x5, 4 cards a page").
+        return QCoreApplication::translate(
+            "CommandLine",
+            "%1 would deal other cards than game %2, which is %3: leave it out to print more "
+            "sheets of that game");
     return {};
 }
 
@@ -147,7 +155,7 @@ bool completeExportSetup(Request &request, QStringList *notes, QString *usageErr
     if (!option.isEmpty())
         why = readEntries(request, &setup, notes);
     if (!why.isEmpty()) {
-        *usageError = option + QStringLiteral(": ") + why;
+        *usageError = QCoreApplication::translate("CommandLine", "%1: %2").arg(option, why);
         return false;
     }
     const SavedGame saved = request.sheets.code.isEmpty() ? SavedGame() : savedGame(request.sheets.code);
@@ -158,7 +166,7 @@ bool completeExportSetup(Request &request, QStringList *notes, QString *usageErr
     const Grid grid = kindOf(setup).grid(setup);
     if (const QString tooFew = tooFewEntries(int(setup.entries.size()), grid, kindOf(setup).entrySource());
         !tooFew.isEmpty()) {
-        *usageError = option + QStringLiteral(": ") + tooFew;
+        *usageError = QCoreApplication::translate("CommandLine", "%1: %2").arg(option, tooFew);
         return false;
     }
     if (const QString warning = fewEntriesWarning(int(setup.entries.size()), grid, kindOf(setup).entrySource());

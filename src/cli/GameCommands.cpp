@@ -9,6 +9,7 @@
 #include "prefs/PrefModule.h"
 #include "sheet/PictureChanges.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -17,20 +18,22 @@ namespace {
 
 QString unreadableGame(const QString &gamePath, const QString &why)
 {
-    return QStringLiteral("the saved game %1 cannot be read: %2").arg(quotablePath(gamePath), why);
+    return QCoreApplication::translate("CommandLine", "the saved game %1 cannot be read: %2")
+        .arg(quotablePath(gamePath), why);
 }
 
 QString unreadableFolder(const QString &folder, const QString &why)
 {
-    return QStringLiteral("the saved games in %1 cannot be read: %2").arg(quotablePath(folder), why);
+    return QCoreApplication::translate("CommandLine", "the saved games in %1 cannot be read: %2")
+        .arg(quotablePath(folder), why);
 }
 
 // "--called LIST and --pattern NAME"
 QString listed(const QStringList &options)
 {
-    return options.size() < 2
-        ? options.join(QString())
-        : options.mid(0, options.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + options.last();
+    return options.size() < 2 ? options.join(QString())
+                              : QCoreApplication::translate("CommandLine", "%1 and %2")
+                                    .arg(options.mid(0, options.size() - 1).join(QStringLiteral(", ")), options.last());
 }
 
 // "The newest saved games are ABC234, 7XK2MQ and QQQ222.", for one who mistyped a code; empty when there is no
@@ -45,27 +48,33 @@ QString newestCodes()
             codes << saved.game.code;
     if (codes.isEmpty())
         return {};
-    return codes.size() == 1 ? QStringLiteral("The only saved game is %1.").arg(codes.first())
-                             : QStringLiteral("The newest saved games are %1.").arg(listed(codes));
+    return codes.size() == 1
+        ? QCoreApplication::translate("CommandLine", "The only saved game is %1.").arg(codes.first())
+        : QCoreApplication::translate("CommandLine", "The newest saved games are %1.").arg(listed(codes));
 }
 
 // "there is no saved game ZZZ234. The newest saved games are ABC234 and 7XK2MQ."
 QString noSavedGame(const QString &code)
 {
     const QString newest = newestCodes();
-    return newest.isEmpty() ? QStringLiteral("there is no saved game %1.").arg(code)
-                            : QStringLiteral("there is no saved game %1. %2").arg(code, newest);
+    return newest.isEmpty()
+        ? QCoreApplication::translate("CommandLine", "there is no saved game %1.").arg(code)
+        //: %2 names the newest saved games.
+        : QCoreApplication::translate("CommandLine", "there is no saved game %1. %2").arg(code, newest);
 }
 
 // No saved game of `code` (or none at all, for an empty one) gives what was left out.
 QString nothingToTake(const QString &code, const QStringList &leftOut)
 {
     if (code.isEmpty())
-        return QStringLiteral("there is no saved game, so give %1").arg(listed(leftOut));
+        return QCoreApplication::translate("CommandLine", "there is no saved game, so give %1").arg(listed(leftOut));
     const QString newest = newestCodes();
     if (newest.isEmpty())
-        return QStringLiteral("there is no saved game %1, so give %2").arg(code, listed(leftOut));
-    return QStringLiteral("there is no saved game %1, so give %2. %3").arg(code, listed(leftOut), newest);
+        return QCoreApplication::translate("CommandLine", "there is no saved game %1, so give %2")
+            .arg(code, listed(leftOut));
+    //: %3 names the newest saved games.
+    return QCoreApplication::translate("CommandLine", "there is no saved game %1, so give %2. %3")
+        .arg(code, listed(leftOut), newest);
 }
 
 // Why `typed` names no pattern of `game`: an own pattern of that name is drawn for cards of another size, or
@@ -75,11 +84,12 @@ QString unknownPattern(const Game &game, const QString &typed)
     const Grid grid = game.kind().grid(game.setup);
     for (const OwnPattern &own : prefModule.ownPatterns)
         if (own.name.compare(typed, Qt::CaseInsensitive) == 0 && (own.size != grid.columns || own.size != grid.rows))
-            return QStringLiteral("\"%1\" is a pattern for %2x%2 cards, not for the cards of game %3.")
+            return QCoreApplication::translate("CommandLine",
+                                               "\"%1\" is a pattern for %2x%2 cards, not for the cards of game %3.")
                 .arg(quotable(typed))
                 .arg(own.size)
                 .arg(game.code);
-    return QStringLiteral("\"%1\" is none of %2.")
+    return QCoreApplication::translate("CommandLine", "\"%1\" is none of %2.")
         .arg(quotable(typed), patternCliNames(game.patterns()).join(QStringLiteral(", ")));
 }
 
@@ -90,7 +100,10 @@ QString unmadeCardText(const Game &game, CardNumber number)
     CardCheck check = checkCard(card, game.calls, game.currentPattern());
     check.winningCells = 0;
     return cardGridText(game.setup, card, check)
-        + (card.grid.free ? QStringLiteral("(n) called  ** free\n") : QStringLiteral("(n) called\n"));
+        //: The key under a card printed in a terminal; keep the brackets, n and ** as they are.
+        + (card.grid.free ? QCoreApplication::translate("CommandLine", "(n) called  ** free")
+                          : QCoreApplication::translate("CommandLine", "(n) called"))
+        + u'\n';
 }
 
 // The saved game `code` names, or the current one; nothing when there is none, `error` saying why when one is
@@ -115,7 +128,7 @@ QString checkCommand(const CheckOptions &options, bool *wins, QString *usageErro
     if (options.code) {
         game.code = readGameCode(*options.code, &why);
         if (game.code.isEmpty()) {
-            *usageError = QStringLiteral("--game: ") + why;
+            *usageError = QCoreApplication::translate("CommandLine", "--game: %1").arg(why);
             return {};
         }
     }
@@ -148,14 +161,15 @@ QString checkCommand(const CheckOptions &options, bool *wins, QString *usageErro
 
     const CardNumber card = game.kind().readCardNumber(game.setup, options.card, &why);
     if (card.sheet == 0)
-        return refuse(QStringLiteral("--check: ") + why);
+        return refuse(QCoreApplication::translate("CommandLine", "--check: %1").arg(why));
     if (options.called && !game.kind().readCalls(game.setup, *options.called, &game.calls, &why))
-        return refuse(QStringLiteral("--called: ") + why);
+        return refuse(QCoreApplication::translate("CommandLine", "--called: %1").arg(why));
     if (options.pattern) {
         const QList<Pattern> patterns = game.patterns(); // the pattern found points into it
         const Pattern *named = patternNamed(patterns, *options.pattern);
         if (!named)
-            return refuse(QStringLiteral("--pattern: ") + unknownPattern(game, *options.pattern));
+            return refuse(QCoreApplication::translate("CommandLine", "--pattern: %1")
+                              .arg(unknownPattern(game, *options.pattern)));
         game.pattern = named->cliName;
         game.stagePlay = false; // the pattern given is the one checked
     }
@@ -175,9 +189,12 @@ std::optional<Game> chosenGame(const QString &code, QString *error)
     if (std::optional<Game> game = saved(code, &why))
         return game;
     *error = !why.isEmpty() ? why
-        : code.isEmpty()    ? QStringLiteral("there is no saved game: the Caller (Game > Call Numbers...) and every "
-                                                "export keep one.")
-                            : QStringLiteral("there is no saved game %1.").arg(code);
+        //: "Game > Call Numbers..." is the menu item that opens the Caller.
+        : code.isEmpty()
+        ? QCoreApplication::translate("CommandLine",
+                                      "there is no saved game: the Caller (Game > Call Numbers...) and "
+                                      "every export keep one.")
+        : QCoreApplication::translate("CommandLine", "there is no saved game %1.").arg(code);
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "cli/ExportRun.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -18,10 +19,14 @@ void *moduleEntry(const char *file, const char *entry)
         QLibrary module(path);
         if (void *function = reinterpret_cast<void *>(module.resolve(entry)))
             return function;
-        std::fprintf(stderr, "quillbrook: %s cannot be loaded: %s\n", file, qPrintable(module.errorString()));
+        const QString why = QCoreApplication::translate("CommandLine", "%1 cannot be loaded: %2")
+                                .arg(QLatin1String(file), module.errorString());
+        std::fprintf(stderr, "quillbrook: %s\n", qPrintable(why));
         return nullptr;
     }
-    std::fprintf(stderr, "quillbrook: %s is missing (not found in %s beside the program)\n", file, MODULE_DIR_FROM_BIN);
+    const QString why = QCoreApplication::translate("CommandLine", "%1 is missing (not found in %2 beside the program)")
+                            .arg(QLatin1String(file), QLatin1String(MODULE_DIR_FROM_BIN));
+    std::fprintf(stderr, "quillbrook: %s\n", qPrintable(why));
     return nullptr;
 }
 

@@ -5,6 +5,8 @@
 #include "cards/GameKind.h"
 #include "text/QuotedText.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace {
@@ -21,7 +23,7 @@ QString readSheetNumber(const QString &name, const QString &value, int *number)
     bool whole = false;
     *number = value.toInt(&whole);
     if (!whole || *number < 1 || *number > LastGameSheet)
-        return QStringLiteral("--%1 takes a whole number from 1 to %2, not '%3'")
+        return QCoreApplication::translate("CommandLine", "--%1 takes a whole number from 1 to %2, not '%3'")
             .arg(name)
             .arg(LastGameSheet)
             .arg(quotable(value));
@@ -31,7 +33,7 @@ QString readSheetNumber(const QString &name, const QString &value, int *number)
 QString readExportFile(const QString &value, Request &request)
 {
     request.file = value;
-    return value.isEmpty() ? QStringLiteral("--export needs a file name") : QString();
+    return value.isEmpty() ? QCoreApplication::translate("CommandLine", "--export needs a file name") : QString();
 }
 
 QString readSheetCount(const QString &value, Request &request)
@@ -47,19 +49,21 @@ QString readGame(const QString &value, Request &request)
     }
     QString why;
     request.sheets.code = readGameCode(value, &why);
-    return request.sheets.code.isEmpty() ? QStringLiteral("--game: ") + why : QString();
+    return request.sheets.code.isEmpty() ? QCoreApplication::translate("CommandLine", "--game: %1").arg(why)
+                                         : QString();
 }
 
 // After --sheets and --game in the table: it needs both the count and the code.
 QString readFirstSheet(const QString &value, Request &request)
 {
     if (request.sheets.code.isEmpty())
-        return QStringLiteral("--first needs --game CODE: more sheets belong to a game already made");
+        return QCoreApplication::translate("CommandLine",
+                                           "--first needs --game CODE: more sheets belong to a game already made");
     SheetRange &sheets = request.sheets;
     const QString why = readSheetNumber(QStringLiteral("first"), value, &sheets.first);
     if (!why.isEmpty() || sheets.last() <= LastGameSheet)
         return why;
-    return QStringLiteral("--first %1 with %2 sheets goes past sheet %3, a game's last")
+    return QCoreApplication::translate("CommandLine", "--first %1 with %2 sheets goes past sheet %3, a game's last")
         .arg(sheets.first)
         .arg(sheets.count)
         .arg(LastGameSheet);
@@ -71,9 +75,10 @@ QString choices(const QList<int> &values)
     QStringList texts;
     for (const int value : values)
         texts << QString::number(value);
-    return texts.size() < 2
-        ? texts.join(QString())
-        : texts.mid(0, texts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + texts.last();
+    return texts.size() < 2 ? texts.join(QString())
+                            //: Choices of a value, as in "1, 2 or 4".
+                            : QCoreApplication::translate("CommandLine", "%1 or %2")
+                                  .arg(texts.mid(0, texts.size() - 1).join(QStringLiteral(", ")), texts.last());
 }
 
 const GameKind &chosenKind(const Request &request)
@@ -91,7 +96,7 @@ QString kindOptionText(const Request &request)
 QString chooseKind(GameKindId kind, const QString &option, Request &request)
 {
     if (!request.kindOption.isEmpty())
-        return QStringLiteral("%1 and %2 are separate kinds of game: give one of them")
+        return QCoreApplication::translate("CommandLine", "%1 and %2 are separate kinds of game: give one of them")
             .arg(request.kindOption.section(u' ', 0, 0), option.section(u' ', 0, 0));
     request.kindOption = option;
     GameSetup &setup = request.sheets.setup;
@@ -105,11 +110,12 @@ QString readChoice(const QString &name, const QString &value, const QList<int> &
                    int *chosen)
 {
     if (offered.isEmpty())
-        return QStringLiteral("--%1 does not go with %2").arg(name, kindOptionText(request));
+        return QCoreApplication::translate("CommandLine", "--%1 does not go with %2")
+            .arg(name, kindOptionText(request));
     bool whole = false;
     const int number = value.toInt(&whole);
     if (!whole || !offered.contains(number))
-        return QStringLiteral("--%1 takes %2 with %3, not '%4'")
+        return QCoreApplication::translate("CommandLine", "--%1 takes %2 with %3, not '%4'")
             .arg(name, choices(offered), kindOptionText(request), quotable(value));
     *chosen = number;
     return {};
@@ -119,7 +125,7 @@ QString readBalls(const QString &value, Request &request)
 {
     GameKindId kind;
     if (!gameKindNamed(value, &kind) || gameKind(kind).entrySource() != EntrySource::Numbers)
-        return QStringLiteral("--balls takes 75 or 90, not '%1'").arg(quotable(value));
+        return QCoreApplication::translate("CommandLine", "--balls takes 75 or 90, not '%1'").arg(quotable(value));
     return chooseKind(kind, QStringLiteral("--balls ") + value, request);
 }
 
@@ -135,7 +141,7 @@ GameKindId kindFrom(EntrySource source)
 QString readWords(const QString &value, Request &request)
 {
     if (value.isEmpty())
-        return QStringLiteral("--words needs a file name");
+        return QCoreApplication::translate("CommandLine", "--words needs a file name");
     request.listFile = value;
     return chooseKind(kindFrom(EntrySource::WordList), QStringLiteral("--words ") + quotablePath(value), request);
 }
@@ -143,7 +149,7 @@ QString readWords(const QString &value, Request &request)
 QString readPictures(const QString &value, Request &request)
 {
     if (value.isEmpty())
-        return QStringLiteral("--pictures needs a folder");
+        return QCoreApplication::translate("CommandLine", "--pictures needs a folder");
     request.sheets.setup.pictureFolder = value;
     return chooseKind(kindFrom(EntrySource::PictureFolder), QStringLiteral("--pictures ") + quotablePath(value),
                       request);
@@ -152,7 +158,7 @@ QString readPictures(const QString &value, Request &request)
 QString readPictureNames(const QString &, Request &request)
 {
     if (chosenKind(request).entrySource() != EntrySource::PictureFolder)
-        return QStringLiteral("--picture-names needs --pictures FOLDER");
+        return QCoreApplication::translate("CommandLine", "--picture-names needs --pictures FOLDER");
     request.sheets.setup.pictureNames = true;
     request.setupOptions << QStringLiteral("--picture-names");
     return {};
@@ -169,7 +175,7 @@ QString readNoFree(const QString &, Request &request)
 {
     request.setupOptions << QStringLiteral("--no-free");
     if (!chosenKind(request).freeCentreOptional())
-        return QStringLiteral("--no-free does not go with %1").arg(kindOptionText(request));
+        return QCoreApplication::translate("CommandLine", "--no-free does not go with %1").arg(kindOptionText(request));
     request.sheets.setup.freeCentre = false;
     return {};
 }
@@ -190,7 +196,8 @@ QString readPhones(const QString &value, Request &request)
     bool whole = false;
     const int port = value.toInt(&whole);
     if (!whole || port < 1 || port > 65535)
-        return QStringLiteral("--phones takes a port from 1 to 65535, not '%1'").arg(quotable(value));
+        return QCoreApplication::translate("CommandLine", "--phones takes a port from 1 to 65535, not '%1'")
+            .arg(quotable(value));
     request.phonesPort = port;
     return {};
 }
@@ -200,7 +207,7 @@ QString readPhones(const QString &value, Request &request)
 struct Option {
     QStringList names;     // the last is the one the help shows
     const char *valueName; // nullptr for a switch; in brackets for a value that may be left out
-    const char *help;      // lines after the first are indented under it
+    const char *help;      // translated where shown; lines after the first are indented under it
     Job job;               // the job the option asks for; Windows for one that goes with jobs
     QList<Job> goesWith;   // the jobs it may go with
     Reader read;           // nullptr when the option is its job alone
@@ -211,83 +218,91 @@ const QList<Option> &optionTable()
     static const QList<Option> table{
         {{QStringLiteral("export")},
          "FILE.pdf",
-         "write numbered sheets of a game into one PDF with the saved\n"
-         "settings, and exit without opening a window",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "write numbered sheets of a game into one PDF with the saved\n"
+                           "settings, and exit without opening a window"),
          Job::Export,
          {},
          readExportFile},
         {{QStringLiteral("sheets")},
          "N",
-         "how many sheets to write, 1 to 10000 (default 10)",
+         QT_TRANSLATE_NOOP("CommandLine", "how many sheets to write, 1 to 10000 (default 10)"),
          Job::Windows,
          {Job::Export},
          readSheetCount},
         {{QStringLiteral("game")},
          "CODE",
-         "the game: with --export, whose sheets to write (default:\n"
-         "a new game); with --check, --calls, --report or --caller,\n"
-         "a saved game (default: the one printed or played last)",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "the game: with --export, whose sheets to write (default:\n"
+                           "a new game); with --check, --calls, --report or --caller,\n"
+                           "a saved game (default: the one printed or played last)"),
          Job::Windows,
          {Job::Export, Job::Check, Job::Calls, Job::Report, Job::Caller},
          readGame},
         {{QStringLiteral("first")},
          "K",
-         "with --game: the number of the first sheet (default 1);\n"
-         "sheets K to K+N-1 are written, up to 10000",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "with --game: the number of the first sheet (default 1);\n"
+                           "sheets K to K+N-1 are written, up to 10000"),
          Job::Windows,
          {Job::Export},
          readFirstSheet},
         {{QStringLiteral("balls")},
          "75|90",
-         "with --export: numbers 1-75 on cards of 5x5 (the default),\n"
-         "or 1-90 on tickets in strips of six",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "with --export: numbers 1-75 on cards of 5x5 (the default),\n"
+                           "or 1-90 on tickets in strips of six"),
          Job::Windows,
          {Job::Export},
          readBalls},
         {{QStringLiteral("words")},
          "LIST.txt",
-         "with --export: a game of own words, one a line in a UTF-8\n"
-         "text file (empty lines and lines starting with # skipped)",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "with --export: a game of own words, one a line in a UTF-8\n"
+                           "text file (empty lines and lines starting with # skipped)"),
          Job::Windows,
          {Job::Export},
          readWords},
         {{QStringLiteral("pictures")},
          "FOLDER",
-         "with --export: a game of own pictures, each JPEG or PNG\n"
-         "file in FOLDER named by its file name",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "with --export: a game of own pictures, each JPEG or PNG\n"
+                           "file in FOLDER named by its file name"),
          Job::Windows,
          {Job::Export},
          readPictures},
         {{QStringLiteral("picture-names")},
          nullptr,
-         "with --pictures: each picture's name under it on the cards",
+         QT_TRANSLATE_NOOP("CommandLine", "with --pictures: each picture's name under it on the cards"),
          Job::Windows,
          {Job::Export},
          readPictureNames},
         {{QStringLiteral("grid")},
          "3|4|5",
-         "with --words or --pictures: cards of 3x3, 4x4 or 5x5\n(default 5)",
+         QT_TRANSLATE_NOOP("CommandLine", "with --words or --pictures: cards of 3x3, 4x4 or 5x5\n(default 5)"),
          Job::Windows,
          {Job::Export},
          readGrid},
         {{QStringLiteral("no-free")},
          nullptr,
-         "with --words or --pictures: no free centre on 3x3 and 5x5\ncards",
+         QT_TRANSLATE_NOOP("CommandLine", "with --words or --pictures: no free centre on 3x3 and 5x5\ncards"),
          Job::Windows,
          {Job::Export},
          readNoFree},
         {{QStringLiteral("per-page")},
          "1|2|4",
-         "with --export: cards on a page, 1 (large print), 2 or 4\n"
-         "(default 4); with --balls 90, strips on a page, 1 or 2\n"
-         "(default 1)",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "with --export: cards on a page, 1 (large print), 2 or 4\n"
+                           "(default 4); with --balls 90, strips on a page, 1 or 2\n"
+                           "(default 1)"),
          Job::Windows,
          {Job::Export},
          readPerPage},
         {{QStringLiteral("no-call-sheet")},
          nullptr,
-         "with --words or --pictures: leave out the caller's list\n"
-         "of every entry after the sheets",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "with --words or --pictures: leave out the caller's list\n"
+                           "of every entry after the sheets"),
          Job::Windows,
          {Job::Export},
          [](const QString &, Request &request) {
@@ -296,9 +311,10 @@ const QList<Option> &optionTable()
          }},
         {{QStringLiteral("check")},
          "CARD",
-         "print card CARD of a game (12-3: sheet 12, card 3, or strip\n"
-         "12, ticket 3) with the calls marked and whether it wins;\n"
-         "exit 0 when it wins, 1 when it does not",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "print card CARD of a game (12-3: sheet 12, card 3, or strip\n"
+                           "12, ticket 3) with the calls marked and whether it wins;\n"
+                           "exit 0 when it wins, 1 when it does not"),
          Job::Check,
          {},
          [](const QString &value, Request &request) {
@@ -307,9 +323,10 @@ const QList<Option> &optionTable()
          }},
         {{QStringLiteral("called")},
          "LIST",
-         "with --check: the calls, as \"B12,I22 40\", or as \"apple,\n"
-         "banana split\" for own words, a comma inside an entry\n"
-         "doubled: \"Smith,, John\" (default: the saved game's)",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "with --check: the calls, as \"B12,I22 40\", or as \"apple,\n"
+                           "banana split\" for own words, a comma inside an entry\n"
+                           "doubled: \"Smith,, John\" (default: the saved game's)"),
          Job::Windows,
          {Job::Check},
          [](const QString &value, Request &request) {
@@ -318,10 +335,11 @@ const QList<Option> &optionTable()
          }},
         {{QStringLiteral("pattern")},
          "NAME",
-         "with --check: line, two-lines, corners, x, edge, full or\n"
-         "an own pattern's name; one-line, two-lines or full-house\n"
-         "for 90 balls; or a name as shown, such as \"Full house\"\n"
-         "(default: the saved game's)",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "with --check: line, two-lines, corners, x, edge, full or\n"
+                           "an own pattern's name; one-line, two-lines or full-house\n"
+                           "for 90 balls; or a name as shown, such as \"Full house\"\n"
+                           "(default: the saved game's)"),
          Job::Windows,
          {Job::Check},
          [](const QString &value, Request &request) {
@@ -330,37 +348,51 @@ const QList<Option> &optionTable()
          }},
         {{QStringLiteral("calls")},
          nullptr,
-         "print a saved game: its code, its pattern and its calls",
+         QT_TRANSLATE_NOOP("CommandLine", "print a saved game: its code, its pattern and its calls"),
          Job::Calls,
          {},
          nullptr},
         {{QStringLiteral("report")},
          "FILE.pdf",
-         "write a saved game's report into one PDF: its sheets, its\n"
-         "calls with their times and its winners",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "write a saved game's report into one PDF: its sheets, its\n"
+                           "calls with their times and its winners"),
          Job::Report,
          {},
          [](const QString &value, Request &request) {
              request.file = value;
-             return value.isEmpty() ? QStringLiteral("--report needs a file name") : QString();
+             return value.isEmpty() ? QCoreApplication::translate("CommandLine", "--report needs a file name")
+                                    : QString();
          }},
         {{QStringLiteral("caller")},
          nullptr,
-         "open the Caller alone, without the control panel, to call\n"
-         "a saved game",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "open the Caller alone, without the control panel, to call\n"
+                           "a saved game"),
          Job::Caller,
          {},
          nullptr},
         {{QStringLiteral("phones")},
          "[PORT]",
-         "with --caller: serve the game to the players' phones on\n"
-         "the local network, on PORT (default: the settings' port,\n"
-         "8775 or the next free one), and print the join addresses",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "with --caller: serve the game to the players' phones on\n"
+                           "the local network, on PORT (default: the settings' port,\n"
+                           "8775 or the next free one), and print the join addresses"),
          Job::Windows,
          {Job::Caller},
          readPhones},
-        {{QStringLiteral("h"), QStringLiteral("help")}, nullptr, "show this help and exit", Job::Help, {}, nullptr},
-        {{QStringLiteral("version")}, nullptr, "show the version and exit", Job::Version, {}, nullptr},
+        {{QStringLiteral("h"), QStringLiteral("help")},
+         nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "show this help and exit"),
+         Job::Help,
+         {},
+         nullptr},
+        {{QStringLiteral("version")},
+         nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "show the version and exit"),
+         Job::Version,
+         {},
+         nullptr},
     };
     return table;
 }
@@ -400,7 +432,9 @@ QString listed(const QStringList &items)
 {
     if (items.size() < 2)
         return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+    //: Options listed, as in "--export, --check and --calls".
+    return QCoreApplication::translate("CommandLine", "%1 and %2")
+        .arg(items.mid(0, items.size() - 1).join(QStringLiteral(", ")), items.last());
 }
 
 // Qt's own options, which go to the application object: those of any application, and those of X11.
@@ -449,7 +483,7 @@ Arguments sortOut(const QStringList &arguments)
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (optionsEnded || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
-            sorted.note(QStringLiteral("unexpected argument '%1'").arg(quotable(argument)));
+            sorted.note(QCoreApplication::translate("CommandLine", "unexpected argument '%1'").arg(quotable(argument)));
             continue;
         }
         if (argument == QLatin1String("--")) {
@@ -466,7 +500,7 @@ Arguments sortOut(const QStringList &arguments)
         // A value that may be left out is the next argument only when that is no option.
         const bool valueOptional = !qtOption && option && option->valueName && option->valueName[0] == '[';
         if (!qtOption && !option) {
-            sorted.note(QStringLiteral("unknown option '%1'").arg(quotable(typed)));
+            sorted.note(QCoreApplication::translate("CommandLine", "unknown option '%1'").arg(quotable(typed)));
             continue;
         }
         if (valueOptional && !valueAttached) {
@@ -475,14 +509,17 @@ Arguments sortOut(const QStringList &arguments)
         } else if (takesValue && !valueAttached) {
             if (i + 1 == arguments.size()) {
                 sorted.note(
-                    QStringLiteral("missing %1 after '%2'")
-                        .arg(option ? QLatin1String(option->valueName) : QLatin1String("value"), quotable(typed)));
+                    //: %1 is what is missing: FILE.pdf, CODE, N..., or "value".
+                    QCoreApplication::translate("CommandLine", "missing %1 after '%2'")
+                        .arg(option ? QString::fromLatin1(option->valueName)
+                                    : QCoreApplication::translate("CommandLine", "value"),
+                             quotable(typed)));
                 continue;
             }
             value = arguments[++i];
         }
         if (!takesValue && valueAttached) {
-            sorted.note(QStringLiteral("'%1' takes no value").arg(quotable(typed)));
+            sorted.note(QCoreApplication::translate("CommandLine", "'%1' takes no value").arg(quotable(typed)));
             continue;
         }
         if (qtOption) {
@@ -493,7 +530,8 @@ Arguments sortOut(const QStringList &arguments)
         }
         std::optional<QString> &slot = sorted.values[option - optionTable().data()];
         if (slot)
-            sorted.note(QStringLiteral("--%1 is given more than once").arg(option->names.last()));
+            sorted.note(
+                QCoreApplication::translate("CommandLine", "--%1 is given more than once").arg(option->names.last()));
         slot = value;
     }
     return sorted;
@@ -515,7 +553,7 @@ QString chooseJob(const Arguments &sorted, Request &request)
         }
     }
     if (asked > 1)
-        return QStringLiteral("%1 are separate jobs: give one of them").arg(listed(works));
+        return QCoreApplication::translate("CommandLine", "%1 are separate jobs: give one of them").arg(listed(works));
     return {};
 }
 
@@ -529,7 +567,11 @@ QString readOptions(const Arguments &sorted, Request &request)
             QStringList jobs;
             for (Job job : option.goesWith)
                 jobs << spelled(optionFor(job));
-            return QStringLiteral("--%1 needs %2").arg(option.names.last(), jobs.join(QStringLiteral(" or ")));
+            QString needed = jobs.first();
+            for (const QString &job : jobs.mid(1))
+                //: Options, as in "--check CARD or --calls".
+                needed = QCoreApplication::translate("CommandLine", "%1 or %2").arg(needed, job);
+            return QCoreApplication::translate("CommandLine", "--%1 needs %2").arg(option.names.last(), needed);
         }
         if (option.read) {
             const QString why = option.read(*sorted.values[row], request);
@@ -582,7 +624,8 @@ QString usageText()
 {
     // A line for each job, its options after it, wrapped under the first.
     constexpr int Width = 79;
-    const QString usage = QStringLiteral("Usage: ");
+    //: Starts the first line of the help; the lines after it are indented as far.
+    const QString usage = QCoreApplication::translate("CommandLine", "Usage: ");
     QString text;
     for (const Option &job : optionTable()) {
         if (!isWork(job.job))
@@ -603,12 +646,15 @@ QString usageText()
         }
         text += line + u'\n';
     }
-    text += QStringLiteral("\nWithout options, opens the bingo sheet and its control panel. Qt's own options\n"
-                           "(such as -style Fusion) are passed to Qt.\n\n");
+    text += u'\n'
+        + QCoreApplication::translate("CommandLine",
+                                      "Without options, opens the bingo sheet and its control panel. Qt's own "
+                                      "options\n(such as -style Fusion) are passed to Qt.")
+        + QStringLiteral("\n\n");
 
     constexpr int HelpColumn = 21;
     for (const Option &option : optionTable()) {
-        const QStringList lines = QString::fromLatin1(option.help).split(u'\n');
+        const QStringList lines = QCoreApplication::translate("CommandLine", option.help).split(u'\n');
         text += (QStringLiteral("  ") + spelled(option)).leftJustified(HelpColumn - 1) + u' ' + lines.first() + u'\n';
         for (const QString &line : lines.mid(1))
             text += QString(HelpColumn, u' ') + line + u'\n';

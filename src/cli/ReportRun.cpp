@@ -6,6 +6,7 @@
 #include "report/GameReport.h"
 #include "text/QuotedText.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -33,6 +34,8 @@ int reportFromCommandLine(const Request &request)
     if (!writeGameReport(request.file, *game, &error))
         return fail(error);
     const QString path = quotablePath(QFileInfo(request.file).absoluteFilePath());
-    std::printf("Game %s: report written to %s\n", qPrintable(game->code), qPrintable(path));
+    const QString done =
+        QCoreApplication::translate("CommandLine", "Game %1: report written to %2").arg(game->code, path);
+    std::printf("%s\n", qPrintable(done));
     return 0;
 }

@@ -69,7 +69,7 @@ bool shortCalls(const GameKind &kind, const GameSetup &setup)
 HallDisplay::HallDisplay(std::shared_ptr<GamePlay> shown, QWidget *parent)
     : QWidget(parent, Qt::Window), play(std::move(shown)), currentLook(hallLookNamed(prefModule.HallLook))
 {
-    setWindowTitle(QStringLiteral("Hall Display"));
+    setWindowTitle(tr("Hall Display"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(640, 360);
     layOut();
@@ -122,6 +122,7 @@ void HallDisplay::follow()
         const QString card = cardNumberText(claim->claim.card);
         const QString player = room ? room->claimantOf(claim->claim.id) : QString();
         if (claim->state == ClaimState::Confirmed && !player.isEmpty()) // a phone's player, named to the room
+            //: %1 is the game's card noun ("Card" or "Ticket"), %2 the card's number, %3 the player's name
             showCheck(card,
                       tr("%1 %2 wins: %3").arg(capitalised(play->game().kind().cardNoun()), card, quotable(player)));
         else
@@ -245,7 +246,7 @@ void HallDisplay::composeTexts()
     const GameKind &kind = game.kind();
     const qsizetype count = game.calls.size();
     headings.clear();
-    Text code = fitted(parts.code, keptPhrases(QStringLiteral("Game %1").arg(game.code)), Leading, 0.7);
+    Text code = fitted(parts.code, keptPhrases(tr("Game %1").arg(game.code)), Leading, 0.7);
     Text progress = fitted(parts.count, keptPhrases(callProgressText(game)),
                            Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap, 0.7);
     // One line across the top: one size.
@@ -267,9 +268,8 @@ void HallDisplay::composeTexts()
     for (qsizetype shown = std::min(count - 1, qsizetype(PreviousShown)); shown > 0; --shown) {
         const QList<int> before = game.calls.mid(count - 1 - shown, shown);
         const QList<int> latestFirst(before.crbegin(), before.crend());
-        const Text text =
-            fitted(parts.previous, keptPhrases(QStringLiteral("Before: ") + kind.callsShown(game.setup, latestFirst)),
-                   Leading, 0.6);
+        const Text text = fitted(
+            parts.previous, keptPhrases(tr("Before: %1").arg(kind.callsShown(game.setup, latestFirst))), Leading, 0.6);
         if (text.font.pixelSize() >= readable || shown == 1) {
             headings << text;
             break;
@@ -283,7 +283,7 @@ void HallDisplay::composeTexts()
     const QStringList stages = kind.stages(game.setup);
     const Pattern pattern = game.currentPattern();
     const QString name = game.stagePlay
-        ? QStringLiteral("Stage %1 of %2: %3").arg(game.stage + 1).arg(stages.size()).arg(pattern.name)
+        ? tr("Stage %1 of %2: %3").arg(game.stage + 1).arg(stages.size()).arg(pattern.name)
         : pattern.name;
     headings << fitted(parts.patternName, keptPhrases(name), Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap,
                        0.9 * parts.code.height() / std::max(1, parts.patternName.height()));
@@ -313,9 +313,10 @@ QString HallDisplay::checkLine() const
     if (!verdict.isEmpty())
         return verdict;
     if (!checkedCard.isEmpty())
-        return QStringLiteral("Checking %1 %2").arg(game.kind().cardNoun(), checkedCard);
+        //: %1 is the game's card noun ("card" or "ticket"), %2 the card's number
+        return tr("Checking %1 %2").arg(game.kind().cardNoun(), checkedCard);
     if (!game.winners.isEmpty())
-        return QStringLiteral("Winners: %1").arg(winnerNames(game, game.winners));
+        return tr("Winners: %1").arg(winnerNames(game, game.winners));
     return {};
 }
 
@@ -424,7 +425,7 @@ void HallDisplay::contextMenuEvent(QContextMenuEvent *event)
     QMenu menu(this);
     auto *looks = new QActionGroup(&menu);
     for (const HallLook look : {HallLook::Dark, HallLook::Light}) {
-        QAction *item = menu.addAction(hallLookName(look));
+        QAction *item = menu.addAction(hallLookShown(look));
         item->setCheckable(true);
         item->setChecked(look == currentLook);
         looks->addAction(item);
@@ -442,7 +443,7 @@ void HallDisplay::contextMenuEvent(QContextMenuEvent *event)
             update();
         });
     }
-    connect(menu.addAction(QStringLiteral("Close")), &QAction::triggered, this, &QWidget::close);
+    connect(menu.addAction(tr("Close")), &QAction::triggered, this, &QWidget::close);
     menu.exec(event->globalPos());
 }
 

@@ -1,5 +1,7 @@
 #include "display/HallLook.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const HallColours dark{QColor(0x0b, 0x0f, 0x14), QColor(0xff, 0xff, 0xff), QColor(0xaa, 0xb3, 0xc0),
@@ -19,6 +21,13 @@ const HallColours &hallColours(HallLook look)
 QString hallLookName(HallLook look)
 {
     return look == HallLook::Light ? QStringLiteral("Light") : QStringLiteral("Dark");
+}
+
+QString hallLookShown(HallLook look)
+{
+    return look == HallLook::Light
+        ? QCoreApplication::translate("HallLook", "Light", "the hall display's look: dark text on light")
+        : QCoreApplication::translate("HallLook", "Dark", "the hall display's look: light text on dark");
 }
 
 HallLook hallLookNamed(const QString &name)

@@ -23,7 +23,9 @@ struct HallColours {
 
 const HallColours &hallColours(HallLook look);
 
-// "Dark" or "Light", as the settings keep it and the menu shows it.
+// "Dark" or "Light", as the settings keep it.
 QString hallLookName(HallLook look);
+// The look's name as the menus show it, in the user's language.
+QString hallLookShown(HallLook look);
 // Dark for any name but "Light" (in any letter case).
 HallLook hallLookNamed(const QString &name);

@@ -4,6 +4,7 @@
 #include "sheet/SheetPainter.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -66,14 +67,15 @@ void CallSheet::paintPage(QPainter &painter, const QString &code, int pageNumber
     heading.setBold(true);
     painter.setFont(heading);
     painter.drawText(QRectF(0, 0, page.width(), 26), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Game %1 \u00b7 Call sheet").arg(code));
+                     QCoreApplication::translate("CallSheet", "Game %1 \u00b7 Call sheet").arg(code));
     painter.setFont(SheetPainter::textFont(10));
     painter.drawText(QRectF(0, 26, page.width(), 16), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Tick each %1 as it is called.").arg(kind.callNoun(1)));
+                     //: %1 is what a call is: "number", "word" or "picture".
+                     QCoreApplication::translate("CallSheet", "Tick each %1 as it is called.").arg(kind.callNoun(1)));
     painter.setFont(SheetPainter::textFont(9));
     painter.drawText(QRectF(0, page.height() - FooterHeight, page.width(), FooterHeight),
                      Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("Page %1 of %2").arg(pageNumber + 1).arg(pageCount()));
+                     QCoreApplication::translate("CallSheet", "Page %1 of %2").arg(pageNumber + 1).arg(pageCount()));
 
     const qreal columnWidth = page.width() / columns;
     const qsizetype first = qsizetype(pageNumber) * columns * rowsPerColumn;

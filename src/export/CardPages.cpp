@@ -9,6 +9,7 @@
 #include "sheet/PictureFolder.h"
 #include "text/QuotedText.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -98,7 +99,8 @@ bool cellsHoldTexts(const GameSetup &setup)
 
 QString cardsName(int size, int perPage)
 {
-    return QStringLiteral("%1x%1 cards %2 a page").arg(size).arg(perPage);
+    //: A card size, slotted into sentences as in "They fit on 5x5 cards 4 a page."
+    return QCoreApplication::translate("CardPages", "%1x%1 cards %2 a page").arg(size).arg(perPage);
 }
 
 void drawSmallPrint(QPainter &painter, const QRectF &box, Qt::Alignment side, const QString &text)
@@ -246,7 +248,11 @@ QString CardPages::problem() const
     if (!unfit.isEmpty())
         return unfitMessage(unfit);
     if (callSheet && !callSheet->unfit().isEmpty())
-        return QStringLiteral("These %1 do not fit the call sheet even at the smallest readable size (%2 pt): %3.")
+        //: %1 is what the calls are: "numbers", "words" or "pictures".
+        return QCoreApplication::translate(
+                   "CardPages",
+                   "These %1 do not fit the call sheet even at the smallest readable size (%2 pt): "
+                   "%3.")
             .arg(kind.callNoun(2))
             .arg(ReadableTextSize)
             .arg(quotedList(callSheet->unfit()));
@@ -281,14 +287,25 @@ QString CardPages::unfitMessage(const QStringList &unfit) const
         }
     }
     fitting = fitting.mid(0, 3);
-    const QString what = pictureCells ? QStringLiteral("names") : kind.callNoun(2);
-    const QString where = pictureCells ? QStringLiteral("under their pictures") : QStringLiteral("their cells");
-    return QStringLiteral("These %1 do not fit %2 on %3, even at the smallest readable size (%4 pt): %5. %6")
-        .arg(what, where, cardsName(setup.gridSize, setup.perPage))
-        .arg(ReadableTextSize)
-        .arg(quotedList(unfit),
-             fitting.isEmpty() ? QStringLiteral("No card size holds them: shorten them.")
-                               : QStringLiteral("They fit on %1.").arg(fitting.join(QStringLiteral(" or "))));
+    QString fits = fitting.value(0);
+    for (const QString &other : fitting.mid(1))
+        //: Card sizes a list fits on, as in "4x4 cards 4 a page or 5x5 cards 2 a page".
+        fits = QCoreApplication::translate("CardPages", "%1 or %2").arg(fits, other);
+    //: %1 is what the calls are: "numbers", "words" or "pictures"; %2 a card size ("5x5 cards 4 a page").
+    const QString unfitCells =
+        QCoreApplication::translate("CardPages",
+                                    "These %1 do not fit their cells on %2, even at the smallest "
+                                    "readable size (%3 pt): %4.")
+            .arg(kind.callNoun(2), cardsName(setup.gridSize, setup.perPage));
+    //: %1 is a card size ("5x5 cards 4 a page").
+    const QString unfitNames =
+        QCoreApplication::translate("CardPages",
+                                    "These names do not fit under their pictures on %1, even at the "
+                                    "smallest readable size (%2 pt): %3.")
+            .arg(cardsName(setup.gridSize, setup.perPage));
+    return (pictureCells ? unfitNames : unfitCells).arg(ReadableTextSize).arg(quotedList(unfit)) + u' '
+        + (fitting.isEmpty() ? QCoreApplication::translate("CardPages", "No card size holds them: shorten them.")
+                             : QCoreApplication::translate("CardPages", "They fit on %1.").arg(fits));
 }
 
 int CardPages::callSheetPages() const

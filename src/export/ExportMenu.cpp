@@ -9,6 +9,7 @@
 #include "outside/Outside.h"
 #include "sheet/Window2.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 SheetLook currentLook()
@@ -27,14 +28,17 @@ bool askGameSheets(QWidget *parent, const QString &title, SheetRange *sheets)
 
 QString askPdfFile(QWidget *parent, const QString &title, const QString &suggested, const QString &again)
 {
-    QString file = outside().getSaveFileName(parent, title, suggested, QStringLiteral("PDF files (*.pdf)"));
+    QString file = outside().getSaveFileName(parent, title, suggested,
+                                             QCoreApplication::translate("ExportMenu", "PDF files (*.pdf)"));
     if (file.isEmpty() || file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         return file;
     file += QLatin1String(".pdf");
     if (QFileInfo::exists(file)) {
         outside().message(
             parent,
-            QStringLiteral("\"%1\" already exists. %2 and choose it to replace it.").arg(quotablePath(file), again));
+            //: %2 is what to do again, as in "Export again".
+            QCoreApplication::translate("ExportMenu", "\"%1\" already exists. %2 and choose it to replace it.")
+                .arg(quotablePath(file), again));
         return {};
     }
     return file;
@@ -43,10 +47,11 @@ QString askPdfFile(QWidget *parent, const QString &title, const QString &suggest
 void exportFromMenu(QWidget *parent)
 {
     SheetRange sheets;
-    if (!askGameSheets(parent, QStringLiteral("Export Sheets"), &sheets))
+    const QString title = QCoreApplication::translate("ExportMenu", "Export Sheets");
+    if (!askGameSheets(parent, title, &sheets))
         return;
-    const QString file = askPdfFile(parent, QStringLiteral("Export Sheets"),
-                                    QStringLiteral("bingo-%1.pdf").arg(sheets.code), QStringLiteral("Export again"));
+    const QString file = askPdfFile(parent, title, QStringLiteral("bingo-%1.pdf").arg(sheets.code),
+                                    QCoreApplication::translate("ExportMenu", "Export again"));
     if (file.isEmpty())
         return;
 
@@ -54,7 +59,7 @@ void exportFromMenu(QWidget *parent)
     bool written = false;
     SheetsInMaking making(&sheets);
     {
-        PageProgress progress(parent, QStringLiteral("Exporting sheets..."), sheets.count);
+        PageProgress progress(parent, QCoreApplication::translate("ExportMenu", "Exporting sheets..."), sheets.count);
         written = exportSheets(file, sheets, currentLook(), std::ref(progress), &error);
     }
     if (!written) {
@@ -64,8 +69,11 @@ void exportFromMenu(QWidget *parent)
     const QString unrecorded = making.made(outside().now());
     const QString where = quotablePath(file);
     const QString done = sheets.count == 1
-        ? QStringLiteral("Game %1: sheet %2 written to \"%3\".").arg(sheets.code).arg(sheets.first).arg(where)
-        : QStringLiteral("Game %1: sheets %2 to %3 written to \"%4\".")
+        ? QCoreApplication::translate("ExportMenu", "Game %1: sheet %2 written to \"%3\".")
+              .arg(sheets.code)
+              .arg(sheets.first)
+              .arg(where)
+        : QCoreApplication::translate("ExportMenu", "Game %1: sheets %2 to %3 written to \"%4\".")
               .arg(sheets.code)
               .arg(sheets.first)
               .arg(sheets.last())

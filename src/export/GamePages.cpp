@@ -6,6 +6,7 @@
 #include "export/TicketPages.h"
 #include "sheet/SheetGeometry.h"
 
+#include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -50,7 +51,7 @@ void paintGameMarks(QPainter &painter, const QString &code, const QByteArray &se
 
 QString gamePageLabel(const QString &code, int sheet)
 {
-    return QStringLiteral("Game %1 \u00b7 Sheet %2").arg(code).arg(sheet);
+    return QCoreApplication::translate("PrintedSheet", "Game %1 \u00b7 Sheet %2").arg(code).arg(sheet);
 }
 
 QTransform pagePlacement(const QPaintDevice &device, qreal marginMm, const QSizeF &size)

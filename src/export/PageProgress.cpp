@@ -1,7 +1,9 @@
 #include "export/PageProgress.h"
 
+#include <QCoreApplication>
+
 PageProgress::PageProgress(QWidget *parent, const QString &label, int pages, bool cancellable)
-    : dialog(label, QStringLiteral("Cancel"), 0, pages, parent)
+    : dialog(label, QCoreApplication::translate("PageProgress", "Cancel"), 0, pages, parent)
 {
     if (!cancellable)
         dialog.setCancelButton(nullptr);

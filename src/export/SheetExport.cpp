@@ -6,6 +6,7 @@
 #include "sheet/SheetStyle.h"
 #include "text/QuotedText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
@@ -50,7 +51,8 @@ bool exportSheets(const QString &file, const SheetRange &sheets, const SheetLook
 {
     const auto fail = [&](const QString &why) {
         if (error)
-            *error = QStringLiteral("The sheets could not be written to \"%1\": %2").arg(quotablePath(file), why);
+            *error = QCoreApplication::translate("SheetExport", "The sheets could not be written to \"%1\": %2")
+                         .arg(quotablePath(file), why);
         return false;
     };
 
@@ -62,7 +64,7 @@ bool exportSheets(const QString &file, const SheetRange &sheets, const SheetLook
         return false;
     }
 
-    PdfFile pdf(file, QStringLiteral("Quillbrook bingo sheets, game %1").arg(sheets.code));
+    PdfFile pdf(file, QCoreApplication::translate("SheetExport", "Quillbrook bingo sheets, game %1").arg(sheets.code));
     if (const QString problem = pdf.problem(); !problem.isEmpty())
         return fail(problem);
     QPdfWriter &writer = pdf.writer();
@@ -70,7 +72,7 @@ bool exportSheets(const QString &file, const SheetRange &sheets, const SheetLook
     const KeptMemory kept;
     QPainter painter;
     if (!painter.begin(&writer))
-        return fail(QStringLiteral("the PDF could not be started."));
+        return fail(QCoreApplication::translate("SheetExport", "the PDF could not be started."));
 
     bool cancelled = false;
     const bool painted = paintGameSheets(painter, writer, PageMarginMm, sheets, *layout, [&](int done) {
@@ -80,8 +82,9 @@ bool exportSheets(const QString &file, const SheetRange &sheets, const SheetLook
         return !cancelled;
     });
     if (!painted)
-        return fail(cancelled ? QStringLiteral("the export was cancelled, so no file was written.")
-                              : incompleteWriteReason());
+        return fail(
+            cancelled ? QCoreApplication::translate("SheetExport", "the export was cancelled, so no file was written.")
+                      : incompleteWriteReason());
     painter.end();
     QString why;
     if (!pdf.commit(&why))

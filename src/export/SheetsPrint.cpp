@@ -7,11 +7,13 @@
 #include "outside/Outside.h"
 #include "print/PrintOutcome.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 
 namespace {
 
+// What was printed, as the print's outcome names it.
 const QString What = QStringLiteral("sheets");
 
 } // namespace
@@ -19,7 +21,7 @@ const QString What = QStringLiteral("sheets");
 void printSheetsFromMenu(QWidget *parent)
 {
     SheetRange sheets;
-    if (!askGameSheets(parent, QStringLiteral("Print Sheets"), &sheets))
+    if (!askGameSheets(parent, QCoreApplication::translate("SheetsPrint", "Print Sheets"), &sheets))
         return;
     const std::unique_ptr<PageLayout> layout = pageLayoutFor(sheets.setup, currentLook());
     if (const QString problem = layout->problem(); !problem.isEmpty()) {
@@ -28,7 +30,7 @@ void printSheetsFromMenu(QWidget *parent)
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(layout->orientation());
-    printer.setDocName(QStringLiteral("Bingo sheets, game %1").arg(sheets.code));
+    printer.setDocName(QCoreApplication::translate("SheetsPrint", "Bingo sheets, game %1").arg(sheets.code));
     if (!outside().printDialog(printer))
         return;
 
@@ -41,7 +43,8 @@ void printSheetsFromMenu(QWidget *parent)
     {
         // The printing system takes the job as it ends, cut short or not, so once the pages are being
         // painted there is no cancelling them.
-        PageProgress progress(parent, QStringLiteral("Printing sheets..."), sheets.count, false);
+        PageProgress progress(parent, QCoreApplication::translate("SheetsPrint", "Printing sheets..."), sheets.count,
+                              false);
         // The printer keeps its own margins: the sheet fills what it can print on.
         paintGameSheets(painter, printer, 0, sheets, *layout, [&](int done) {
             progress(done);
@@ -54,5 +57,6 @@ void printSheetsFromMenu(QWidget *parent)
         return;
     }
     if (const QString unrecorded = making.made(outside().now()); !unrecorded.isEmpty())
-        outside().message(parent, QStringLiteral("The sheets were printed. ") + unrecorded);
+        outside().message(parent, //: %1 says why the sheets are not recorded as made.
+                          QCoreApplication::translate("SheetsPrint", "The sheets were printed. %1").arg(unrecorded));
 }

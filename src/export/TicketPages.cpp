@@ -4,6 +4,7 @@
 #include "cards/CheckCode.h"
 #include "sheet/SheetGeometry.h"
 
+#include <QCoreApplication>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QRawFont>
@@ -36,8 +37,7 @@ class TicketPages final : public PageLayout
 public:
     TicketPages(const GameSetup &setup, const SheetLook &look)
         : kind(kindOf(setup)), look(look), strips(kind.sheetsPerPage(setup)),
-          label(QStringLiteral("Game %1 \u00b7 ") + kind.sheetNoun().front().toUpper() + kind.sheetNoun().mid(1)
-                + QStringLiteral(" %2")),
+          label(QCoreApplication::translate("PrintedSheet", "Game %1 \u00b7 Strip %2")),
           font(QRawFont::fromFont(SheetPainter::textFont(NumberPixelSize)))
     {
         // Each call's glyphs, centred in a cell, laid out once for every page: a page's numbers are then

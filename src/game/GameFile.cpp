@@ -5,6 +5,7 @@
 #include "prefs/Directives.h"
 #include "prefs/SaveFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -37,7 +38,7 @@ GameLoad readDirectives(const QString &path, Directives *directives, QString *er
         break;
     }
     if (content.bytes.size() > LargestGameFile) {
-        *error = QStringLiteral("it is far too large for a game.");
+        *error = QCoreApplication::translate("GameFile", "it is far too large for a game.");
         return GameLoad::Damaged;
     }
     for (const directiveClass &directive : directivesIn(QString::fromUtf8(content.bytes)))
@@ -57,7 +58,7 @@ GameLoad loadGame(const QString &path, Game *game, QString *error)
     QString why;
     read.code = readGameCode(single(directives, QStringLiteral("code")).value_or(QString()), &why);
     if (read.code.isEmpty()) {
-        *error = QStringLiteral("its code: ") + why;
+        *error = QCoreApplication::translate("GameFile", "its code: %1").arg(why);
         return GameLoad::Damaged;
     }
     if (!readSetup(directives, &read.setup, error) || !readHistory(directives, &read, error)

@@ -3,6 +3,7 @@
 #include "cards/EntryList.h"
 #include "text/QuotedText.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -40,11 +41,13 @@ bool readCallNumbers(const QString &text, int callCount, QList<int> *calls, QStr
         bool isNumber = false;
         const int call = word.toInt(&isNumber);
         if (!isNumber || call < 1 || call > callCount) {
-            *error = QStringLiteral("%1 is not a call from 1 to %2.").arg(quoted(word)).arg(callCount);
+            *error = QCoreApplication::translate("GameFile", "%1 is not a call from 1 to %2.")
+                         .arg(quoted(word))
+                         .arg(callCount);
             return false;
         }
         if (read.contains(call)) {
-            *error = QStringLiteral("%1 is called twice.").arg(call);
+            *error = QCoreApplication::translate("GameFile", "%1 is called twice.").arg(call);
             return false;
         }
         read << call;
@@ -57,14 +60,15 @@ bool readCallTimes(const QString &text, qsizetype calls, QList<QDateTime> *times
 {
     const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
     if (words.size() != calls) {
-        *error = QStringLiteral("it has %1 call times for %2 calls.").arg(words.size()).arg(calls);
+        *error =
+            QCoreApplication::translate("GameFile", "it has %1 call times for %2 calls.").arg(words.size()).arg(calls);
         return false;
     }
     times->clear();
     for (const QString &word : words) {
         QDateTime time;
         if (!readTime(word, &time)) {
-            *error = QStringLiteral("its call time %1 is not a time.").arg(quoted(word));
+            *error = QCoreApplication::translate("GameFile", "its call time %1 is not a time.").arg(quoted(word));
             return false;
         }
         *times << time;
@@ -113,7 +117,8 @@ bool readSetup(const Directives &directives, GameSetup *setup, QString *error)
         QStringList ids;
         for (const GameKindId each : gameKinds())
             ids << gameKind(each).id();
-        *error = QStringLiteral("its kind %1 is none of %2.").arg(quoted(*kind), ids.join(QStringLiteral(", ")));
+        *error = QCoreApplication::translate("GameFile", "its kind %1 is none of %2.")
+                     .arg(quoted(*kind), ids.join(QStringLiteral(", ")));
         return false;
     }
     const struct {
@@ -121,8 +126,8 @@ bool readSetup(const Directives &directives, GameSetup *setup, QString *error)
         const char *what;
         int *value;
         QList<int> allowed;
-    } numbers[]{{"grid", "grid size", &setup->gridSize, {3, 4, 5}},
-                {"per-page", "cards per page", &setup->perPage, {1, 2, 4}}};
+    } numbers[]{{"grid", QT_TRANSLATE_NOOP("GameFile", "grid size"), &setup->gridSize, {3, 4, 5}},
+                {"per-page", QT_TRANSLATE_NOOP("GameFile", "cards per page"), &setup->perPage, {1, 2, 4}}};
     for (const auto &number : numbers) {
         const auto text = single(directives, QString::fromLatin1(number.key));
         if (!text)
@@ -133,34 +138,40 @@ bool readSetup(const Directives &directives, GameSetup *setup, QString *error)
             QStringList allowed;
             for (const int value : number.allowed)
                 allowed << QString::number(value);
-            *error = QStringLiteral("its %1 %2 is none of %3.")
-                         .arg(QLatin1String(number.what), quoted(*text), allowed.join(QStringLiteral(", ")));
+            //: %1 is "grid size" or "cards per page", %2 the value read.
+            *error = QCoreApplication::translate("GameFile", "its %1 %2 is none of %3.")
+                         .arg(QCoreApplication::translate("GameFile", number.what), quoted(*text),
+                              allowed.join(QStringLiteral(", ")));
             return false;
         }
     }
     if (const auto free = single(directives, QStringLiteral("free-centre"))) {
         if (*free != u"yes" && *free != u"no") {
-            *error = QStringLiteral("its free centre %1 is neither yes nor no.").arg(quoted(*free));
+            *error =
+                QCoreApplication::translate("GameFile", "its free centre %1 is neither yes nor no.").arg(quoted(*free));
             return false;
         }
         setup->freeCentre = *free == u"yes";
     }
     setup->entries = every(directives, QStringLiteral("entry"));
     if (setup->entries.size() > EntryCountLimit) {
-        *error = QStringLiteral("it has more than %1 entries.").arg(EntryCountLimit);
+        *error = QCoreApplication::translate("GameFile", "it has more than %1 entries.").arg(EntryCountLimit);
         return false;
     }
     // What a list may not hold, a game file sent by someone else may not either.
     for (const QString &entry : setup->entries) {
         switch (entryFault(entry)) {
         case EntryFault::ControlCharacter:
-            *error = QStringLiteral("its entry %1 holds a control character.").arg(quoted(entry));
+            *error =
+                QCoreApplication::translate("GameFile", "its entry %1 holds a control character.").arg(quoted(entry));
             return false;
         case EntryFault::NothingVisible:
-            *error = QStringLiteral("its entry %1 shows nothing.").arg(quoted(entry));
+            *error = QCoreApplication::translate("GameFile", "its entry %1 shows nothing.").arg(quoted(entry));
             return false;
         case EntryFault::TooLong:
-            *error = QStringLiteral("its entry %1 is longer than %2 letters.").arg(quoted(entry)).arg(EntryLengthLimit);
+            *error = QCoreApplication::translate("GameFile", "its entry %1 is longer than %2 letters.")
+                         .arg(quoted(entry))
+                         .arg(EntryLengthLimit);
             return false;
         case EntryFault::None:
             break;
@@ -171,7 +182,8 @@ bool readSetup(const Directives &directives, GameSetup *setup, QString *error)
     for (const QString &line : every(directives, QStringLiteral("picture"))) {
         const QRegularExpressionMatch match = pictureForm.match(line);
         if (!match.hasMatch()) {
-            *error = QStringLiteral("its picture %1 is not a sha256 and a file name.").arg(quoted(line));
+            *error = QCoreApplication::translate("GameFile", "its picture %1 is not a sha256 and a file name.")
+                         .arg(quoted(line));
             return false;
         }
         setup->pictures << PictureFile{match.captured(2), match.captured(1).toLatin1()};
@@ -184,14 +196,16 @@ bool readHistory(const Directives &directives, Game *game, QString *error)
     if (const auto secret = single(directives, QStringLiteral("secret"))) {
         static const QRegularExpression secretForm(QStringLiteral("^(?:[0-9a-fA-F]{2}){16,64}$"));
         if (!secretForm.match(*secret).hasMatch()) {
-            *error = QStringLiteral("its secret %1 is not 16 to 64 bytes in hexadecimal.").arg(quoted(*secret));
+            *error = QCoreApplication::translate("GameFile", "its secret %1 is not 16 to 64 bytes in hexadecimal.")
+                         .arg(quoted(*secret));
             return false;
         }
         game->secret = QByteArray::fromHex(secret->toLatin1());
     }
     const QString made = single(directives, QStringLiteral("made")).value_or(QString());
     if (!made.isEmpty() && !readSheetRanges(made, &game->made)) {
-        *error = QStringLiteral("its sheets made %1 are not sheet numbers as in 1-40,45-50.").arg(quoted(made));
+        *error = QCoreApplication::translate("GameFile", "its sheets made %1 are not sheet numbers as in 1-40,45-50.")
+                     .arg(quoted(made));
         return false;
     }
     for (const QString &line : every(directives, QStringLiteral("phone-card"))) {
@@ -199,7 +213,9 @@ bool readHistory(const Directives &directives, Game *game, QString *error)
         const PhoneCard phone{game->kind().readCardNumber(game->setup, line.section(u' ', 0, 0), &ignored),
                               line.section(u' ', 1)};
         if (phone.card.sheet == 0 || game->isPhoneCard(phone.card)) {
-            *error = QStringLiteral("its phone card %1 is not a card number of its own and a name.").arg(quoted(line));
+            *error =
+                QCoreApplication::translate("GameFile", "its phone card %1 is not a card number of its own and a name.")
+                    .arg(quoted(line));
             return false;
         }
         game->phoneCards << phone;
@@ -209,7 +225,8 @@ bool readHistory(const Directives &directives, Game *game, QString *error)
     for (const auto &[key, time] : times) {
         const QString text = single(directives, QString::fromLatin1(key)).value_or(UnknownTime);
         if (!readTime(text, time)) {
-            *error = QStringLiteral("its %1 time %2 is not a time.").arg(QLatin1String(key), quoted(text));
+            *error = QCoreApplication::translate("GameFile", "its %1 time %2 is not a time.")
+                         .arg(QLatin1String(key), quoted(text));
             return false;
         }
     }
@@ -222,8 +239,10 @@ bool readOwnPatterns(const Directives &directives, Game *game, QString *error)
         const std::optional<OwnPattern> pattern = readOwnPattern(line);
         if (!pattern || pattern->cells == 0
             || !ownPatternNameProblem(pattern->name, ownPatternNames(game->ownPatterns)).isEmpty()) {
-            *error = QStringLiteral("its own pattern %1 is not a name of its own in double quotes followed by rows "
-                                    "of X and ., with one X at least.")
+            *error = QCoreApplication::translate(
+                         "GameFile",
+                         "its own pattern %1 is not a name of its own in double quotes followed by rows "
+                         "of X and ., with one X at least.")
                          .arg(quoted(line));
             return false;
         }
@@ -238,7 +257,7 @@ bool readPlay(const Directives &directives, Game *game, QString *error)
     const QList<Pattern> patterns = game->patterns(); // the pattern found points into it
     const Pattern *named = patternNamed(patterns, pattern);
     if (!named && pattern.isEmpty()) {
-        *error = QStringLiteral("it has no pattern.");
+        *error = QCoreApplication::translate("GameFile", "it has no pattern.");
         return false;
     }
     // An own pattern the file does not keep (an older version's) may be gone with the settings: the game plays
@@ -246,7 +265,8 @@ bool readPlay(const Directives &directives, Game *game, QString *error)
     game->pattern = named ? named->cliName : pattern;
     if (const auto stagePlay = single(directives, QStringLiteral("stage-play"))) {
         if (*stagePlay != u"on" && *stagePlay != u"off") {
-            *error = QStringLiteral("its stage play %1 is neither on nor off.").arg(quoted(*stagePlay));
+            *error = QCoreApplication::translate("GameFile", "its stage play %1 is neither on nor off.")
+                         .arg(quoted(*stagePlay));
             return false;
         }
         game->stagePlay = *stagePlay == u"on";
@@ -255,8 +275,8 @@ bool readPlay(const Directives &directives, Game *game, QString *error)
         const QStringList stages = game->kind().stages(game->setup);
         game->stage = int(stages.indexOf(*stage));
         if (game->stage < 0) {
-            *error =
-                QStringLiteral("its stage %1 is none of %2.").arg(quoted(*stage), stages.join(QStringLiteral(", ")));
+            *error = QCoreApplication::translate("GameFile", "its stage %1 is none of %2.")
+                         .arg(quoted(*stage), stages.join(QStringLiteral(", ")));
             return false;
         }
     }
@@ -264,13 +284,13 @@ bool readPlay(const Directives &directives, Game *game, QString *error)
     const auto calls = single(directives, QStringLiteral("calls"));
     QString why;
     if (!calls) {
-        *error = QStringLiteral("it has no calls line.");
+        *error = QCoreApplication::translate("GameFile", "it has no calls line.");
         return false;
     }
     const GameKind &kind = game->kind();
     if (kind.callsKeptAsText() ? !kind.readCalls(game->setup, *calls, &game->calls, &why)
                                : !readCallNumbers(*calls, kind.callCount(game->setup), &game->calls, &why)) {
-        *error = QStringLiteral("its calls: ") + why;
+        *error = QCoreApplication::translate("GameFile", "its calls: %1").arg(why);
         return false;
     }
     game->callTimes = QList<QDateTime>(game->calls.size());
@@ -281,7 +301,8 @@ bool readPlay(const Directives &directives, Game *game, QString *error)
     for (const QString &line : every(directives, QStringLiteral("winner"))) {
         Winner winner;
         if (!readWinner(*game, line, &winner)) {
-            *error = QStringLiteral("its winner %1 is not a card number, a call count, a time and a pattern.")
+            *error = QCoreApplication::translate(
+                         "GameFile", "its winner %1 is not a card number, a call count, a time and a pattern.")
                          .arg(quoted(line));
             return false;
         }

@@ -5,6 +5,7 @@
 #include "game/GameLocks.h"
 #include "text/QuotedText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,7 +44,7 @@ QString folderError(const QString &folder)
     if (::stat(name.constData(), &status) != 0)
         return errno == ENOENT ? QString() : systemError();
     if (!S_ISDIR(status.st_mode))
-        return QStringLiteral("it is not a folder.");
+        return QCoreApplication::translate("GameLibrary", "it is not a folder.");
     DIR *listing = ::opendir(name.constData());
     if (!listing)
         return systemError();
@@ -63,12 +64,13 @@ public:
     {
         lock.setStaleLockTime(0); // only a lock of a process that is gone is taken over
         if (!QDir().mkpath(QFileInfo(gamePath).absolutePath()))
-            why = QStringLiteral("its folder could not be made.");
+            why = QCoreApplication::translate("GameLibrary", "its folder could not be made.");
         // In a read-only folder no lock can be made, and no other program can make a new file there either:
         // the save rewrites the file in place, as it would without the lock.
         else if (!takeLock(lock, SaveWaitMs) && lock.error() != QLockFile::PermissionError)
-            why = lock.error() == QLockFile::LockFailedError ? holderText()
-                                                             : QStringLiteral("its lock file could not be made.");
+            why = lock.error() == QLockFile::LockFailedError
+                ? holderText()
+                : QCoreApplication::translate("GameLibrary", "its lock file could not be made.");
     }
     bool locked() const { return why.isEmpty(); }
     QString why;
@@ -79,11 +81,12 @@ private:
         qint64 pid = 0;
         QString host, application;
         if (!lock.getLockInfo(&pid, &host, &application))
-            return QStringLiteral("its file is held by another program.");
+            return QCoreApplication::translate("GameLibrary", "its file is held by another program.");
         if (!host.isEmpty() && host != QSysInfo::machineHostName())
-            return QStringLiteral("its file is held by \"%1\" (process %2) on the computer \"%3\".")
+            return QCoreApplication::translate("GameLibrary",
+                                               "its file is held by \"%1\" (process %2) on the computer \"%3\".")
                 .arg(quotable(application), QString::number(pid), quotable(host));
-        return QStringLiteral("its file is held by \"%1\" (process %2).")
+        return QCoreApplication::translate("GameLibrary", "its file is held by \"%1\" (process %2).")
             .arg(quotable(application), QString::number(pid));
     }
 
@@ -115,7 +118,8 @@ SavedGame readSaved(const QString &path, const QString &codeFromName)
     saved.state = loadGame(path, &saved.game, &saved.error);
     if (saved.state == GameLoad::Loaded && !codeFromName.isEmpty() && saved.game.code != codeFromName) {
         saved.state = GameLoad::Damaged;
-        saved.error = QStringLiteral("its code %1 is not the one its name gives.").arg(saved.game.code);
+        saved.error = QCoreApplication::translate("GameLibrary", "its code %1 is not the one its name gives.")
+                          .arg(saved.game.code);
     }
     if (saved.state != GameLoad::Loaded) {
         saved.game = Game();
@@ -289,7 +293,7 @@ bool recordPrintedSheets(const PrintedSheets &sheets, const QDateTime &now, QStr
     takeOverOldFiles();
     const QString path = savedGamePath(sheets.code);
     if (path.isEmpty()) {
-        *error = QStringLiteral("there is no folder for the program's data.");
+        *error = QCoreApplication::translate("GameLibrary", "there is no folder for the program's data.");
         return false;
     }
     const SaveLock lock(path);
@@ -306,19 +310,21 @@ bool recordPrintedSheets(const PrintedSheets &sheets, const QDateTime &now, QStr
         break;
     case GameLoad::Loaded:
         if (!dealsSameCards(game.setup, sheets.setup)) {
-            *error = QStringLiteral("it was saved before with other settings, which deal other cards.");
+            *error = QCoreApplication::translate("GameLibrary",
+                                                 "it was saved before with other settings, which deal other cards.");
             return false;
         }
         break;
     case GameLoad::Unreadable:
     case GameLoad::Damaged:
-        *error = QStringLiteral("its saved file cannot be read: ") + saved.error;
+        *error = QCoreApplication::translate("GameLibrary", "its saved file cannot be read: %1").arg(saved.error);
         return false;
     }
     // A card dealt to a phone is a player's already: printed too, two players would hold it.
     for (const PhoneCard &phone : game.phoneCards) {
         if (phone.card.sheet >= sheets.first && phone.card.sheet - sheets.first < sheets.count) {
-            *error = QStringLiteral("sheet %1 is dealt to a player's phone; print sheets below %2.")
+            *error = QCoreApplication::translate("GameLibrary",
+                                                 "sheet %1 is dealt to a player's phone; print sheets below %2.")
                          .arg(phone.card.sheet)
                          .arg(lowestPhoneSheet(game));
             return false;

@@ -2,6 +2,7 @@
 
 #include "text/QuotedText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 QString capitalised(const QString &word)
@@ -13,15 +14,17 @@ QString gameSummary(const Game &game)
 {
     const qsizetype count = game.calls.size();
     const QString list = game.kind().callList(game.setup, game.calls);
-    const QString calls = count == 0 ? QStringLiteral("No calls yet.")
-        : count == 1                 ? QStringLiteral("1 call: ") + list
-                                     : QStringLiteral("%1 calls: %2").arg(count).arg(list);
+    const QString calls = count == 0 ? QCoreApplication::translate("GameTexts", "No calls yet.")
+        : count == 1 ? QCoreApplication::translate("GameTexts", "%n call: %1", nullptr, int(count)).arg(list)
+                     : QCoreApplication::translate("GameTexts", "%n calls: %1", nullptr, int(count)).arg(list);
     const Pattern pattern = game.currentPattern();
     QString gone = gonePatternNote(game);
     if (!gone.isEmpty())
         gone += u'\n';
-    return QStringLiteral("Game %1\nPattern %2 (%3)\n%4%5\n")
-        .arg(game.code, pattern.name, pattern.cliName, gone, calls);
+    //: %2 is the pattern as shown, %3 its name on the command line.
+    return QCoreApplication::translate("GameTexts", "Game %1\nPattern %2 (%3)")
+               .arg(game.code, pattern.name, pattern.cliName)
+        + u'\n' + gone + calls + u'\n';
 }
 
 QString gonePatternNote(const Game &game)
@@ -29,31 +32,40 @@ QString gonePatternNote(const Game &game)
     const QList<Pattern> patterns = game.patterns(); // the pattern found points into it
     if (game.stagePlay || patternNamed(patterns, game.pattern))
         return {};
-    return QStringLiteral("Game %1 is played for the pattern \"%2\", which is no longer among the patterns: it goes "
-                          "on with %3.")
+    return QCoreApplication::translate(
+               "GameTexts",
+               "Game %1 is played for the pattern \"%2\", which is no longer among the patterns: "
+               "it goes on with %3.")
         .arg(game.code, quotable(game.pattern), game.currentPattern().name);
 }
 
 QString gameHeadline(const Game &game, const QDateTime &now)
 {
-    const QString noun = game.kind().sheetNoun() + (game.made.sheetCount() == 1 ? "" : "s");
+    const GameKind &kind = game.kind();
+    const QString noun = game.made.sheetCount() == 1 ? kind.sheetNoun() : kind.sheetsNoun();
     const QString sheets = game.made.isEmpty()
-        ? QStringLiteral("no %1s recorded").arg(game.kind().sheetNoun())
-        : QStringLiteral("%1 %2 printed %3").arg(noun, game.made.text(), dayText(game.lastMade, now));
-    return QStringLiteral("Game %1 \u00b7 %2 \u00b7 %3").arg(game.code, sheets, callCountText(game.calls.size()));
+        //: %1 is "sheets" or "strips".
+        ? QCoreApplication::translate("GameTexts", "no %1 recorded").arg(kind.sheetsNoun())
+        //: %1 is "sheet", "sheets", "strip" or "strips", %2 their numbers (1-10), %3 when ("today", "on 3 May 2026").
+        : QCoreApplication::translate("GameTexts", "%1 %2 printed %3")
+              .arg(noun, game.made.text(), dayText(game.lastMade, now));
+    return QCoreApplication::translate("GameTexts", "Game %1 \u00b7 %2 \u00b7 %3")
+        .arg(game.code, sheets, callCountText(game.calls.size()));
 }
 
 QString dayText(const QDateTime &time, const QDateTime &now)
 {
     if (!time.isValid())
-        return QStringLiteral("on a day not known");
+        return QCoreApplication::translate("GameTexts", "on a day not known");
     const QDate day = time.toLocalTime().date();
     const QDate today = now.toLocalTime().date();
     if (day == today)
-        return QStringLiteral("today");
+        return QCoreApplication::translate("GameTexts", "today");
     if (day == today.addDays(-1))
-        return QStringLiteral("yesterday");
-    return QStringLiteral("on ") + QLocale::c().toString(day, QStringLiteral("d MMM yyyy"));
+        return QCoreApplication::translate("GameTexts", "yesterday");
+    //: %1 is a date, as in "3 May 2026".
+    return QCoreApplication::translate("GameTexts", "on %1")
+        .arg(QLocale::c().toString(day, QStringLiteral("d MMM yyyy")));
 }
 
 QString dateTimeText(const QDateTime &time)
@@ -63,33 +75,35 @@ QString dateTimeText(const QDateTime &time)
 
 QString sheetsMadeText(const Game &game)
 {
-    return game.made.isEmpty() ? QStringLiteral("none recorded") : game.made.text();
+    return game.made.isEmpty() ? QCoreApplication::translate("GameTexts", "none recorded") : game.made.text();
 }
 
 QString callCountText(qsizetype count)
 {
-    return count == 0 ? QStringLiteral("no calls yet")
-        : count == 1  ? QStringLiteral("1 call")
-                      : QStringLiteral("%1 calls").arg(count);
+    return count == 0 ? QCoreApplication::translate("GameTexts", "no calls yet")
+        : count == 1  ? QCoreApplication::translate("GameTexts", "%n call", nullptr, int(count))
+                      : QCoreApplication::translate("GameTexts", "%n calls", nullptr, int(count));
 }
 
 QString callProgressText(const Game &game)
 {
     const qsizetype count = game.calls.size();
     if (count == game.kind().callCount(game.setup))
-        return QStringLiteral("All %1 called.").arg(game.kind().callNoun(count));
-    return count == 1 ? QStringLiteral("1 call") : QStringLiteral("%1 calls").arg(count);
+        //: %1 is what the calls are: "numbers", "words" or "pictures".
+        return QCoreApplication::translate("GameTexts", "All %1 called.").arg(game.kind().callNoun(count));
+    return callCountText(count);
 }
 
 QString unmadeSheetNote(const Game &game, CardNumber number)
 {
     if (game.isMade(number))
         return {};
-    const QString noun = game.kind().sheetNoun();
-    return QStringLiteral("%1 %2 was not made for game %3: its %4s are %5.")
-        .arg(capitalised(noun))
+    const GameKind &kind = game.kind();
+    //: %1 is "Sheet" or "Strip", %4 "sheets" or "strips".
+    return QCoreApplication::translate("GameTexts", "%1 %2 was not made for game %3: its %4 are %5.")
+        .arg(capitalised(kind.sheetNoun()))
         .arg(number.sheet)
-        .arg(game.code, noun, game.made.text());
+        .arg(game.code, kind.sheetsNoun(), game.made.text());
 }
 
 QString winnerNames(const Game &game, const QList<Winner> &winners)
@@ -98,7 +112,8 @@ QString winnerNames(const Game &game, const QList<Winner> &winners)
     QStringList names;
     for (const Winner &winner : winners) {
         const Pattern *pattern = patternNamed(patterns, winner.pattern);
-        names << QStringLiteral("%1 %2 (%3)")
+        //: A winner: %1 is "card" or "ticket", %2 its number, %3 the pattern.
+        names << QCoreApplication::translate("GameTexts", "%1 %2 (%3)")
                      .arg(game.kind().cardNoun(), cardNumberText(winner.card),
                           pattern ? pattern->name : winner.pattern);
     }
@@ -108,13 +123,23 @@ QString winnerNames(const Game &game, const QList<Winner> &winners)
 QString unrecordedGameNote(const PrintedSheets &sheets, bool gameKept, const QString &why)
 {
     if (!gameKept)
-        return QStringLiteral("Game %1 could not be saved, so the Caller will not offer it: %2").arg(sheets.code, why);
+        return QCoreApplication::translate("GameTexts",
+                                           "Game %1 could not be saved, so the Caller will not offer it: %2")
+            .arg(sheets.code, why);
     const GameKind &kind = kindOf(sheets.setup);
     SheetRanges printed;
     printed.add(sheets.first, sheets.first + sheets.count - 1);
-    return (sheets.count == 1 ? QStringLiteral("Game %1 is saved and the Caller offers it, but its %2 %3 could not "
-                                               "be recorded in it, so its %4s will be taken as not made: %5")
-                              : QStringLiteral("Game %1 is saved and the Caller offers it, but its %2s %3 could not "
-                                               "be recorded in it, so their %4s will be taken as not made: %5"))
-        .arg(sheets.code, kind.sheetNoun(), printed.text(), kind.cardNoun(), why);
+    //: %2 is "sheet" or "strip", %3 its number, %4 "cards" or "tickets".
+    return (sheets.count == 1
+                ? QCoreApplication::translate("GameTexts",
+                                              "Game %1 is saved and the Caller offers it, but its %2 %3 could "
+                                              "not be recorded in it, so its %4 will be taken as not "
+                                              "made: %5")
+                      .arg(sheets.code, kind.sheetNoun(), printed.text(), kind.cardsNoun(), why)
+                //: %2 is "sheets" or "strips", %3 their numbers, %4 "cards" or "tickets".
+                : QCoreApplication::translate("GameTexts",
+                                              "Game %1 is saved and the Caller offers it, but its %2 %3 could "
+                                              "not be recorded in it, so their %4 will be taken as not "
+                                              "made: %5")
+                      .arg(sheets.code, kind.sheetsNoun(), printed.text(), kind.cardsNoun(), why));
 }

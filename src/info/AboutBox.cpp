@@ -35,7 +35,7 @@ AboutBox *AboutBox::existing()
 
 AboutBox::AboutBox()
 {
-    setFixedWindowFrame(this, QStringLiteral("About..."), 365, 258);
+    setFixedWindowFrame(this, tr("About..."), 365, 258);
 
     const auto label = [this](const char *name, const QString &text, const QRect &place, Qt::Alignment align) {
         QLabel *made = placedLabel(this, text, place, align);
@@ -44,11 +44,14 @@ AboutBox::AboutBox()
     };
     StaticText1 = label("StaticText1", QStringLiteral("Quillbrook"), {20, 20, 325, 45}, Qt::AlignHCenter);
     StaticText1->setFont(boldFont(QStringLiteral("Helvetica Neue"), 30));
-    StaticText3 = label("StaticText3", QStringLiteral("Version:"), {127, 60, 52, 20}, Qt::AlignLeft);
+    StaticText3 = label("StaticText3", tr("Version:"), {127, 60, 52, 20}, Qt::AlignLeft);
     StaticText3->setFont(boldFont(QStringLiteral("Arial"), 12));
     StaticText4 = label("StaticText4", QString::fromUtf8(LongVersion), {180, 60, 57, 20}, Qt::AlignRight);
     StaticText4->setFont(boldFont(QStringLiteral("Arial"), 12));
-    StaticText2 = label("StaticText2", QStringLiteral("Developed by\nMarian Oakes\n\nSr. Beta Tester\nTobias Wren"),
+    // The people's names stay as they are in every language.
+    StaticText2 = label("StaticText2",
+                        tr("Developed by\n%1\n\nSr. Beta Tester\n%2")
+                            .arg(QStringLiteral("Marian Oakes"), QStringLiteral("Tobias Wren")),
                         {130, 86, 104, 87}, Qt::AlignHCenter);
     StaticText2->setWordWrap(true);
 
@@ -57,8 +60,8 @@ AboutBox::AboutBox()
         made->setObjectName(QString::fromLatin1(name));
         return made;
     };
-    PushButton1 = button("PushButton1", QStringLiteral("Email Author"), {122, 185, 120, 21});
-    PushButton2 = button("PushButton2", QStringLiteral("Visit Web Site"), {122, 217, 120, 21});
+    PushButton1 = button("PushButton1", tr("Email Author"), {122, 185, 120, 21});
+    PushButton2 = button("PushButton2", tr("Visit Web Site"), {122, 217, 120, 21});
     connect(PushButton1, &QPushButton::clicked, this, &AboutBox::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &AboutBox::PushButton2_Action);
     widenForTexts(this);

@@ -12,7 +12,7 @@ class Help : public QWidget
 public:
     static Help &showWindow();
     static Help *existing();
-    static QString helpText(); // the seventeen paragraphs, separated by two carriage returns
+    static QString helpText(); // the seventeen paragraphs, translated, separated by two carriage returns
     QTextEdit *EditField1 = nullptr;
 
 private:

@@ -26,13 +26,13 @@ selfTest *selfTest::existing()
 
 selfTest::selfTest()
 {
-    setFixedWindowFrame(this, QStringLiteral("Self Test"), 212, 102);
+    setFixedWindowFrame(this, tr("Self Test"), 212, 102);
 
-    StaticText1 = boldLabel(this, QStringLiteral("Version:"), {43, 20, 61, 20}, Qt::AlignLeft);
+    StaticText1 = boldLabel(this, tr("Version:"), {43, 20, 61, 20}, Qt::AlignLeft);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText2 = boldLabel(this, QString::fromUtf8(LongVersion), {104, 20, 67, 20}, Qt::AlignRight);
     StaticText2->setObjectName(QStringLiteral("StaticText2"));
-    PushButton1 = boldButton<QPushButton>(this, QStringLiteral("Check for Updates"), {28, 61, 157, 21});
+    PushButton1 = boldButton<QPushButton>(this, tr("Check for Updates"), {28, 61, 157, 21});
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
     PushButton1->setDefault(true);
     PushButton1->setFocus();

@@ -119,7 +119,8 @@ Outside::UpgradeAnswer QtOutside::askUpgrade(QWidget *parent, const QString &tit
     box.setInformativeText(explanation);
     QPushButton *download = box.addButton(QMessageBox::Ok);
     box.addButton(QMessageBox::Cancel);
-    QPushButton *website = box.addButton(QStringLiteral("Go to Website"), QMessageBox::ActionRole);
+    QPushButton *website =
+        box.addButton(QCoreApplication::translate("Outside", "Go to Website"), QMessageBox::ActionRole);
     box.setDefaultButton(download);
     showPlainly(box);
     box.exec();

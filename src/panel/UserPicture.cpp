@@ -3,6 +3,7 @@
 #include "sheet/PictureData.h"
 #include "sheet/SheetGeometry.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -32,7 +33,8 @@ QImage stretchedOverSheet(const QImage &picture)
 
 QString unreadableMessage(const QString &file)
 {
-    return QStringLiteral("The file \"%1\" could not be read as a JPEG picture.").arg(QFileInfo(file).fileName());
+    return QCoreApplication::translate("UserPicture", "The file \"%1\" could not be read as a JPEG picture.")
+        .arg(QFileInfo(file).fileName());
 }
 
 } // namespace UserPicture

@@ -8,6 +8,7 @@
 #include "sheet/Pictures.h"
 #include "sheet/TitleStyle.h"
 #include "sheet/Window2.h"
+#include "text/SettingText.h"
 #include "windows/SingleWindow.h"
 #include "windows/WidenForTexts.h"
 #include "windows/WindowParts.h"
@@ -127,7 +128,7 @@ Window1::Window1(QMenuBar *menuBar)
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
-    setWindowTitle(QStringLiteral("Quillbrook"));
+    setWindowTitle(QStringLiteral("Quillbrook")); // the program's name, the same in every language
 
     content = new QWidget(this);
     content->setFixedSize(ContentWidth, ContentHeight);
@@ -148,42 +149,46 @@ Window1::Window1(QMenuBar *menuBar)
 
 void Window1::createControls()
 {
-    BCPicture = pickerBox(content, Pictures::backgroundNames(), QRect(20, 271, 92, 20));
-    StaticText2 = caption(content, QStringLiteral("Background"), QRect(20, 246, 94, 20), Qt::AlignHCenter);
+    BCPicture =
+        pickerBox(content, shownNames(Pictures::backgroundNames(), Pictures::NameContext), QRect(20, 271, 92, 20));
+    StaticText2 = caption(content, tr("Background"), QRect(20, 246, 94, 20), Qt::AlignHCenter);
     // The focus holder lies below the visible content on purpose: it takes keys nobody should see.
     ComboBox2 = pickerBox(content, {}, QRect(14, 410, 80, 20));
     BCTitle1 = titleField(content, QRect(22, 34, 226, 22));
-    BCTitle1->setText(QStringLiteral("Title 1"));
-    StaticText3 =
-        caption(content, QStringLiteral("Title 1 (up to 23 characters)"), QRect(20, 11, 228, 20), Qt::AlignHCenter);
+    BCTitle1->setText(tr("Title 1"));
+    StaticText3 = caption(content, tr("Title 1 (up to %n characters)", nullptr, TitleStyle::TitleLimit),
+                          QRect(20, 11, 228, 20), Qt::AlignHCenter);
     BCTitle2 = titleField(content, QRect(22, 151, 226, 22));
-    BCTitle2->setText(QStringLiteral("Title 2"));
-    StaticText4 =
-        caption(content, QStringLiteral("Title 2 (up to 23 characters)"), QRect(22, 129, 226, 20), Qt::AlignHCenter);
-    MyPrint = boldButton<QPushButton>(content, QStringLiteral("Print Sheet"), QRect(153, 303, 95, 20));
+    BCTitle2->setText(tr("Title 2"));
+    StaticText4 = caption(content, tr("Title 2 (up to %n characters)", nullptr, TitleStyle::TitleLimit),
+                          QRect(22, 129, 226, 20), Qt::AlignHCenter);
+    MyPrint = boldButton<QPushButton>(content, tr("Print Sheet"), QRect(153, 303, 95, 20));
     MyPrint->setDefault(true); // drawn as the default; Return reaches it through keyPressEvent
     Title1FontSize = pickerBox(content, TitleStyle::sizeTexts(), QRect(22, 86, 61, 20));
-    StaticText1 = caption(content, QStringLiteral("Font Size"), QRect(22, 62, 61, 20), Qt::AlignLeft);
+    StaticText1 = caption(content, tr("Font Size"), QRect(22, 62, 61, 20), Qt::AlignLeft);
     Title2FontSize = pickerBox(content, TitleStyle::sizeTexts(), QRect(22, 204, 61, 20));
-    StaticText6 = caption(content, QStringLiteral("Font Size"), QRect(22, 179, 61, 20), Qt::AlignLeft);
-    Title1Bold = boldButton<QCheckBox>(content, QStringLiteral("Bold"), QRect(181, 62, 53, 20));
-    Title2Bold = boldButton<QCheckBox>(content, QStringLiteral("Bold"), QRect(181, 179, 53, 20));
-    Title1Italic = boldButton<QCheckBox>(content, QStringLiteral("Italic"), QRect(181, 87, 58, 20));
-    Title2Italic = boldButton<QCheckBox>(content, QStringLiteral("Italic"), QRect(181, 202, 58, 20));
-    Title1Color = pickerBox(content, TitleStyle::colorNames(), QRect(97, 86, 70, 20));
-    StaticText7 = caption(content, QStringLiteral("Font Color"), QRect(97, 62, 70, 20), Qt::AlignLeft);
-    Title2Color = pickerBox(content, TitleStyle::colorNames(), QRect(97, 201, 70, 20));
-    StaticText8 = caption(content, QStringLiteral("Font Color"), QRect(97, 179, 70, 20), Qt::AlignLeft);
-    FSPicture = pickerBox(content, Pictures::freeSpaceNames(), QRect(124, 271, 124, 20));
-    StaticText9 = caption(content, QStringLiteral("Free Space Picture"), QRect(126, 246, 122, 20), Qt::AlignLeft);
+    StaticText6 = caption(content, tr("Font Size"), QRect(22, 179, 61, 20), Qt::AlignLeft);
+    Title1Bold = boldButton<QCheckBox>(content, tr("Bold"), QRect(181, 62, 53, 20));
+    Title2Bold = boldButton<QCheckBox>(content, tr("Bold"), QRect(181, 179, 53, 20));
+    Title1Italic = boldButton<QCheckBox>(content, tr("Italic"), QRect(181, 87, 58, 20));
+    Title2Italic = boldButton<QCheckBox>(content, tr("Italic"), QRect(181, 202, 58, 20));
+    Title1Color =
+        pickerBox(content, shownNames(TitleStyle::colorNames(), TitleStyle::NameContext), QRect(97, 86, 70, 20));
+    StaticText7 = caption(content, tr("Font Color"), QRect(97, 62, 70, 20), Qt::AlignLeft);
+    Title2Color =
+        pickerBox(content, shownNames(TitleStyle::colorNames(), TitleStyle::NameContext), QRect(97, 201, 70, 20));
+    StaticText8 = caption(content, tr("Font Color"), QRect(97, 179, 70, 20), Qt::AlignLeft);
+    FSPicture =
+        pickerBox(content, shownNames(Pictures::freeSpaceNames(), Pictures::NameContext), QRect(124, 271, 124, 20));
+    StaticText9 = caption(content, tr("Free Space Picture"), QRect(126, 246, 122, 20), Qt::AlignLeft);
     fitTogether(
         {StaticText1, StaticText2, StaticText3, StaticText4, StaticText6, StaticText7, StaticText8, StaticText9});
     Separator1 = separator(content, QRect(20, 118, 228, 6));
     Separator2 = separator(content, QRect(22, 235, 226, 6));
     TitleUpdate = new QTimer(this);
     TitleUpdate->setInterval(100);
-    UseJPG = boldButton<QPushButton>(content, QStringLiteral("Use JPG"), QRect(20, 303, 91, 20));
-    CheckBox1 = boldButton<QCheckBox>(content, QStringLiteral("Retina Display"), QRect(75, 335, 122, 20));
+    UseJPG = boldButton<QPushButton>(content, tr("Use JPG"), QRect(20, 303, 91, 20));
+    CheckBox1 = boldButton<QCheckBox>(content, tr("Retina Display"), QRect(75, 335, 122, 20));
 
     const std::pair<QObject *, const char *> names[] = {
         {BCPicture, "BCPicture"},           {StaticText2, "StaticText2"},

@@ -19,7 +19,8 @@ namespace {
 // The free-space names the handlers accept: the list's seven and "Custom", which leaves the centres blank.
 const QStringList &acceptedFreeSpaceNames()
 {
-    static const QStringList names = Pictures::freeSpaceNames() + QStringList{QStringLiteral("Custom")};
+    static const QStringList names =
+        Pictures::freeSpaceNames() + QStringList{QLatin1String(QT_TRANSLATE_NOOP("Pictures", "Custom"))};
     return names;
 }
 
@@ -27,12 +28,12 @@ const QStringList &acceptedFreeSpaceNames()
 
 void Window1::BCPicture_Open()
 {
-    showInBox(BCPicture, Module1.Background);
+    showInBox(BCPicture, shownName(Module1.Background, Pictures::backgroundNames(), Pictures::NameContext));
 }
 
 void Window1::BCPicture_Change()
 {
-    const QString name = matchName(BCPicture->currentText(), Pictures::backgroundNames());
+    const QString name = matchShownName(BCPicture->currentText(), Pictures::backgroundNames(), Pictures::NameContext);
     if (!name.isEmpty()) {
         moveFocus();
         Module1.Background = name;
@@ -42,15 +43,15 @@ void Window1::BCPicture_Change()
 
 void Window1::FSPicture_Open()
 {
-    showInBox(FSPicture, Module1.FreeSPicture);
-    const QString name = matchName(FSPicture->currentText(), acceptedFreeSpaceNames());
+    showInBox(FSPicture, shownName(Module1.FreeSPicture, acceptedFreeSpaceNames(), Pictures::NameContext));
+    const QString name = matchShownName(FSPicture->currentText(), acceptedFreeSpaceNames(), Pictures::NameContext);
     if (!name.isEmpty())
         Module1.FreeSPicture = name;
 }
 
 void Window1::FSPicture_TextChanged()
 {
-    const QString name = matchName(FSPicture->currentText(), acceptedFreeSpaceNames());
+    const QString name = matchShownName(FSPicture->currentText(), acceptedFreeSpaceNames(), Pictures::NameContext);
     if (!name.isEmpty())
         Module1.FreeSPicture = name;
     moveFocus();
@@ -60,9 +61,9 @@ void Window1::FSPicture_TextChanged()
 void Window1::UseJPG_Action()
 {
     // Only .jpg files, in any letter case (the dialog's patterns are case-sensitive on Linux).
-    const QString file =
-        outside().getOpenFileName(this, QStringLiteral("Use JPG"),
-                                  QStringLiteral("JPEG pictures (*.jpg *.jpG *.jPg *.jPG *.Jpg *.JpG *.JPg *.JPG)"));
+    //: The patterns in brackets stay as they are.
+    const QString filter = tr("JPEG pictures (*.jpg *.jpG *.jPg *.jPG *.Jpg *.JpG *.JPg *.JPG)");
+    const QString file = outside().getOpenFileName(this, tr("Use JPG"), filter);
     if (file.isEmpty())
         return;
     const QImage picture = UserPicture::readJpeg(file);

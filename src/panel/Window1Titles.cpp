@@ -24,7 +24,7 @@ void storeSize(QComboBox *box, int &setting)
 
 void storeColor(QComboBox *box, QString &setting)
 {
-    const QString name = matchName(box->currentText(), TitleStyle::colorNames());
+    const QString name = matchShownName(box->currentText(), TitleStyle::colorNames(), TitleStyle::NameContext);
     if (!name.isEmpty())
         setting = name;
 }
@@ -151,12 +151,12 @@ void Window1::Title2Italic_Action()
 
 void Window1::Title1Color_Open()
 {
-    showInBox(Title1Color, Module1.Title1C);
+    showInBox(Title1Color, shownName(Module1.Title1C, TitleStyle::colorNames(), TitleStyle::NameContext));
 }
 
 void Window1::Title2Color_Open()
 {
-    showInBox(Title2Color, Module1.Title2C);
+    showInBox(Title2Color, shownName(Module1.Title2C, TitleStyle::colorNames(), TitleStyle::NameContext));
 }
 
 void Window1::Title1Color_TextChanged()

@@ -8,6 +8,7 @@
 #include "text/QuotedText.h"
 #include "windows/SingleWindow.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,15 +49,20 @@ QString gameUsing(const QString &name)
     return {};
 }
 
+enum class Change { Rename, Delete };
+
 // False, having told the user, when a saved game needs the pattern `name` as it is.
-bool mayChange(QWidget *parent, const QString &name, const QString &change)
+bool mayChange(QWidget *parent, const QString &name, Change change)
 {
     const QString code = gameUsing(name);
     if (code.isEmpty())
         return true;
-    outside().message(parent,
-                      QStringLiteral("The pattern \"%1\" cannot be %2: the saved game %3 is played for it.")
-                          .arg(quotable(name), change, code));
+    const QString message = change == Change::Rename
+        ? QCoreApplication::translate("PatternEditor",
+                                      "The pattern \"%1\" cannot be renamed: the saved game %2 is played for it.")
+        : QCoreApplication::translate("PatternEditor",
+                                      "The pattern \"%1\" cannot be deleted: the saved game %2 is played for it.");
+    outside().message(parent, message.arg(quotable(name), code));
     return false;
 }
 
@@ -65,13 +71,13 @@ bool mayChange(QWidget *parent, const QString &name, const QString &change)
 PatternEditor::PatternEditor(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PatternEditor"));
-    setWindowTitle(QStringLiteral("Own Patterns"));
+    setWindowTitle(tr("Own Patterns"));
 
     list = new QListWidget;
     list->setObjectName(QStringLiteral("PatternList"));
-    QPushButton *newButton = button("PatternNew", QStringLiteral("New..."));
-    renameButton = button("PatternRename", QStringLiteral("Rename..."));
-    deleteButton = button("PatternDelete", QStringLiteral("Delete"));
+    QPushButton *newButton = button("PatternNew", tr("New..."));
+    renameButton = button("PatternRename", tr("Rename..."));
+    deleteButton = button("PatternDelete", tr("Delete"));
     grid = new PatternGrid;
     grid->setObjectName(QStringLiteral("PatternGrid"));
     sizeLabel = new QLabel;
@@ -144,12 +150,12 @@ void PatternEditor::showSelected()
     deleteButton->setEnabled(row >= 0);
     if (row < 0) {
         grid->setPattern(0, 0);
-        sizeLabel->setText(QStringLiteral("No own patterns yet: New... makes one."));
+        sizeLabel->setText(tr("No own patterns yet: New... makes one."));
         return;
     }
     const OwnPattern &pattern = ownPatterns()[row];
     grid->setPattern(pattern.size, pattern.cells);
-    sizeLabel->setText(QStringLiteral("For cards of %1x%1. Click the cells that must be covered.").arg(pattern.size));
+    sizeLabel->setText(tr("For cards of %1x%1. Click the cells that must be covered.").arg(pattern.size));
 }
 
 QString PatternEditor::askName(const QString &title, const QString &proposed, int except)
@@ -158,7 +164,7 @@ QString PatternEditor::askName(const QString &title, const QString &proposed, in
     if (except >= 0)
         taken.removeAt(except);
     QString name = proposed;
-    while (outside().getText(this, title, QStringLiteral("Name of the pattern:"), name, &name)) {
+    while (outside().getText(this, title, tr("Name of the pattern:"), name, &name)) {
         name = name.trimmed();
         const QString problem = ownPatternNameProblem(name, taken);
         if (problem.isEmpty())
@@ -170,12 +176,12 @@ QString PatternEditor::askName(const QString &title, const QString &proposed, in
 
 void PatternEditor::newPattern()
 {
-    const QString title = QStringLiteral("New Pattern");
+    const QString title = tr("New Pattern");
     const QString name = askName(title, QString(), -1);
     int size = LargestOwnPattern;
     if (name.isEmpty()
-        || !outside().getInteger(this, title, QStringLiteral("Cells a side of the cards it is for:"), size,
-                                 SmallestOwnPattern, LargestOwnPattern, &size))
+        || !outside().getInteger(this, title, tr("Cells a side of the cards it is for:"), size, SmallestOwnPattern,
+                                 LargestOwnPattern, &size))
         return;
     ownPatterns() << OwnPattern{name, size, 0};
     fillList(int(ownPatterns().size()) - 1);
@@ -185,9 +191,9 @@ void PatternEditor::newPattern()
 void PatternEditor::renamePattern()
 {
     const int row = selected();
-    if (row < 0 || !mayChange(this, ownPatterns()[row].name, QStringLiteral("renamed")))
+    if (row < 0 || !mayChange(this, ownPatterns()[row].name, Change::Rename))
         return;
-    const QString name = askName(QStringLiteral("Rename Pattern"), ownPatterns()[row].name, row);
+    const QString name = askName(tr("Rename Pattern"), ownPatterns()[row].name, row);
     if (name.isEmpty())
         return;
     ownPatterns()[row].name = name;
@@ -198,8 +204,8 @@ void PatternEditor::renamePattern()
 void PatternEditor::deletePattern()
 {
     const int row = selected();
-    if (row < 0 || !mayChange(this, ownPatterns()[row].name, QStringLiteral("deleted"))
-        || !outside().confirm(this, QStringLiteral("Delete the pattern \"%1\"?").arg(ownPatterns()[row].name)))
+    if (row < 0 || !mayChange(this, ownPatterns()[row].name, Change::Delete)
+        || !outside().confirm(this, tr("Delete the pattern \"%1\"?").arg(ownPatterns()[row].name)))
         return;
     ownPatterns().removeAt(row);
     fillList(row);
@@ -212,10 +218,10 @@ void PatternEditor::done(int result)
     for (qsizetype row = 0; row < ownPatterns().size(); ++row) {
         if (ownPatterns()[row].cells == 0) {
             list->setCurrentRow(int(row));
-            outside().message(this,
-                              QStringLiteral("The pattern \"%1\" has no cell covered: click the cells that "
-                                             "must be covered, or delete it.")
-                                  .arg(quotable(ownPatterns()[row].name)));
+            outside().message(
+                this,
+                tr("The pattern \"%1\" has no cell covered: click the cells that must be covered, or delete it.")
+                    .arg(quotable(ownPatterns()[row].name)));
             return;
         }
     }

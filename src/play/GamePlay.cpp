@@ -20,10 +20,12 @@ QString roomVerdict(const Game &game, const Verdict &verdict)
     case ClaimState::Confirmed: {
         const QList<Pattern> patterns = game.patterns(); // the pattern found points into it
         const Pattern *pattern = patternNamed(patterns, verdict.claim.pattern);
-        return QStringLiteral("%1 %2 wins %3.").arg(noun, card, pattern ? pattern->name : verdict.claim.pattern);
+        //: %1 is the game's card noun ("Card" or "Ticket"), %2 the card's number, %3 the pattern or stage won
+        return GamePlay::tr("%1 %2 wins %3.").arg(noun, card, pattern ? pattern->name : verdict.claim.pattern);
     }
     case ClaimState::Rejected:
-        return QStringLiteral("%1 %2 is not confirmed as a winner.").arg(noun, card);
+        //: %1 is the game's card noun ("Card" or "Ticket"), %2 the card's number
+        return GamePlay::tr("%1 %2 is not confirmed as a winner.").arg(noun, card);
     case ClaimState::NotYet:
     case ClaimState::NotMade:
         break;
@@ -298,12 +300,14 @@ Verdict GamePlay::checked(const Claim &claim) const
         verdict.text = unmade;
         return verdict;
     }
-    verdict.text = QStringLiteral("%1 %2: %3")
+    //: "Card 12-3: Wins with Any line …": %1 is the game's card noun ("Card" or "Ticket"), %2 the card's number,
+    //: %3 the check's verdict
+    verdict.text = tr("%1 %2: %3")
                        .arg(capitalised(current.kind().cardNoun()), cardNumberText(claim.card),
                             checkVerdict(current.setup, verdict.check, pattern));
     if (current.hasWinner(claim.card, pattern.cliName)) {
         verdict.state = ClaimState::Confirmed;
-        verdict.text += u'\n' + QStringLiteral("Confirmed as a winner of %1.").arg(pattern.name);
+        verdict.text += u'\n' + tr("Confirmed as a winner of %1.").arg(pattern.name);
     } else {
         verdict.state = verdict.check.wins ? ClaimState::Wins : ClaimState::NotYet;
     }

@@ -4,6 +4,7 @@
 #include "text/QuotedText.h"
 #include "text/SettingText.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -164,7 +165,8 @@ QString loadPrefsFrom(const QString &path)
         prefModule.ownPatterns.clear();
         if (unreadable.isEmpty())
             return {};
-        return QStringLiteral("The settings could not be read from \"%1\": %2 The defaults are used.")
+        return QCoreApplication::translate("Settings",
+                                           "The settings could not be read from \"%1\": %2 The defaults are used.")
             .arg(quotablePath(path), unreadable);
     }
     // In file order, so a key given twice keeps its last value; a key not in the file keeps its value.
@@ -194,8 +196,10 @@ QString prefsSaveNote(const QString &path, const SaveResult &result)
     if (result.outcome == SaveOutcome::Saved)
         return {};
     if (result.outcome == SaveOutcome::SavedInPlace)
-        return QStringLiteral("The settings were saved to \"%1\", but %2").arg(quotablePath(path), result.reason);
-    return QStringLiteral("The settings could not be saved to \"%1\": %2").arg(quotablePath(path), result.reason);
+        return QCoreApplication::translate("Settings", "The settings were saved to \"%1\", but %2")
+            .arg(quotablePath(path), result.reason);
+    return QCoreApplication::translate("Settings", "The settings could not be saved to \"%1\": %2")
+        .arg(quotablePath(path), result.reason);
 }
 
 void PrefModule::loadPrefs()

@@ -1,5 +1,6 @@
 #include "prefs/SaveFile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -83,8 +84,9 @@ SaveResult rewriteInPlace(const QString &path, const QByteArray &bytes)
         previous = file.readAll();
         if (copy.isEmpty() || !keepCopy(copy, previous))
             return {SaveOutcome::Failed,
-                    QStringLiteral("its folder is read-only, and no copy of its old content could "
-                                   "be kept in the cache folder, so it was left as it was.")};
+                    QCoreApplication::translate("SaveFile",
+                                                "its folder is read-only, and no copy of its old content could "
+                                                "be kept in the cache folder, so it was left as it was.")};
     }
     if (!overwrite(file, bytes)) {
         // Where the disk lets the old content back, the file is whole again; otherwise readers take the copy.
@@ -93,7 +95,8 @@ SaveResult rewriteInPlace(const QString &path, const QByteArray &bytes)
         return {SaveOutcome::Failed, incompleteWriteReason()};
     }
     QFile::remove(copy);
-    return {SaveOutcome::SavedInPlace, QStringLiteral("its folder is read-only, so it was rewritten in place.")};
+    return {SaveOutcome::SavedInPlace,
+            QCoreApplication::translate("SaveFile", "its folder is read-only, so it was rewritten in place.")};
 }
 
 } // namespace
@@ -104,15 +107,15 @@ QString replaceRefusal(const QString &path)
     if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return {}; // nothing there, or nothing that can be seen: opening it tells why
     if (S_ISLNK(status.st_mode))
-        return QStringLiteral("it is a link.");
+        return QCoreApplication::translate("SaveFile", "it is a link.");
     if (!S_ISREG(status.st_mode))
-        return QStringLiteral("it is not a regular file.");
+        return QCoreApplication::translate("SaveFile", "it is not a regular file.");
     return {};
 }
 
 QString incompleteWriteReason()
 {
-    return QStringLiteral("it could not be written completely. Is the disk full?");
+    return QCoreApplication::translate("SaveFile", "it could not be written completely. Is the disk full?");
 }
 
 bool commitWhole(QSaveFile &file, QString *why)
@@ -131,11 +134,11 @@ bool commitWhole(QSaveFile &file, QString *why)
 SaveResult saveWhole(const QString &path, const QByteArray &bytes)
 {
     if (path.isEmpty())
-        return {SaveOutcome::Failed, QStringLiteral("there is no folder for it.")};
+        return {SaveOutcome::Failed, QCoreApplication::translate("SaveFile", "there is no folder for it.")};
     if (const QString refusal = replaceRefusal(path); !refusal.isEmpty())
         return {SaveOutcome::Refused, refusal};
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return {SaveOutcome::Failed, QStringLiteral("its folder could not be made.")};
+        return {SaveOutcome::Failed, QCoreApplication::translate("SaveFile", "its folder could not be made.")};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         // No new file can be made beside it (a read-only folder); a writable file in it can still be rewritten.
@@ -161,12 +164,12 @@ SavedContent readSaved(const QString &path, qint64 limit)
         if (error != ENOENT && error != ENOTDIR)
             return {ReadOutcome::Unreadable, {}, systemReason(error)}; // there, behind a folder that cannot be read
         if (::lstat(name.constData(), &status) == 0)
-            return {ReadOutcome::Unreadable, {}, QStringLiteral("it is a link to nothing.")};
+            return {ReadOutcome::Unreadable, {}, QCoreApplication::translate("SaveFile", "it is a link to nothing.")};
         return {};
     }
     // Only a regular file: reading a pipe would block, and a device could be read forever.
     if (!S_ISREG(status.st_mode))
-        return {ReadOutcome::Unreadable, {}, QStringLiteral("it is not a regular file.")};
+        return {ReadOutcome::Unreadable, {}, QCoreApplication::translate("SaveFile", "it is not a regular file.")};
 
     // While a rewrite in place is unfinished, its copy holds what the file last held whole.
     QFile copy(recoveryCopyPath(path));

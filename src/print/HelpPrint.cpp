@@ -7,6 +7,7 @@
 #include "print/StyledTextPrinter.h"
 #include "settings/Module1.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLocale>
@@ -31,8 +32,9 @@ constexpr int FooterSizeWithoutSetup = 10;
 QString printStamp(const QDateTime &when)
 {
     const QLocale locale;
-    return locale.toString(when.time(), locale.timeFormat(QLocale::ShortFormat)) + QStringLiteral(", ")
-        + locale.toString(when.date(), QLocale::ShortFormat);
+    return QCoreApplication::translate("HelpPrint", "%1, %2", "the help's footer: the time, then the date")
+        .arg(locale.toString(when.time(), locale.timeFormat(QLocale::ShortFormat)),
+             locale.toString(when.date(), QLocale::ShortFormat));
 }
 
 // Without a stored setup the footer is 10 points; with one it keeps the printer's usual text size.
@@ -49,7 +51,7 @@ void drawFooter(QPainter &painter, const QFont &font, int page, const QString &s
 {
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(PageNumberBaseline, QStringLiteral("page ") + QString::number(page));
+    painter.drawText(PageNumberBaseline, QCoreApplication::translate("HelpPrint", "page %1").arg(page));
     painter.drawText(StampBaseline, stamp);
 }
 

@@ -6,7 +6,7 @@
 
 class QPrinter;
 
-// `what` is "sheet", "sheets" or "help". Why nothing could be started on `printer`.
+// `what` names what was printed, "sheet", "sheets" or "help"; the message is a whole sentence for each. Why nothing could be started on `printer`.
 QString notStartedMessage(const QString &what, const QPrinter &printer);
 // Why the job just ended on `printer` did not come out; empty when it did. `ended` is QPainter::end()'s answer.
 QString notFinishedMessage(const QString &what, const QPrinter &printer, bool ended);

@@ -6,6 +6,7 @@
 #include "prefs/SaveFile.h"
 #include "text/QuotedText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
@@ -134,7 +135,9 @@ private:
         painter.save();
         painter.setFont(small);
         painter.drawText(QPointF(MarginPt, bottom + 24),
-                         QStringLiteral("Quillbrook game report · game %1 · page %2").arg(code).arg(++page));
+                         QCoreApplication::translate("GameReport", "Quillbrook game report · game %1 · page %L2")
+                             .arg(code)
+                             .arg(++page));
         painter.restore();
     }
 
@@ -182,7 +185,8 @@ QString playedText(const Game &game)
         stages << patternName(game, stage);
     played.removeIf([&](const QString &name) { return stages.contains(name); });
     played.removeDuplicates();
-    played << QStringLiteral("stages %1").arg(stages.join(QStringLiteral(", ")));
+    //: %1 is the stages' names, as "One line, Two lines, Full house"
+    played << QCoreApplication::translate("GameReport", "stages %1").arg(stages.join(QStringLiteral(", ")));
     return played.join(QStringLiteral("; "));
 }
 
@@ -195,37 +199,42 @@ bool paintReport(ReportPages &pages, const Game &game)
     const GameKind &kind = game.kind();
     const QList<qreal> facts{0, 0.25};
 
-    bool painted = pages.line({QStringLiteral("Game %1").arg(game.code)}, {0}, title, 8)
-        && pages.line({QStringLiteral("Kind:"), kind.name()}, facts, body)
-        && pages.line({QStringLiteral("%1s made:").arg(capitalised(kind.sheetNoun())), sheetsMadeText(game)}, facts,
-                      body)
-        && pages.line({QStringLiteral("Played for:"), playedText(game)}, facts, body)
-        && pages.line({QStringLiteral("Calls made:"), callCountText(game.calls.size())}, facts, body);
+    //: %1 is the game's sheet noun, capitalised: "Sheet" or "Strip"; the label before the sheets' numbers
+    const QString madeLabel = QCoreApplication::translate("GameReport", "%1s made:").arg(capitalised(kind.sheetNoun()));
+    bool painted = pages.line({QCoreApplication::translate("GameReport", "Game %1").arg(game.code)}, {0}, title, 8)
+        && pages.line({QCoreApplication::translate("GameReport", "Kind:"), kind.name()}, facts, body)
+        && pages.line({madeLabel, sheetsMadeText(game)}, facts, body)
+        && pages.line({QCoreApplication::translate("GameReport", "Played for:"), playedText(game)}, facts, body)
+        && pages.line({QCoreApplication::translate("GameReport", "Calls made:"), callCountText(game.calls.size())},
+                      facts, body);
 
     const QList<qreal> callColumns{0, 0.12, 0.45};
-    painted = painted && pages.heading(QStringLiteral("Calls"), section, body, 2)
-        && pages.tableHeads({QStringLiteral("No."), QStringLiteral("Call"), QStringLiteral("Time")}, callColumns,
-                            bodyBold);
+    const QString timeHead = QCoreApplication::translate("GameReport", "Time");
+    painted = painted && pages.heading(QCoreApplication::translate("GameReport", "Calls"), section, body, 2)
+        && pages.tableHeads({QCoreApplication::translate("GameReport", "No.", "the number of a call, in order"),
+                             QCoreApplication::translate("GameReport", "Call", "a call made, as B12"), timeHead},
+                            callColumns, bodyBold);
     for (qsizetype i = 0; painted && i < game.calls.size(); ++i)
-        painted = pages.line(
-            {QString::number(i + 1), kind.callText(game.setup, game.calls[i]), reportTimeText(game.callTimes.value(i))},
-            callColumns, body);
+        painted = pages.line({QLocale().toString(i + 1), kind.callText(game.setup, game.calls[i]),
+                              reportTimeText(game.callTimes.value(i))},
+                             callColumns, body);
     if (painted && game.calls.isEmpty())
-        painted = pages.line({QStringLiteral("No calls were made.")}, {0}, body);
+        painted = pages.line({QCoreApplication::translate("GameReport", "No calls were made.")}, {0}, body);
 
     const QList<qreal> winnerColumns{0, 0.15, 0.5, 0.62};
-    painted = painted && pages.heading(QStringLiteral("Winners"), section, body, 2);
+    painted = painted && pages.heading(QCoreApplication::translate("GameReport", "Winners"), section, body, 2);
     if (painted && game.winners.isEmpty())
-        painted = pages.line({QStringLiteral("No winners were recorded.")}, {0}, body);
+        painted = pages.line({QCoreApplication::translate("GameReport", "No winners were recorded.")}, {0}, body);
     else
         painted = painted
-            && pages.tableHeads({capitalised(kind.cardNoun()), QStringLiteral("Pattern or stage"),
-                                 QStringLiteral("Call"), QStringLiteral("Time")},
-                                winnerColumns, bodyBold);
+            && pages.tableHeads(
+                {capitalised(kind.cardNoun()), QCoreApplication::translate("GameReport", "Pattern or stage"),
+                 QCoreApplication::translate("GameReport", "Call", "the number of the call that won"), timeHead},
+                winnerColumns, bodyBold);
     for (qsizetype i = 0; painted && i < game.winners.size(); ++i) {
         const Winner &winner = game.winners[i];
         painted = pages.line({cardNumberText(winner.card), patternName(game, winner.pattern),
-                              QString::number(winner.atCall), reportTimeText(winner.confirmed)},
+                              QLocale().toString(winner.atCall), reportTimeText(winner.confirmed)},
                              winnerColumns, body);
     }
     if (painted)
@@ -237,18 +246,19 @@ bool paintReport(ReportPages &pages, const Game &game)
 
 QString reportTimeText(const QDateTime &time)
 {
-    return time.isValid() ? QLocale::c().toString(time.toLocalTime(), QStringLiteral("d MMM yyyy HH:mm:ss"))
-                          : QStringLiteral("not known");
+    return time.isValid() ? QLocale().toString(time.toLocalTime(), QLocale::ShortFormat)
+                          : QCoreApplication::translate("GameReport", "not known", "the time of a call or a win");
 }
 
 bool writeGameReport(const QString &file, const Game &game, QString *error)
 {
     const auto fail = [&](const QString &why) {
         if (error)
-            *error = QStringLiteral("The report could not be written to \"%1\": %2").arg(quotablePath(file), why);
+            *error = QCoreApplication::translate("GameReport", "The report could not be written to \"%1\": %2")
+                         .arg(quotablePath(file), why);
         return false;
     };
-    PdfFile pdf(file, QStringLiteral("Quillbrook game report, game %1").arg(game.code));
+    PdfFile pdf(file, QCoreApplication::translate("GameReport", "Quillbrook game report, game %1").arg(game.code));
     if (const QString problem = pdf.problem(); !problem.isEmpty())
         return fail(problem);
     QPdfWriter &writer = pdf.writer();
@@ -256,7 +266,7 @@ bool writeGameReport(const QString &file, const Game &game, QString *error)
     writer.setPageLayout(QPageLayout(localePaper(), QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
     if (!painter.begin(&writer))
-        return fail(QStringLiteral("the PDF could not be started."));
+        return fail(QCoreApplication::translate("GameReport", "the PDF could not be started."));
     ReportPages pages(writer, painter, game.code);
     const bool painted = paintReport(pages, game) && !pdf.failed();
     painter.end();

@@ -10,5 +10,5 @@
 // anything but a regular file. On failure returns false with a message for the user in *error.
 bool writeGameReport(const QString &file, const Game &game, QString *error);
 
-// "13 Dec 2026 19:01:10" in local time, or "not known".
+// "13 Dec 2026 19:01:10" in local time, as the user's locale writes a date and time; or "not known".
 QString reportTimeText(const QDateTime &time);

@@ -1,5 +1,6 @@
 #include "room/FrontDoor.h"
 
+#include "room/AcceptLanguage.h"
 #include "room/HostField.h"
 #include "room/OpenFilesLimit.h"
 #include "room/RequestHead.h"
@@ -48,7 +49,9 @@ QByteArray securityPolicy(QByteArrayView host)
         + "; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
 }
 
-QByteArray response(int status, const QByteArray &type, const QByteArray &body, QByteArrayView host)
+// `language` ("de", "pt-BR") for a file made in the language the visitor asked for, empty for the others.
+QByteArray response(int status, const QByteArray &type, const QByteArray &body, QByteArrayView host,
+                    const QByteArray &language = {})
 {
     QByteArray text = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonOf(status) + "\r\n";
     text += "Content-Type: " + type + "\r\n";
@@ -58,6 +61,8 @@ QByteArray response(int status, const QByteArray &type, const QByteArray &body, 
     text += "Referrer-Policy: no-referrer\r\n";
     // The page changes with the program, and the state it shows comes over the live connection only.
     text += "Cache-Control: no-store\r\n";
+    if (!language.isEmpty())
+        text += "Content-Language: " + language + "\r\nVary: Accept-Language\r\n";
     if (status == 405)
         text += "Allow: GET\r\n";
     text += "Connection: close\r\n\r\n";
@@ -196,12 +201,16 @@ void FrontDoor::answerHead(QTcpSocket *socket, const RequestHead &head)
             return answer(socket, 403, hostValue);
         return handOver(socket);
     }
-    std::optional<PageFile> file = pageFile(head.path);
+    const QString language = languages.choose(head.field("accept-language"));
+    std::optional<PageFile> file = languages.file(head.path, language);
+    const QByteArray madeIn = file ? AcceptLanguage::tag(language) : QByteArray();
+    if (!file)
+        file = pageFile(head.path);
     if (!file && otherFiles)
         file = otherFiles(head.path, head.query);
     if (!file)
         return answer(socket, 404, hostValue);
-    socket->write(response(200, file->type, file->body, hostValue));
+    socket->write(response(200, file->type, file->body, hostValue, madeIn));
     answer(socket, 200, hostValue);
 }
 

@@ -5,6 +5,7 @@
 // before a byte reaches the game.
 
 #include "room/PageFiles.h"
+#include "room/PageLanguages.h"
 #include "room/PingWatch.h"
 
 #include <QByteArrayView>
@@ -50,6 +51,8 @@ public:
     // file, or nothing for 404. The room server's pictures come so.
     using OtherFiles = std::function<std::optional<PageFile>(const QByteArray &path, const QByteArray &query)>;
     void setOtherFiles(OtherFiles answer) { otherFiles = std::move(answer); }
+    // The languages the page is shown in; English alone until they are set.
+    void setLanguages(const PageLanguageSetup &setup) { languages = PageLanguages(setup); }
 
     // Listens on `address` and `port` alone; false when it is taken.
     bool openOn(const QHostAddress &address, quint16 port);
@@ -79,6 +82,7 @@ private:
 
     DoorLimits doorLimits;
     OtherFiles otherFiles;
+    PageLanguages languages;
     QTcpServer server;
     QWebSocketServer webSockets;
     PingWatch pings;

@@ -21,7 +21,6 @@ constexpr Entry entries[] = {
     {"/mine.js", ":/page/mine.js", "text/javascript; charset=utf-8"},
     {"/phone.js", ":/page/phone.js", "text/javascript; charset=utf-8"},
     {"/store.js", ":/page/store.js", "text/javascript; charset=utf-8"},
-    {"/texts.js", ":/page/texts.js", "text/javascript; charset=utf-8"},
     {"/phone.css", ":/page/phone.css", "text/css; charset=utf-8"},
 };
 

@@ -15,11 +15,6 @@ QString text(const QJsonObject &object)
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("RoomMessages", text);
-}
-
 QJsonArray cellNumbers(CellSet cells, int count)
 {
     QJsonArray numbers;
@@ -49,24 +44,27 @@ QString stateOf(ClaimState state)
 QString refusalText(const QString &reason)
 {
     if (reason == u"key")
-        return tr("This join address is not for the game on the screen: scan the code on the screen again.");
+        return QCoreApplication::translate(
+            "RoomMessages", "This join address is not for the game on the screen: scan the code on the screen again.");
     if (reason == u"join")
-        return tr("The phone is not in the game yet: reload the page.");
+        return QCoreApplication::translate("RoomMessages", "The phone is not in the game yet: reload the page.");
     if (reason == u"code")
-        return tr("That is not the check code printed beside the card's number.");
+        return QCoreApplication::translate("RoomMessages",
+                                           "That is not the check code printed beside the card's number.");
     if (reason == u"held")
-        return tr("Another phone holds this card. The caller can let it go.");
+        return QCoreApplication::translate("RoomMessages", "Another phone holds this card. The caller can let it go.");
     if (reason == u"card")
-        return tr("There is no such card in this game.");
+        return QCoreApplication::translate("RoomMessages", "There is no such card in this game.");
     if (reason == u"many")
-        return tr("A phone holds %1 cards at most.").arg(12);
+        return QCoreApplication::translate("RoomMessages", "A phone holds %n cards at most.", nullptr, 12);
     if (reason == u"busy")
-        return tr("Too many wrong codes from here: try again in a minute.");
+        return QCoreApplication::translate("RoomMessages", "Too many wrong codes from here: try again in a minute.");
     if (reason == u"approval")
-        return tr("The caller did not let this phone take the card.");
+        return QCoreApplication::translate("RoomMessages", "The caller did not let this phone take the card.");
     if (reason == u"none")
-        return tr("No cards are left to deal.");
-    return tr("The phone sent something the game does not understand: reload the page.");
+        return QCoreApplication::translate("RoomMessages", "No cards are left to deal.");
+    return QCoreApplication::translate("RoomMessages",
+                                       "The phone sent something the game does not understand: reload the page.");
 }
 
 } // namespace
@@ -173,9 +171,11 @@ QString undo(const Game &game, qint64 sequence, qint64 after, int call)
 QString verdict(const Game &game, const Verdict &verdict)
 {
     const QString number = cardNumberText(verdict.claim.card);
-    const QString words = verdict.state == ClaimState::Wins
-        ? tr("Checking %1 %2: the caller is looking at it now.").arg(game.kind().cardNoun(), number)
-        : roomVerdict(game, verdict);
+    //: %1 is the game's "card" or "ticket", %2 its number (12-3)
+    const QString checking =
+        QCoreApplication::translate("RoomMessages", "Checking %1 %2: the caller is looking at it now.");
+    const QString words =
+        verdict.state == ClaimState::Wins ? checking.arg(game.kind().cardNoun(), number) : roomVerdict(game, verdict);
     return text({{QStringLiteral("type"), QStringLiteral("verdict")},
                  {QStringLiteral("card"), number},
                  {QStringLiteral("state"), stateOf(verdict.state)},

@@ -133,6 +133,7 @@ bool RoomServer::Room::open(const std::function<bool(FrontDoor &)> &opening, con
 {
     door = std::make_unique<FrontDoor>();
     door->setLimits(limits);
+    door->setLanguages(languages);
     door->setOtherFiles([this](const QByteArray &path, const QByteArray &query) { return picture(path, query); });
     connect(door.get(), &FrontDoor::webSocketOpened, server, [this](QWebSocket *socket) {
         connect(socket, &QWebSocket::textMessageReceived, server,
@@ -260,6 +261,13 @@ void RoomServer::setLimits(const DoorLimits &limits)
     room->limits = limits;
     if (room->door)
         room->door->setLimits(limits);
+}
+
+void RoomServer::setLanguages(const PageLanguageSetup &setup)
+{
+    room->languages = setup;
+    if (room->door)
+        room->door->setLanguages(setup);
 }
 
 QString RoomServer::joinKey() const

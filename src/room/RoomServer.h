@@ -46,6 +46,8 @@ public:
     quint16 port() const;
     QString errorString() const;
     void setLimits(const DoorLimits &limits);
+    // The languages the players' page is shown in (each phone gets the one it asks for); English alone until set.
+    void setLanguages(const PageLanguageSetup &setup);
 
     // The game's join key, in every join address.
     QString joinKey() const;

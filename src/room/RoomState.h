@@ -74,6 +74,7 @@ struct RoomServer::Room {
     std::unique_ptr<FrontDoor> door;
     QString error;
     DoorLimits limits;
+    PageLanguageSetup languages;
     QHostAddress listening;                       // the one address listened on, or Any for every one
     QByteArray eveningSecret;                     // the join key of a game made before secrets comes from it
     QString gameCode;                             // of the game the phones' cards are of

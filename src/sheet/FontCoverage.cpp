@@ -4,6 +4,7 @@
 #include "sheet/SheetPainter.h"
 #include "text/QuotedText.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -22,51 +23,51 @@ struct ScriptName {
     const char *name;
 };
 
-// The scripts of the world's written languages, by the names their users know; the fonts of all but the East
+// The scripts of the world's written languages, by the names their users know (translated where shown); the fonts of all but the East
 // Asian ones are in fonts-noto-core.
 constexpr ScriptName ScriptNames[] = {
-    {QChar::Script_Latin, "Latin"},
-    {QChar::Script_Greek, "Greek"},
-    {QChar::Script_Cyrillic, "Cyrillic"},
-    {QChar::Script_Armenian, "Armenian"},
-    {QChar::Script_Hebrew, "Hebrew"},
-    {QChar::Script_Arabic, "Arabic"},
-    {QChar::Script_Syriac, "Syriac"},
-    {QChar::Script_Thaana, "Thaana"},
-    {QChar::Script_Devanagari, "Devanagari"},
-    {QChar::Script_Bengali, "Bengali"},
-    {QChar::Script_Gurmukhi, "Gurmukhi"},
-    {QChar::Script_Gujarati, "Gujarati"},
-    {QChar::Script_Oriya, "Odia"},
-    {QChar::Script_Tamil, "Tamil"},
-    {QChar::Script_Telugu, "Telugu"},
-    {QChar::Script_Kannada, "Kannada"},
-    {QChar::Script_Malayalam, "Malayalam"},
-    {QChar::Script_Sinhala, "Sinhala"},
-    {QChar::Script_Thai, "Thai"},
-    {QChar::Script_Lao, "Lao"},
-    {QChar::Script_Tibetan, "Tibetan"},
-    {QChar::Script_Myanmar, "Myanmar"},
-    {QChar::Script_Georgian, "Georgian"},
-    {QChar::Script_Hangul, "Hangul"},
-    {QChar::Script_Ethiopic, "Ethiopic"},
-    {QChar::Script_Cherokee, "Cherokee"},
-    {QChar::Script_CanadianAboriginal, "Canadian syllabics"},
-    {QChar::Script_Khmer, "Khmer"},
-    {QChar::Script_Mongolian, "Mongolian"},
-    {QChar::Script_Hiragana, "Hiragana"},
-    {QChar::Script_Katakana, "Katakana"},
-    {QChar::Script_Bopomofo, "Bopomofo"},
-    {QChar::Script_Han, "Han"},
-    {QChar::Script_Yi, "Yi"},
-    {QChar::Script_Tifinagh, "Tifinagh"},
-    {QChar::Script_Nko, "N'Ko"},
-    {QChar::Script_OlChiki, "Ol Chiki"},
-    {QChar::Script_Vai, "Vai"},
-    {QChar::Script_Javanese, "Javanese"},
-    {QChar::Script_Balinese, "Balinese"},
-    {QChar::Script_Adlam, "Adlam"},
-    {QChar::Script_Braille, "Braille"},
+    {QChar::Script_Latin, QT_TRANSLATE_NOOP("FontCoverage", "Latin")},
+    {QChar::Script_Greek, QT_TRANSLATE_NOOP("FontCoverage", "Greek")},
+    {QChar::Script_Cyrillic, QT_TRANSLATE_NOOP("FontCoverage", "Cyrillic")},
+    {QChar::Script_Armenian, QT_TRANSLATE_NOOP("FontCoverage", "Armenian")},
+    {QChar::Script_Hebrew, QT_TRANSLATE_NOOP("FontCoverage", "Hebrew")},
+    {QChar::Script_Arabic, QT_TRANSLATE_NOOP("FontCoverage", "Arabic")},
+    {QChar::Script_Syriac, QT_TRANSLATE_NOOP("FontCoverage", "Syriac")},
+    {QChar::Script_Thaana, QT_TRANSLATE_NOOP("FontCoverage", "Thaana")},
+    {QChar::Script_Devanagari, QT_TRANSLATE_NOOP("FontCoverage", "Devanagari")},
+    {QChar::Script_Bengali, QT_TRANSLATE_NOOP("FontCoverage", "Bengali")},
+    {QChar::Script_Gurmukhi, QT_TRANSLATE_NOOP("FontCoverage", "Gurmukhi")},
+    {QChar::Script_Gujarati, QT_TRANSLATE_NOOP("FontCoverage", "Gujarati")},
+    {QChar::Script_Oriya, QT_TRANSLATE_NOOP("FontCoverage", "Odia")},
+    {QChar::Script_Tamil, QT_TRANSLATE_NOOP("FontCoverage", "Tamil")},
+    {QChar::Script_Telugu, QT_TRANSLATE_NOOP("FontCoverage", "Telugu")},
+    {QChar::Script_Kannada, QT_TRANSLATE_NOOP("FontCoverage", "Kannada")},
+    {QChar::Script_Malayalam, QT_TRANSLATE_NOOP("FontCoverage", "Malayalam")},
+    {QChar::Script_Sinhala, QT_TRANSLATE_NOOP("FontCoverage", "Sinhala")},
+    {QChar::Script_Thai, QT_TRANSLATE_NOOP("FontCoverage", "Thai")},
+    {QChar::Script_Lao, QT_TRANSLATE_NOOP("FontCoverage", "Lao")},
+    {QChar::Script_Tibetan, QT_TRANSLATE_NOOP("FontCoverage", "Tibetan")},
+    {QChar::Script_Myanmar, QT_TRANSLATE_NOOP("FontCoverage", "Myanmar")},
+    {QChar::Script_Georgian, QT_TRANSLATE_NOOP("FontCoverage", "Georgian")},
+    {QChar::Script_Hangul, QT_TRANSLATE_NOOP("FontCoverage", "Hangul")},
+    {QChar::Script_Ethiopic, QT_TRANSLATE_NOOP("FontCoverage", "Ethiopic")},
+    {QChar::Script_Cherokee, QT_TRANSLATE_NOOP("FontCoverage", "Cherokee")},
+    {QChar::Script_CanadianAboriginal, QT_TRANSLATE_NOOP("FontCoverage", "Canadian syllabics")},
+    {QChar::Script_Khmer, QT_TRANSLATE_NOOP("FontCoverage", "Khmer")},
+    {QChar::Script_Mongolian, QT_TRANSLATE_NOOP("FontCoverage", "Mongolian")},
+    {QChar::Script_Hiragana, QT_TRANSLATE_NOOP("FontCoverage", "Hiragana")},
+    {QChar::Script_Katakana, QT_TRANSLATE_NOOP("FontCoverage", "Katakana")},
+    {QChar::Script_Bopomofo, QT_TRANSLATE_NOOP("FontCoverage", "Bopomofo")},
+    {QChar::Script_Han, QT_TRANSLATE_NOOP("FontCoverage", "Han")},
+    {QChar::Script_Yi, QT_TRANSLATE_NOOP("FontCoverage", "Yi")},
+    {QChar::Script_Tifinagh, QT_TRANSLATE_NOOP("FontCoverage", "Tifinagh")},
+    {QChar::Script_Nko, QT_TRANSLATE_NOOP("FontCoverage", "N'Ko")},
+    {QChar::Script_OlChiki, QT_TRANSLATE_NOOP("FontCoverage", "Ol Chiki")},
+    {QChar::Script_Vai, QT_TRANSLATE_NOOP("FontCoverage", "Vai")},
+    {QChar::Script_Javanese, QT_TRANSLATE_NOOP("FontCoverage", "Javanese")},
+    {QChar::Script_Balinese, QT_TRANSLATE_NOOP("FontCoverage", "Balinese")},
+    {QChar::Script_Adlam, QT_TRANSLATE_NOOP("FontCoverage", "Adlam")},
+    {QChar::Script_Braille, QT_TRANSLATE_NOOP("FontCoverage", "Braille")},
 };
 
 bool isEastAsian(QChar::Script script)
@@ -94,18 +95,20 @@ Undrawn described(char32_t character)
     const QString code = QStringLiteral("U+%1").arg(uint(character), 4, 16, QLatin1Char('0')).toUpper();
     const QChar::Script script = QChar::script(character);
     if (script == QChar::Script_Unknown)
-        return {QStringLiteral("the character %1, of private use or not yet assigned").arg(code), {}};
+        return {QCoreApplication::translate("FontCoverage", "the character %1, of private use or not yet assigned")
+                    .arg(code),
+                {}};
     if (script == QChar::Script_Common || script == QChar::Script_Inherited) {
         if (isEmoji(character))
-            return {QStringLiteral("emoji"), EmojiFonts};
-        return {QStringLiteral("the symbol %1").arg(code), CoreFonts};
+            return {QCoreApplication::translate("FontCoverage", "emoji"), EmojiFonts};
+        return {QCoreApplication::translate("FontCoverage", "the symbol %1").arg(code), CoreFonts};
     }
     const QString package = isEastAsian(script) ? EastAsianFonts : CoreFonts;
     const auto *known = std::find_if(std::begin(ScriptNames), std::end(ScriptNames),
                                      [&](const ScriptName &name) { return name.script == script; });
     if (known == std::end(ScriptNames))
-        return {QStringLiteral("the letter %1").arg(code), package};
-    return {QString::fromLatin1(known->name), package};
+        return {QCoreApplication::translate("FontCoverage", "the letter %1").arg(code), package};
+    return {QCoreApplication::translate("FontCoverage", known->name), package};
 }
 
 // Characters that are drawn as nothing, whatever the font: spaces, and the marks that join, separate, turn or
@@ -115,6 +118,47 @@ bool needsNoFont(char32_t character)
     const QChar::Category category = QChar::category(character);
     return QChar::isSpace(character) || category == QChar::Other_Format || category == QChar::Other_Control
         || (character >= 0xFE00 && character <= 0xFE0F) || (character >= 0xE0100 && character <= 0xE01EF);
+}
+
+// Whole sentences for each kind of entry: the noun changes the rest of the sentence in other languages.
+QString undrawnMessage(EntrySource source)
+{
+    switch (source) {
+    case EntrySource::PictureFolder:
+        return QCoreApplication::translate(
+            "FontCoverage",
+            "No font on this computer draws these picture names, so they would print as nothing: %1. Change them.");
+    case EntrySource::WordList:
+        return QCoreApplication::translate(
+            "FontCoverage",
+            "No font on this computer draws these words, so they would print as nothing: %1. Change them.");
+    case EntrySource::Numbers:
+        break;
+    }
+    return QCoreApplication::translate(
+        "FontCoverage",
+        "No font on this computer draws these numbers, so they would print as nothing: %1. Change them.");
+}
+
+QString installMessage(EntrySource source)
+{
+    switch (source) {
+    case EntrySource::PictureFolder:
+        return QCoreApplication::translate("FontCoverage",
+                                           "No font on this computer draws these picture names, so they would print as "
+                                           "nothing: %1. Install the font packages named (sudo apt install %2), or "
+                                           "change them.");
+    case EntrySource::WordList:
+        return QCoreApplication::translate("FontCoverage",
+                                           "No font on this computer draws these words, so they would print as "
+                                           "nothing: %1. Install the font packages named (sudo apt install %2), or "
+                                           "change them.");
+    case EntrySource::Numbers:
+        break;
+    }
+    return QCoreApplication::translate("FontCoverage",
+                                       "No font on this computer draws these numbers, so they would print as nothing: "
+                                       "%1. Install the font packages named (sudo apt install %2), or change them.");
 }
 
 } // namespace
@@ -144,23 +188,22 @@ QString undrawnEntries(const GameSetup &setup)
         if (++count > NamedAtMost)
             continue;
         named << (undrawn.package.isEmpty()
-                      ? QStringLiteral("\"%1\" (%2)").arg(quotable(entry), undrawn.what)
-                      : QStringLiteral("\"%1\" (%2, in %3)").arg(quotable(entry), undrawn.what, undrawn.package));
+                      ? QCoreApplication::translate("FontCoverage", "\"%1\" (%2)",
+                                                    "an entry (what no font draws in it)")
+                            .arg(quotable(entry), undrawn.what)
+                      : QCoreApplication::translate("FontCoverage", "\"%1\" (%2, in %3)",
+                                                    "an entry (what no font draws in it, in a font package)")
+                            .arg(quotable(entry), undrawn.what, undrawn.package));
     }
     if (count == 0)
         return {};
     QString entries = named.join(QStringLiteral(", "));
     if (count > NamedAtMost)
-        entries = QStringLiteral("%1 and %2 more").arg(entries).arg(count - NamedAtMost);
-    const GameKind &kind = kindOf(setup);
-    const QString noun =
-        kind.entrySource() == EntrySource::PictureFolder ? QStringLiteral("picture names") : kind.callNoun(2);
+        entries = QCoreApplication::translate("FontCoverage", "%1 and %n more", nullptr, int(count - NamedAtMost))
+                      .arg(entries);
+    const EntrySource source = kindOf(setup).entrySource();
     if (packages.isEmpty())
-        return QStringLiteral("No font on this computer draws these %1, so they would print as nothing: %2. "
-                              "Change them.")
-            .arg(noun, entries);
+        return undrawnMessage(source).arg(entries);
     packages.sort();
-    return QStringLiteral("No font on this computer draws these %1, so they would print as nothing: %2. Install the "
-                          "font packages named (sudo apt install %3), or change them.")
-        .arg(noun, entries, packages.join(u' '));
+    return installMessage(source).arg(entries, packages.join(u' '));
 }

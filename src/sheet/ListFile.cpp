@@ -3,6 +3,7 @@
 #include "sheet/UserFile.h"
 #include "text/QuotedText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 EntryList readListFile(const QString &file)
@@ -12,11 +13,11 @@ EntryList readListFile(const QString &file)
     const QString name = quotablePath(file);
     EntryList list;
     if (read == UserFileRead::NotAFile)
-        list.error = QStringLiteral("\"%1\" is not a file.").arg(name);
+        list.error = QCoreApplication::translate("ListFile", "\"%1\" is not a file.").arg(name);
     else if (read == UserFileRead::TooLarge)
-        list.error = QStringLiteral("\"%1\" is larger than a list can be (1 MB).").arg(name);
+        list.error = QCoreApplication::translate("ListFile", "\"%1\" is larger than a list can be (1 MB).").arg(name);
     else if (read == UserFileRead::Unreadable)
-        list.error = QStringLiteral("\"%1\" could not be read.").arg(name);
+        list.error = QCoreApplication::translate("ListFile", "\"%1\" could not be read.").arg(name);
     else
         list = readEntryList(bytes);
     return list;

@@ -4,6 +4,7 @@
 #include "sheet/UserFile.h"
 #include "text/QuotedText.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 
@@ -15,12 +16,15 @@ QByteArray sha256(const QByteArray &data)
 QString picturesProblem(const QString &folder, const QStringList &gone, const QStringList &changed)
 {
     if (!gone.isEmpty() && !QDir(folder).exists())
-        return QStringLiteral("The folder of the game's pictures, \"%1\", is gone.").arg(quotablePath(folder));
+        return QCoreApplication::translate("PictureChanges", "The folder of the game's pictures, \"%1\", is gone.")
+            .arg(quotablePath(folder));
     QStringList problems;
     if (!gone.isEmpty())
-        problems << QStringLiteral("These pictures are gone or cannot be read: %1.").arg(quotedList(gone));
+        problems << QCoreApplication::translate("PictureChanges", "These pictures are gone or cannot be read: %1.")
+                        .arg(quotedList(gone));
     if (!changed.isEmpty())
-        problems << QStringLiteral("These pictures changed since the game was made: %1.").arg(quotedList(changed));
+        problems << QCoreApplication::translate("PictureChanges", "These pictures changed since the game was made: %1.")
+                        .arg(quotedList(changed));
     return problems.join(u' ');
 }
 

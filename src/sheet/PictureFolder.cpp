@@ -6,6 +6,7 @@
 #include "sheet/UserFile.h"
 #include "text/QuotedText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -24,18 +25,20 @@ QString refusal(UserFileRead read, const QByteArray &data)
 {
     switch (read) {
     case UserFileRead::TooLarge:
-        return QStringLiteral("larger than 20 MB");
+        return QCoreApplication::translate("PictureFolder", "larger than 20 MB");
     case UserFileRead::NotAFile:
     case UserFileRead::Unreadable:
-        return QStringLiteral("unreadable");
+        return QCoreApplication::translate("PictureFolder", "unreadable");
     case UserFileRead::Read:
         break;
     }
     if (data.isEmpty())
-        return QStringLiteral("empty");
+        return QCoreApplication::translate("PictureFolder", "empty");
     if (!PictureData::isJpegOrPng(data))
-        return QStringLiteral("not a JPEG or PNG picture");
-    return PictureData::decodePicture(data, CheckSide).isNull() ? QStringLiteral("damaged or cut off") : QString();
+        return QCoreApplication::translate("PictureFolder", "not a JPEG or PNG picture");
+    return PictureData::decodePicture(data, CheckSide).isNull()
+        ? QCoreApplication::translate("PictureFolder", "damaged or cut off")
+        : QString();
 }
 
 // Why `name` cannot name a call, or nothing.
@@ -43,11 +46,11 @@ QString nameRefusal(const QString &name)
 {
     switch (entryFault(name)) {
     case EntryFault::ControlCharacter:
-        return QStringLiteral("a control character in its name");
+        return QCoreApplication::translate("PictureFolder", "a control character in its name");
     case EntryFault::NothingVisible:
-        return QStringLiteral("no name");
+        return QCoreApplication::translate("PictureFolder", "no name");
     case EntryFault::TooLong:
-        return QStringLiteral("a name longer than %1 characters").arg(EntryLengthLimit);
+        return QCoreApplication::translate("PictureFolder", "a name longer than %1 characters").arg(EntryLengthLimit);
     case EntryFault::None:
         break;
     }
@@ -66,7 +69,7 @@ PictureFolder readPictureFolder(const QString &folder)
     PictureFolder read;
     const QDir dir(folder);
     if (!dir.exists()) {
-        read.error = QStringLiteral("\"%1\" is not a folder.").arg(quotablePath(folder));
+        read.error = QCoreApplication::translate("PictureFolder", "\"%1\" is not a folder.").arg(quotablePath(folder));
         return read;
     }
     // In the order of their names ignoring letter case, names equal so in code order: the same on every disk.
@@ -76,11 +79,12 @@ PictureFolder readPictureFolder(const QString &folder)
         return ignoringCase != 0 ? ignoringCase < 0 : a < b;
     });
     if (files.isEmpty())
-        read.error = QStringLiteral("The folder holds no JPEG or PNG pictures.");
+        read.error = QCoreApplication::translate("PictureFolder", "The folder holds no JPEG or PNG pictures.");
     else if (files.size() > PictureCountLimit)
-        read.error = QStringLiteral("The folder holds %1 pictures; a game takes at most %2.")
-                         .arg(files.size())
-                         .arg(PictureCountLimit);
+        read.error =
+            QCoreApplication::translate("PictureFolder", "The folder holds %n pictures; a game takes at most %1.",
+                                        nullptr, int(files.size()))
+                .arg(PictureCountLimit);
     if (!read.error.isEmpty())
         return read;
 
@@ -93,9 +97,11 @@ PictureFolder readPictureFolder(const QString &folder)
         if (why.isEmpty())
             why = nameRefusal(name);
         if (why.isEmpty() && fileNamed.contains(entryKey(name)))
-            why = QStringLiteral("the same name as \"%1\"").arg(quotable(fileNamed.value(entryKey(name))));
+            why = QCoreApplication::translate("PictureFolder", "the same name as \"%1\"")
+                      .arg(quotable(fileNamed.value(entryKey(name))));
         if (!why.isEmpty()) {
-            refused << QStringLiteral("\"%1\" (%2)").arg(quotable(file), why);
+            refused << QCoreApplication::translate("PictureFolder", "\"%1\" (%2)", "a file (why it cannot be used)")
+                           .arg(quotable(file), why);
             continue;
         }
         fileNamed.insert(entryKey(name), file);
@@ -103,7 +109,8 @@ PictureFolder readPictureFolder(const QString &folder)
         read.pictures << PictureFile{file, sha256(data)};
     }
     if (!refused.isEmpty()) {
-        read.error = QStringLiteral("These pictures cannot be used: %1.").arg(refused.join(QStringLiteral(", ")));
+        read.error = QCoreApplication::translate("PictureFolder", "These pictures cannot be used: %1.")
+                         .arg(refused.join(QStringLiteral(", ")));
         read.names.clear();
         read.pictures.clear();
     }

@@ -79,29 +79,29 @@ QImage load(const QString &fileName)
 }
 
 struct Entry {
-    QString name;
+    const char *name; // as the settings keep it; the lists show it translated in Pictures::NameContext
     QImage (*picture)();
 };
 
 const QList<Entry> &backgroundTable()
 {
-    static const QList<Entry> table{{QStringLiteral("White"), white},
-                                    {QStringLiteral("Green"), green},
-                                    {QStringLiteral("Blue"), blue},
-                                    {QStringLiteral("Water"), water},
-                                    {QStringLiteral("Artistic"), artistic}};
+    static const QList<Entry> table{{QT_TRANSLATE_NOOP("Pictures", "White"), white},
+                                    {QT_TRANSLATE_NOOP("Pictures", "Green"), green},
+                                    {QT_TRANSLATE_NOOP("Pictures", "Blue"), blue},
+                                    {QT_TRANSLATE_NOOP("Pictures", "Water"), water},
+                                    {QT_TRANSLATE_NOOP("Pictures", "Artistic"), artistic}};
     return table;
 }
 
 const QList<Entry> &freeSpaceTable()
 {
-    static const QList<Entry> table{{QStringLiteral("Birthday Cake"), birthday_cake},
-                                    {QStringLiteral("Toy"), toy},
-                                    {QStringLiteral("Flower"), flower},
-                                    {QStringLiteral("Wedding Cake"), wedding_cake},
-                                    {QStringLiteral("Diamond Ring"), diamond_ring},
-                                    {QStringLiteral("Cross"), cross},
-                                    {QStringLiteral("Baby"), baby}};
+    static const QList<Entry> table{{QT_TRANSLATE_NOOP("Pictures", "Birthday Cake"), birthday_cake},
+                                    {QT_TRANSLATE_NOOP("Pictures", "Toy"), toy},
+                                    {QT_TRANSLATE_NOOP("Pictures", "Flower"), flower},
+                                    {QT_TRANSLATE_NOOP("Pictures", "Wedding Cake"), wedding_cake},
+                                    {QT_TRANSLATE_NOOP("Pictures", "Diamond Ring"), diamond_ring},
+                                    {QT_TRANSLATE_NOOP("Pictures", "Cross"), cross},
+                                    {QT_TRANSLATE_NOOP("Pictures", "Baby"), baby}};
     return table;
 }
 
@@ -109,7 +109,7 @@ QStringList namesOf(const QList<Entry> &table)
 {
     QStringList names;
     for (const Entry &entry : table)
-        names << entry.name;
+        names << QLatin1String(entry.name);
     return names;
 }
 
@@ -117,7 +117,7 @@ QImage lookUp(const QList<Entry> &table, const QString &name, bool *known)
 {
     const QString match = matchName(name, namesOf(table));
     for (const Entry &entry : table) {
-        if (!match.isEmpty() && entry.name == match) {
+        if (!match.isEmpty() && match == QLatin1String(entry.name)) {
             if (known)
                 *known = true;
             return entry.picture();

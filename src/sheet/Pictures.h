@@ -14,6 +14,9 @@ QString resourceFolder();
 // Forgets every loaded picture, for a fresh start (tests).
 void clearCache();
 
+// The lists show the names translated in this context; the settings keep them in English.
+inline constexpr char NameContext[] = "Pictures";
+
 // Background names in list order, and free-space names in list order ("Custom" is not among them).
 const QStringList &backgroundNames();
 const QStringList &freeSpaceNames();

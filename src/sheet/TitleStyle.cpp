@@ -33,15 +33,16 @@ std::optional<int> size(const QString &text)
 namespace {
 
 // Gray is 125 on purpose: the sheets have always printed that shade.
-const std::array<std::pair<QString, QColor>, 6> &colorTable()
+// The names as the settings keep them; the lists show them translated in TitleStyle::NameContext.
+const std::array<std::pair<const char *, QColor>, 6> &colorTable()
 {
-    static const std::array<std::pair<QString, QColor>, 6> table{{
-        {QStringLiteral("Black"), QColor(0, 0, 0)},
-        {QStringLiteral("Red"), QColor(255, 0, 0)},
-        {QStringLiteral("Blue"), QColor(0, 0, 255)},
-        {QStringLiteral("Green"), QColor(0, 255, 0)},
-        {QStringLiteral("Gray"), QColor(125, 125, 125)},
-        {QStringLiteral("White"), QColor(255, 255, 255)},
+    static const std::array<std::pair<const char *, QColor>, 6> table{{
+        {QT_TRANSLATE_NOOP("TitleStyle", "Black"), QColor(0, 0, 0)},
+        {QT_TRANSLATE_NOOP("TitleStyle", "Red"), QColor(255, 0, 0)},
+        {QT_TRANSLATE_NOOP("TitleStyle", "Blue"), QColor(0, 0, 255)},
+        {QT_TRANSLATE_NOOP("TitleStyle", "Green"), QColor(0, 255, 0)},
+        {QT_TRANSLATE_NOOP("TitleStyle", "Gray"), QColor(125, 125, 125)},
+        {QT_TRANSLATE_NOOP("TitleStyle", "White"), QColor(255, 255, 255)},
     }};
     return table;
 }
@@ -53,7 +54,7 @@ const QStringList &colorNames()
     static const QStringList names = [] {
         QStringList list;
         for (const auto &entry : colorTable())
-            list << entry.first;
+            list << QLatin1String(entry.first);
         return list;
     }();
     return names;
@@ -76,7 +77,7 @@ std::optional<QColor> color(const QString &name)
 {
     const QString match = matchName(name, colorNames());
     for (const auto &entry : colorTable())
-        if (entry.first == match)
+        if (match == QLatin1String(entry.first))
             return entry.second;
     return std::nullopt;
 }

@@ -16,6 +16,9 @@ const QStringList &sizeTexts();
 // The size a text names; only the four list texts are sizes (no blanks, signs or decimals).
 std::optional<int> size(const QString &text);
 
+// The lists show the colours' names translated in this context; the settings keep them in English.
+inline constexpr char NameContext[] = "TitleStyle";
+
 // "Black", "Red", "Blue", "Green", "Gray", "White", in list order.
 const QStringList &colorNames();
 // The opaque colour a name stands for, matched ignoring letter case.

@@ -3,9 +3,11 @@
 #include "outside/Outside.h"
 #include "settings/Module1.h"
 #include "sheet/MyOverlay1.h"
+#include "sheet/Pictures.h"
 #include "sheet/SheetGeometry.h"
 #include "sheet/SheetStyle.h"
 #include "sheet/TitleLabel.h"
+#include "text/SettingText.h"
 #include "windows/SingleWindow.h"
 #include "x11/X11Windows.h"
 
@@ -71,7 +73,7 @@ Window2::Window2() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt:
     Title2 = new TitleLabel(this);
     for (auto [label, box] : {std::pair{Title1, Sheet::Title1Rect}, std::pair{Title2, Sheet::Title2Rect}}) {
         label->setGeometry(box);
-        label->setText(QStringLiteral("Untitled"));
+        label->setText(tr("Untitled"));
         label->setTextSize(40);
         label->setBold(true);
         label->setItalic(false);
@@ -160,8 +162,12 @@ void Window2::DoRefresh()
     if (!Module1.UseJPGFlag && !backgroundBox)
         return;
     SheetSettings shown = Module1;
-    if (backgroundBox)
-        shown.Background = backgroundBox->currentText(); // as typed: a name that matches nothing changes nothing
+    if (backgroundBox) {
+        // As typed, in the list's spelling or the settings': a name that matches nothing changes nothing.
+        const QString typed = backgroundBox->currentText();
+        const QString name = matchShownName(typed, Pictures::backgroundNames(), Pictures::NameContext);
+        shown.Background = name.isEmpty() ? typed : name;
+    }
     const SheetLook before = look();
     const SheetLook next = SheetStyle::look(shown, before);
 

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -30,6 +31,8 @@ namespace {
 
 class GameStartDialog : public QDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(GameStartDialog)
+
 public:
     GameStartDialog(QWidget *parent, const QString &title, const SheetRange &proposed);
     SheetRange chosen() const { return sheets; }
@@ -60,9 +63,9 @@ private:
     QPlainTextEdit *words = new QPlainTextEdit;
     QWidget *picturesBox = new QWidget;
     QLabel *folderName = new QLabel;
-    QCheckBox *pictureNames = new QCheckBox(QStringLiteral("Show names"));
+    QCheckBox *pictureNames = new QCheckBox(tr("Show names"));
     QComboBox *gridSizes = new QComboBox;
-    QCheckBox *freeCentre = new QCheckBox(QStringLiteral("Free centre"));
+    QCheckBox *freeCentre = new QCheckBox(tr("Free centre"));
     QComboBox *perPage = new QComboBox;
     QFormLayout *form = new QFormLayout;
     QLabel *said = new QLabel;
@@ -94,10 +97,10 @@ GameStartDialog::GameStartDialog(QWidget *parent, const QString &title, const Sh
     freeCentre->setChecked(proposed.setup.freeCentre);
     pictureNames->setChecked(proposed.setup.pictureNames);
 
-    words->setPlaceholderText(QStringLiteral("One entry a line"));
+    words->setPlaceholderText(tr("One entry a line"));
     words->setTabChangesFocus(true);
-    auto *load = new QPushButton(QStringLiteral("Load..."));
-    auto *save = new QPushButton(QStringLiteral("Save..."));
+    auto *load = new QPushButton(tr("Load..."));
+    auto *save = new QPushButton(tr("Save..."));
     load->setObjectName(QStringLiteral("load"));
     save->setObjectName(QStringLiteral("save"));
     auto *listButtons = new QVBoxLayout;
@@ -109,7 +112,7 @@ GameStartDialog::GameStartDialog(QWidget *parent, const QString &title, const Sh
     wordsLayout->addWidget(words, 1);
     wordsLayout->addLayout(listButtons);
 
-    auto *choose = new QPushButton(QStringLiteral("Choose Folder..."));
+    auto *choose = new QPushButton(tr("Choose Folder..."));
     folderName->setTextFormat(Qt::PlainText);
     folderName->setWordWrap(true);
     auto *picturesLayout = new QVBoxLayout(picturesBox);
@@ -123,15 +126,15 @@ GameStartDialog::GameStartDialog(QWidget *parent, const QString &title, const Sh
     said->setTextFormat(Qt::PlainText); // names from the list and the folder
     said->setWordWrap(true);
 
-    form->addRow(QStringLiteral("Kind of game:"), kinds);
-    form->addRow(QStringLiteral("Words:"), wordsBox);
-    form->addRow(QStringLiteral("Pictures:"), picturesBox);
-    form->addRow(QStringLiteral("Card size:"), gridSizes);
+    form->addRow(tr("Kind of game:"), kinds);
+    form->addRow(tr("Words:"), wordsBox);
+    form->addRow(tr("Pictures:"), picturesBox);
+    form->addRow(tr("Card size:"), gridSizes);
     form->addRow(QString(), freeCentre);
     form->addRow(perPageLabel(proposed.setup.kind), perPage);
-    form->addRow(QStringLiteral("Number of sheets:"), count);
-    form->addRow(QStringLiteral("Game code (a new game's is filled in):"), code);
-    form->addRow(QStringLiteral("First sheet number:"), first);
+    form->addRow(tr("Number of sheets:"), count);
+    form->addRow(tr("Game code (a new game's is filled in):"), code);
+    form->addRow(tr("First sheet number:"), first);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(said);
@@ -247,8 +250,9 @@ void GameStartDialog::review()
 
 void GameStartDialog::loadList()
 {
-    const QString file = outside().getOpenFileName(this, QStringLiteral("Load List"),
-                                                   QStringLiteral("Text files (*.txt);;All files (*)"));
+    //: The patterns in brackets and the ";;" between the choices stay as they are.
+    const QString filter = tr("Text files (*.txt);;All files (*)");
+    const QString file = outside().getOpenFileName(this, tr("Load List"), filter);
     if (file.isEmpty())
         return;
     const EntryList list = readListFile(file);
@@ -262,8 +266,9 @@ void GameStartDialog::loadList()
 
 void GameStartDialog::saveList()
 {
-    const QString file = outside().getSaveFileName(this, QStringLiteral("Save List"), QStringLiteral("words.txt"),
-                                                   QStringLiteral("Text files (*.txt)"));
+    //: The pattern in brackets stays as it is.
+    const QString filter = tr("Text files (*.txt)");
+    const QString file = outside().getSaveFileName(this, tr("Save List"), QStringLiteral("words.txt"), filter);
     if (file.isEmpty())
         return;
     QByteArray bytes = words->toPlainText().toUtf8();
@@ -272,14 +277,14 @@ void GameStartDialog::saveList()
     const SaveResult saved = saveWhole(file, bytes);
     if (saved.saved())
         return;
-    said->setText(QStringLiteral("The list could not be saved to \"%1\": %2")
-                      .arg(quotable(QDir::toNativeSeparators(file)), saved.reason));
+    said->setText(
+        tr("The list could not be saved to \"%1\": %2").arg(quotable(QDir::toNativeSeparators(file)), saved.reason));
     said->setVisible(true);
 }
 
 void GameStartDialog::chooseFolder()
 {
-    const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Choose Folder"), folderPath);
+    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Choose Folder"), folderPath);
     if (chosen.isEmpty())
         return;
     showFolder(chosen);
@@ -290,8 +295,7 @@ void GameStartDialog::showFolder(const QString &path)
 {
     folderPath = path;
     folder = readPictureFolder(path);
-    folderName->setText(
-        QStringLiteral("%1 (%2 pictures)").arg(QDir::toNativeSeparators(path)).arg(folder.names.size()));
+    folderName->setText(tr("%1 (%n pictures)", nullptr, int(folder.names.size())).arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace

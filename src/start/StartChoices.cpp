@@ -5,6 +5,8 @@
 #include "sheet/FontCoverage.h"
 #include "sheet/PictureFolder.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Too few entries for the card is an error; barely enough, a warning.
@@ -26,7 +28,7 @@ void reviewCount(const GameSetup &setup, ListReview *review)
 
 QString gridSizeText(int size)
 {
-    return QStringLiteral("%1x%1").arg(size);
+    return QCoreApplication::translate("GameStartDialog", "%1x%1", "a card size: cells across and down").arg(size);
 }
 
 QString perPageLabel(GameKindId kind)
@@ -34,10 +36,9 @@ QString perPageLabel(GameKindId kind)
     GameSetup two;
     two.kind = kind;
     two.perPage = 2;
-    const GameKind &row = gameKind(kind);
-    QString noun = row.sheetsPerPage(two) == 2 ? row.sheetNoun() : row.cardNoun();
-    noun[0] = noun[0].toUpper();
-    return noun + QStringLiteral("s per page:");
+    // Whole sentences: the nouns take other forms in other languages. Only 90-ball strips go on a page whole.
+    return gameKind(kind).sheetsPerPage(two) == 2 ? QCoreApplication::translate("GameStartDialog", "Strips per page:")
+                                                  : QCoreApplication::translate("GameStartDialog", "Cards per page:");
 }
 
 ListReview takeTypedWords(const QString &typed, GameSetup *setup)
@@ -46,7 +47,8 @@ ListReview takeTypedWords(const QString &typed, GameSetup *setup)
     setup->entries = list.entries;
     ListReview review{list.error, list.notes};
     if (review.error.isEmpty() && list.entries.isEmpty())
-        review.error = QStringLiteral("Type or paste the words, one a line, or load them from a file.");
+        review.error = QCoreApplication::translate("GameStartDialog",
+                                                   "Type or paste the words, one a line, or load them from a file.");
     reviewCount(*setup, &review);
     return review;
 }
@@ -58,7 +60,7 @@ ListReview takePictures(const PictureFolder &folder, const QString &path, GameSe
     setup->pictures = folder.pictures;
     ListReview review{folder.error, {}};
     if (path.isEmpty())
-        review.error = QStringLiteral("Choose the folder of pictures.");
+        review.error = QCoreApplication::translate("GameStartDialog", "Choose the folder of pictures.");
     reviewCount(*setup, &review);
     return review;
 }

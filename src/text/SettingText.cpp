@@ -1,5 +1,7 @@
 #include "text/SettingText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -14,6 +16,40 @@ QString matchName(const QString &text, const QStringList &table)
         if (text.compare(name, Qt::CaseInsensitive) == 0)
             return name;
     return {};
+}
+
+namespace {
+
+QString translated(const QString &name, const char *context)
+{
+    return QCoreApplication::translate(context, name.toUtf8().constData());
+}
+
+} // namespace
+
+QString matchShownName(const QString &text, const QStringList &table, const char *context)
+{
+    // The shown spelling first: it is what the lists offer.
+    for (const QString &name : table)
+        if (text.compare(translated(name, context), Qt::CaseInsensitive) == 0)
+            return name;
+    return matchName(text, table);
+}
+
+QString shownName(const QString &name, const QStringList &table, const char *context)
+{
+    const QString match = matchName(name, table);
+    const QString shown = match.isEmpty() ? QString() : translated(match, context);
+    // Untranslated, the name keeps the letter case it was given in.
+    return shown.isEmpty() || shown == match ? name : shown;
+}
+
+QStringList shownNames(const QStringList &table, const char *context)
+{
+    QStringList shown;
+    for (const QString &name : table)
+        shown << translated(name, context);
+    return shown;
 }
 
 int leadingInteger(const QString &text)

@@ -2,6 +2,7 @@
 
 #include "text/SettingText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 QString startTag(const QString &name)
@@ -51,17 +52,16 @@ bool sameVersion(const QString &version, int major, int minor, int bug)
 
 QString upgradeMessage(const QString &version, const QString &runningVersion, bool free)
 {
-    QString message = QStringLiteral("Version ") + version + QStringLiteral(" is now available. ");
-    message += QStringLiteral("(You are using version ") + runningVersion + QStringLiteral(".) ");
-    if (free)
-        message += QStringLiteral("This is a free upgrade. ")
-            + QStringLiteral("Would you like to automatically download ")
-            + QStringLiteral("this update (using your web browser)?");
-    else
-        message += QStringLiteral("This is a paid upgrade. ")
-            + QStringLiteral("Would you like to automatically download ")
-            + QStringLiteral("the trial version (using your web browser)?");
-    return message;
+    const QString message = free
+        ? QCoreApplication::translate("UpdateCheck",
+                                      "Version %1 is now available. (You are using version %2.) This is a free "
+                                      "upgrade. Would you like to automatically download this update (using "
+                                      "your web browser)?")
+        : QCoreApplication::translate("UpdateCheck",
+                                      "Version %1 is now available. (You are using version %2.) This is a paid "
+                                      "upgrade. Would you like to automatically download the trial version "
+                                      "(using your web browser)?");
+    return message.arg(version, runningVersion);
 }
 
 QUrl downloadAddress(const QString &text)

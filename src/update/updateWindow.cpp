@@ -66,10 +66,10 @@ void updateWindow::announceTo(Announcements to)
 
 updateWindow::updateWindow(std::chrono::milliseconds giveUpAfter) : giveUpAfter(giveUpAfter)
 {
-    setFixedWindowFrame(this, QStringLiteral("Update"), 300, 120, true);
+    setFixedWindowFrame(this, tr("Update"), 300, 120, true);
     setWindowModality(Qt::ApplicationModal);
 
-    StaticText1 = new QLabel(QStringLiteral("Checking for update..."), this);
+    StaticText1 = new QLabel(tr("Checking for update..."), this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setGeometry(20, 19, 266, 20);
     QFont arial(QStringLiteral("Arial"));
@@ -83,7 +83,7 @@ updateWindow::updateWindow(std::chrono::milliseconds giveUpAfter) : giveUpAfter(
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
 
-    PushButton1 = new QPushButton(QStringLiteral("Cancel"), this);
+    PushButton1 = new QPushButton(tr("Cancel"), this);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
     PushButton1->setGeometry(208, 80, 72, 20);
     PushButton1->setDefault(true);
@@ -140,10 +140,10 @@ void updateWindow::hp_PageReceived(const QString &page)
         askUpgrade(feed.version, feed.description, feed.url, feed.free);
         return;
     }
-    StaticText1->setText(QStringLiteral("This version is current."));
+    StaticText1->setText(tr("This version is current."));
     StaticText1->repaint();
     QPointer<updateWindow> self(this);
-    outside().message(this, QStringLiteral("You are using the current version. No update is available."));
+    outside().message(this, tr("You are using the current version. No update is available."));
     if (self)
         close();
     announce(announcements.toldCurrent);
@@ -154,9 +154,7 @@ void updateWindow::hp_Error(int code)
     outside().beep();
     QPointer<updateWindow> self(this);
     outside().message(
-        this,
-        QStringLiteral("There was a communication error with the website. Please try again later. (Code: ")
-            + QString::number(code) + QLatin1Char(')'));
+        this, tr("There was a communication error with the website. Please try again later. (Code: %1)").arg(code));
     if (self)
         close();
     announce(announcements.toldFailure);
@@ -167,13 +165,13 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
     const QString message = upgradeMessage(version, QString::fromUtf8(ShortVersion), free);
     QPointer<updateWindow> self(this);
     const Outside::UpgradeAnswer answer =
-        outside().askUpgrade(this, QStringLiteral("New version available!"), message, description);
+        outside().askUpgrade(this, tr("New version available!"), message, description);
     switch (answer) {
     case Outside::UpgradeAnswer::Download:
         if (const QUrl address = downloadAddress(url); !address.isEmpty())
             outside().openUrl(address);
         else
-            outside().message(this, QStringLiteral("The update feed gave no valid download address."));
+            outside().message(this, tr("The update feed gave no valid download address."));
         break;
     case Outside::UpgradeAnswer::GoToWebsite:
         outside().openUrl(QUrl(QString::fromUtf8(PublisherHomePage)));

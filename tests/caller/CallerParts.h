@@ -3,6 +3,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QTime>
 #include <QWidget>
 
 #include <type_traits>
@@ -28,6 +30,12 @@ inline QLineEdit *cardField(QWidget *window)
         if (field->placeholderText() == u"12-3")
             return field;
     return nullptr;
+}
+
+// A time of day as the Caller shows it: as the user's locale writes it.
+inline QString shortTime(int hour, int minute)
+{
+    return QLocale().toString(QTime(hour, minute), QLocale::ShortFormat);
 }
 
 inline QColor colourAt(QWidget *widget, QPoint point)

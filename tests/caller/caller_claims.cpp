@@ -105,7 +105,7 @@ void CallerClaimsTest::stagesMoveOn()
     QCOMPARE(kept.winners.size(), 1);
     QCOMPARE(kept.winners[0].pattern, QStringLiteral("one-line"));
     QCOMPARE(window->findChild<QListWidget *>()->item(0)->text(),
-             QStringLiteral("Ticket 1-1 \u00b7 One line \u00b7 at call 5 \u00b7 14:05"));
+             QStringLiteral("Ticket 1-1 \u00b7 One line \u00b7 at call 5 \u00b7 %1").arg(shortTime(14, 5)));
 
     QTest::mouseClick(next, Qt::LeftButton);
     QVERIFY(child<QLabel>(window, QStringLiteral("Stage 3 of 3")));
@@ -173,7 +173,7 @@ void CallerClaimsTest::undoOfAWinnersCallAsksFirst()
     QCOMPARE(window->currentGame(), kept);
     QCOMPARE(winners->item(0)->text(),
              answer ? QStringLiteral("None confirmed yet.")
-                    : QStringLiteral("Ticket 1-1 \u00b7 One line \u00b7 at call 5 \u00b7 14:05"));
+                    : QStringLiteral("Ticket 1-1 \u00b7 One line \u00b7 at call 5 \u00b7 %1").arg(shortTime(14, 5)));
 }
 
 void CallerClaimsTest::claimPausesCalling_data()

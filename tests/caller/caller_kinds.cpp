@@ -206,9 +206,11 @@ void CallerKindsTest::playsEveryKind()
     QCOMPARE(keptGame().winners, (QList<Winner>{{{1, 1}, pattern, completeAt, fake->clock}}));
     auto *winners = window->findChild<QListWidget *>();
     QCOMPARE(winners->count(), 1);
-    QCOMPARE(
-        winners->item(0)->text(),
-        QStringLiteral("%1 1-1 \u00b7 %2 \u00b7 at call %3 \u00b7 14:05").arg(cardName, patternName).arg(completeAt));
+    QCOMPARE(winners->item(0)->text(),
+             QStringLiteral("%1 1-1 \u00b7 %2 \u00b7 at call %3 \u00b7 %4")
+                 .arg(cardName, patternName)
+                 .arg(completeAt)
+                 .arg(shortTime(14, 5)));
     QVERIFY(!confirm->isEnabled()); // once
     QVERIFY(child<QLabel>(window, verdict)
                 ->text()

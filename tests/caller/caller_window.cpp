@@ -794,7 +794,7 @@ void CallerWindowTest::keysAfterACheck()
 void CallerWindowTest::speechNeverBlocksCalling()
 {
     QTest::ignoreMessage(QtCriticalMsg, "Text-to-speech plug-in \"no-such-engine\" is not supported.");
-    const Speaker missing(QStringLiteral("no-such-engine"));
+    const Speaker missing(QStringLiteral("en"), QStringLiteral("no-such-engine"));
     QVERIFY(!missing.available());
     QVERIFY(!missing.unavailableReason().isEmpty());
 

@@ -5,6 +5,7 @@
 #include "cards/Dealing.h"
 
 #include <QTest>
+#include <QTranslator>
 
 #include <bit>
 #include <utility>
@@ -47,6 +48,19 @@ QList<int> calls(const QString &words)
     return numbers;
 }
 
+// A few pattern names in German, as a translation file would give them.
+class GermanPatterns : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        static const QHash<QString, QString> german{
+            {"Full house", "Volle Karte"}, {"Any line", "Eine Reihe"}, {"row %1", "Reihe %1"}};
+        return qstrcmp(context, "Patterns") == 0 ? german.value(QString::fromLatin1(source)) : QString();
+    }
+};
+
 } // namespace
 
 class CardsPatternTest : public QObject
@@ -55,6 +69,8 @@ class CardsPatternTest : public QObject
 private slots:
     void namesFromOneTable_data();
     void namesFromOneTable();
+    void namesInAnotherLanguage_data();
+    void namesInAnotherLanguage();
     void check_data();
     void check();
     void everyCardSizeHasItsPatterns_data();
@@ -88,6 +104,34 @@ void CardsPatternTest::namesFromOneTable()
     QFETCH(QString, name);
     const Pattern *pattern = patternNamed(cliName);
     QCOMPARE(pattern ? pattern->name : QString(), name);
+}
+
+void CardsPatternTest::namesInAnotherLanguage_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("command-line name") << "full" << "Volle Karte";
+    QTest::newRow("translated name") << "volle KARTE" << "Volle Karte";
+    QTest::newRow("English name, as a user who knows it types it") << "Full house" << "Volle Karte";
+    QTest::newRow("English name in any letter case") << "any LINE" << "Eine Reihe";
+    QTest::newRow("name with no translation") << "Four corners" << "Four corners";
+    QTest::newRow("neither name, though close") << "Volle-Karte" << "";
+    // clang-format on
+}
+
+void CardsPatternTest::namesInAnotherLanguage()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    GermanPatterns german;
+    QVERIFY(QCoreApplication::installTranslator(&german)); // until it is gone, at the end
+    const QList<Pattern> all = kindOf(numbers).patterns(numbers);
+    const Pattern *pattern = patternNamed(all, typed);
+    QCOMPARE(pattern ? pattern->name : QString(), name);
+    // Its lines are named in the same language, as the check prints them.
+    if (pattern && pattern->cliName == u"line")
+        QCOMPARE(pattern->shapes.first().name, QStringLiteral("Reihe 1"));
 }
 
 void CardsPatternTest::check_data()

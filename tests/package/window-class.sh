@@ -12,7 +12,8 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$work/root/usr/share/applications/$id
 
 # -displayfd: the server picks a free display and writes its number once it is ready.
 xvfb='' program=''
-trap 'kill $program $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+# The program is waited for once killed: it may still be writing its settings under $work as it goes.
+trap 'kill $program $xvfb 2>/dev/null || true; wait $program $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 mkfifo "$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 & xvfb=$!
 read -r -t 60 number <"$work/display" || fail "Xvfb did not start"

@@ -7,14 +7,19 @@
 #include "support/Patience.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWebSocket>
 
 #include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -105,6 +110,16 @@ const QByteArray upgrade = "GET /socket HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\nUpgr
                            "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
                            "Sec-WebSocket-Version: 13\r\n";
 
+// The texts of the page's generated module, read as the JSON they are written in.
+QJsonObject textsOf(const QByteArray &module)
+{
+    const QByteArray start = "export const texts = ";
+    const qsizetype end = module.indexOf("};\n\n") + 1;
+    if (!module.startsWith(start) || end == 0)
+        return {};
+    return QJsonDocument::fromJson(module.sliced(start.size(), end - start.size())).object();
+}
+
 QUrl socketUrl(quint16 port)
 {
     return QUrl(QStringLiteral("ws://127.0.0.1:%1/socket").arg(port));
@@ -125,6 +140,8 @@ private slots:
     void openingRaisesTheOpenFilesLimit();
     void pageServed_data();
     void pageServed();
+    void pageInTheVisitorsLanguage_data();
+    void pageInTheVisitorsLanguage();
     void badRequestsRefused_data();
     void badRequestsRefused();
     void tricklingSenderCut();
@@ -205,6 +222,57 @@ void RoomFrontDoorTest::pageServed()
     QCOMPARE(answer.field("Cache-Control"), QByteArray("no-store"));
     QCOMPARE(answer.field("Connection"), QByteArray("close"));
     QTRY_COMPARE_WITH_TIMEOUT(door.openConnections(), 0, EventBound);
+}
+
+void RoomFrontDoorTest::pageInTheVisitorsLanguage_data()
+{
+    QTest::addColumn<QByteArray>("accepted"); // the Accept-Language field, none when empty
+    QTest::addColumn<QString>("program");     // the program's language
+    QTest::addColumn<QByteArray>("language"); // the one the page comes in
+    QTest::newRow("German asked") << QByteArray("de-DE,de;q=0.9,en;q=0.8") << "en" << QByteArray("de");
+    QTest::newRow("nothing asked, the program in German") << QByteArray() << "de" << QByteArray("de");
+    QTest::newRow("nothing asked, the program in English") << QByteArray() << "en" << QByteArray("en");
+    QTest::newRow("English asked, the program in German") << QByteArray("en-US,de;q=0.5") << "de" << QByteArray("en");
+    QTest::newRow("French shipped without its file") << QByteArray("fr") << "de" << QByteArray("de");
+    QTest::newRow("the program in a language without its file") << QByteArray("ja") << "fr" << QByteArray("en");
+    QTest::newRow("a hostile field") << QByteArray(6000, ';') + "de"
+                                     << "en" << QByteArray("en");
+}
+
+void RoomFrontDoorTest::pageInTheVisitorsLanguage()
+{
+    QFETCH(QByteArray, accepted);
+    QFETCH(QString, program);
+    QFETCH(QByteArray, language);
+    QTemporaryDir translations;
+    QVERIFY(QFile::copy(QStringLiteral(ROOM_PAGE_DE_QM), translations.filePath(QStringLiteral("quillbrook_de.qm"))));
+    FrontDoor door;
+    door.setLanguages({translations.path(), {QStringLiteral("de"), QStringLiteral("fr")}, program});
+    const quint16 port = openDoor(door);
+    const QByteArray head = accepted.isEmpty() ? QByteArray() : "Accept-Language: " + accepted + "\r\n";
+
+    const Answer texts =
+        visit(port, withPort("GET /texts.js HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\n" + head + "\r\n", port));
+    QCOMPARE(texts.status, 200);
+    QCOMPARE(texts.field("Content-Type"), QByteArray("text/javascript; charset=utf-8"));
+    QCOMPARE(texts.field("Content-Language"), language);
+    QCOMPARE(texts.field("Vary"), QByteArray("Accept-Language"));
+    QVERIFY(texts.field("Content-Security-Policy").contains("script-src 'self';"));
+    const QJsonObject words = textsOf(texts.body);
+    const bool german = language == "de";
+    QCOMPARE(words.value(u"scan").toString(),
+             german ? u"Scannen Sie den Code auf dem Bildschirm, um mitzuspielen."_s
+                    : u"Scan the code on the screen to join."_s);
+    QCOMPARE(words.value(u"card").toString(), german ? u"Karte {number}"_s : u"Card {number}"_s);
+    QCOMPARE(words.value(u"letGo").toString(), german ? u"Entfernen \"</script>\\ \u2713"_s : u"Remove"_s);
+    // A text the translation lacks comes in English, and the nested texts keep their place.
+    QCOMPARE(words.value(u"refused").toObject().value(u"deal").toObject().value(u"none").toString(),
+             u"There are no more cards to deal in this game."_s);
+
+    const Answer page = visit(port, withPort("GET / HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\n" + head + "\r\n", port));
+    QCOMPARE(page.status, 200);
+    QCOMPARE(page.field("Content-Language"), language);
+    QVERIFY2(page.body.contains("<html lang=\"" + language + "\">"), page.body.first(60));
 }
 
 void RoomFrontDoorTest::badRequestsRefused_data()
