@@ -53,11 +53,20 @@ int comboBoxWidth(const QComboBox *box)
     return box->width() - field.width() + longest + (box->isEditable() ? 4 : 2);
 }
 
-// The width `control` needs for its text; 0 for a control without one, or one that wraps it.
+// The width `control` needs for its text; 0 for a control without one, or one that wraps it in its place.
 int widthForText(const QWidget *control)
 {
-    if (const auto *label = qobject_cast<const QLabel *>(control))
-        return label->wordWrap() || label->text().isEmpty() ? 0 : label->sizeHint().width();
+    if (const auto *label = qobject_cast<const QLabel *>(control)) {
+        if (label->text().isEmpty())
+            return 0;
+        if (!label->wordWrap())
+            return label->sizeHint().width();
+        // Wrapped onto more lines than its place holds: as wide as its longest line.
+        const int frame = label->width() - label->contentsRect().width() + 2 * label->margin();
+        return label->heightForWidth(label->width()) > label->height()
+            ? label->fontMetrics().size(0, label->text()).width() + frame
+            : 0;
+    }
     if (const auto *button = qobject_cast<const QPushButton *>(control))
         return button->text().isEmpty() ? 0 : pushButtonWidth(button);
     if (qobject_cast<const QCheckBox *>(control) || qobject_cast<const QRadioButton *>(control))

@@ -20,20 +20,19 @@ namespace {
 class Findings
 {
 public:
-    Findings(const QString &windowName) : windowName(windowName) {}
+    explicit Findings(const QString &windowName) : windowName(windowName) {}
 
     void check(const QWidget *widget, const QString &text, QSize needed, QSize given)
     {
         if (needed.width() <= given.width() && needed.height() <= given.height())
             return;
         const QString name = QString::fromLatin1(widget->metaObject()->className());
+        // One pass over every argument: a text showing "%4" stays as it is.
         lines << QStringLiteral("%1: %2 \"%3\" needs %4x%5, has %6x%7")
                      .arg(windowName, widget->objectName().isEmpty() ? name : widget->objectName() + u' ' + name,
-                          QString(text).replace(u'\n', QStringLiteral("\\n")))
-                     .arg(needed.width())
-                     .arg(needed.height())
-                     .arg(given.width())
-                     .arg(given.height());
+                          QString(text).replace(u'\n', QStringLiteral("\\n")), QString::number(needed.width()),
+                          QString::number(needed.height()), QString::number(given.width()),
+                          QString::number(given.height()));
     }
 
     QStringList lines;

@@ -210,7 +210,11 @@ void LanguageLayoutTest::everyTextHasRoom()
     lookAtStagesCaller();
     lookAtStartDialog();
     lookAtPatternEditor();
-    QVERIFY2(findings.isEmpty(), qPrintable(u'\n' + findings.join(u'\n')));
+    // One line each: a failure message would be cut short.
+    for (const QString &finding : std::as_const(findings))
+        qInfo().noquote() << finding;
+    QVERIFY2(findings.isEmpty(),
+             qPrintable(QStringLiteral("%1 texts without room, listed above").arg(findings.size())));
 }
 
 void LanguageLayoutTest::look(QWidget *window, const QString &name)
