@@ -107,7 +107,7 @@ Capo dei beta tester
     <message>
         <location line="+2"/>
         <source>Traditional calls</source>
-        <translation>Smorfia napoletana</translation>
+        <translation>Detti tradizionali inglesi</translation>
     </message>
     <message>
         <location line="+83"/>
