@@ -5,6 +5,7 @@
 #include "caller/PlainLabel.h"
 #include "caller/Speaker.h"
 #include "game/GameTexts.h"
+#include "language/Translations.h"
 #include "outside/Outside.h"
 #include "play/GamePlay.h"
 #include "prefs/PrefModule.h"
@@ -70,7 +71,7 @@ CallControls::CallControls(GamePlay &shown, QWidget *parent) : QWidget(parent), 
     });
     connect(intervalBox, &QSpinBox::valueChanged, &play, &GamePlay::setIntervalSeconds);
 
-    speaker = new Speaker(QLocale().name(), {}, this); // the program's language
+    speaker = new Speaker(currentLanguage(), {}, this);
     speakBox->setEnabled(speaker->available());
     speechNote->setText(speaker->note());
     connect(speaker, &Speaker::becameUnavailable, this, &CallControls::speechLost);

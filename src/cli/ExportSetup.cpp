@@ -55,7 +55,11 @@ QString dealtAs(const GameSetup &setup)
 {
     const GameKind &kind = kindOf(setup);
     QString name = kind.name();
-    name[0] = name[0].toLower();
+    //: Inside a sentence a kind's name ("Numbers 1-75") starts with a small letter when this says "lower"; any
+    //: other word keeps its capital, as German nouns do.
+    if (QCoreApplication::translate("CommandLine", "lower", "the first letter of a kind's name inside a sentence")
+        == u"lower")
+        name[0] = name[0].toLower();
     if (!cardsAPageNumberCards(setup))
         return name;
     if (kind.entrySource() == EntrySource::Numbers)

@@ -14,9 +14,9 @@ QString gameSummary(const Game &game)
 {
     const qsizetype count = game.calls.size();
     const QString list = game.kind().callList(game.setup, game.calls);
-    const QString calls = count == 0 ? QCoreApplication::translate("GameTexts", "No calls yet.")
-        : count == 1 ? QCoreApplication::translate("GameTexts", "%n call: %1", nullptr, int(count)).arg(list)
-                     : QCoreApplication::translate("GameTexts", "%n calls: %1", nullptr, int(count)).arg(list);
+    const QString calls = count == 0
+        ? QCoreApplication::translate("GameTexts", "No calls yet.")
+        : QCoreApplication::translate("GameTexts", "%n calls: %1", nullptr, int(count)).arg(list);
     const Pattern pattern = game.currentPattern();
     QString gone = gonePatternNote(game);
     if (!gone.isEmpty())
@@ -64,13 +64,12 @@ QString dayText(const QDateTime &time, const QDateTime &now)
     if (day == today.addDays(-1))
         return QCoreApplication::translate("GameTexts", "yesterday");
     //: %1 is a date, as in "3 May 2026".
-    return QCoreApplication::translate("GameTexts", "on %1")
-        .arg(QLocale::c().toString(day, QStringLiteral("d MMM yyyy")));
+    return QCoreApplication::translate("GameTexts", "on %1").arg(QLocale().toString(day, QLocale::ShortFormat));
 }
 
 QString dateTimeText(const QDateTime &time)
 {
-    return QLocale::c().toString(time.toLocalTime(), QStringLiteral("d MMM yyyy HH:mm"));
+    return QLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
 }
 
 QString sheetsMadeText(const Game &game)
@@ -78,11 +77,19 @@ QString sheetsMadeText(const Game &game)
     return game.made.isEmpty() ? QCoreApplication::translate("GameTexts", "none recorded") : game.made.text();
 }
 
+namespace {
+
+// "1 call", "0 calls": the hall display counts from nothing.
+QString calledText(qsizetype count)
+{
+    return QCoreApplication::translate("GameTexts", "%n calls", nullptr, int(count));
+}
+
+} // namespace
+
 QString callCountText(qsizetype count)
 {
-    return count == 0 ? QCoreApplication::translate("GameTexts", "no calls yet")
-        : count == 1  ? QCoreApplication::translate("GameTexts", "%n call", nullptr, int(count))
-                      : QCoreApplication::translate("GameTexts", "%n calls", nullptr, int(count));
+    return count == 0 ? QCoreApplication::translate("GameTexts", "no calls yet") : calledText(count);
 }
 
 QString callProgressText(const Game &game)
@@ -91,7 +98,7 @@ QString callProgressText(const Game &game)
     if (count == game.kind().callCount(game.setup))
         //: %1 is what the calls are: "numbers", "words" or "pictures".
         return QCoreApplication::translate("GameTexts", "All %1 called.").arg(game.kind().callNoun(count));
-    return callCountText(count);
+    return calledText(count);
 }
 
 QString unmadeSheetNote(const Game &game, CardNumber number)

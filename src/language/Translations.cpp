@@ -8,10 +8,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMap>
 #include <QTranslator>
-
-#include <memory>
 
 namespace {
 
@@ -57,19 +54,4 @@ void installRunLanguage()
 QString currentLanguage()
 {
     return current;
-}
-
-const QTranslator *translatorFor(const QString &language)
-{
-    static QMap<QString, std::shared_ptr<QTranslator>> loaded;
-    if (language == u"en")
-        return nullptr;
-    auto found = loaded.find(language);
-    if (found == loaded.end()) {
-        auto translator = std::make_shared<QTranslator>();
-        if (!translator->load(QStringLiteral("quillbrook_") + language, translationsFolder()))
-            translator.reset();
-        found = loaded.insert(language, translator);
-    }
-    return found->get();
 }

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-class QTranslator;
-
 // The folder of the compiled translations, quillbrook_XX.qm.
 QString translationsFolder();
 
@@ -16,7 +14,3 @@ QString savedLanguage();
 // languages) on the application object, which must exist. English needs its plural forms only.
 void installRunLanguage();
 QString currentLanguage(); // "en" until installRunLanguage()
-
-// The program's translation into `language`, loaded once and kept for the run; null for English and for a
-// language without a file. Used for texts in another language than the run's (a phone's).
-const QTranslator *translatorFor(const QString &language);

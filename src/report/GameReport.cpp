@@ -199,8 +199,8 @@ bool paintReport(ReportPages &pages, const Game &game)
     const GameKind &kind = game.kind();
     const QList<qreal> facts{0, 0.25};
 
-    //: %1 is the game's sheet noun, capitalised: "Sheet" or "Strip"; the label before the sheets' numbers
-    const QString madeLabel = QCoreApplication::translate("GameReport", "%1s made:").arg(capitalised(kind.sheetNoun()));
+    //: %1 is the game's sheets, capitalised: "Sheets" or "Strips"; the label before the sheets' numbers
+    const QString madeLabel = QCoreApplication::translate("GameReport", "%1 made:").arg(capitalised(kind.sheetsNoun()));
     bool painted = pages.line({QCoreApplication::translate("GameReport", "Game %1").arg(game.code)}, {0}, title, 8)
         && pages.line({QCoreApplication::translate("GameReport", "Kind:"), kind.name()}, facts, body)
         && pages.line({madeLabel, sheetsMadeText(game)}, facts, body)

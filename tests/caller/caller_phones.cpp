@@ -240,9 +240,7 @@ void CallerPhonesTest::phoneJoinsAndItsBingoIsDecided()
                           [](const QJsonObject &you) { return !you.value(u"cards").toArray().isEmpty(); })
                  .isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(phoneRows(window), QStringList{QStringLiteral("Anna | Card 1-1 | yes")}, EventBound);
-    // The singular's English comes from the translation of plural forms, which no test here loads.
-    const QString oneJoined = PhonesSwitch::tr("%n phones joined", nullptr, 1);
-    QVERIFY(child<QLabel>(caller, oneJoined));
+    QVERIFY(child<QLabel>(caller, QStringLiteral("1 phone joined")));
 
     phone.send({{"type", "bingo"}, {"card", "1-1"}});
     QTRY_VERIFY_WITH_TIMEOUT(child<QLabel>(caller, QStringLiteral("Bingo! from Anna")), EventBound);
@@ -250,7 +248,7 @@ void CallerPhonesTest::phoneJoinsAndItsBingoIsDecided()
     QVERIFY(child<QLabel>(caller, QStringLiteral("Card 1-1: Wins with Any line")));
     const QListWidget *claims = window->findChildren<QListWidget *>().value(0);
     QCOMPARE(claims->item(0)->text(), QStringLiteral("Card 1-1 \u00b7 Anna \u00b7 wins, to confirm"));
-    QVERIFY(child<QLabel>(caller, oneJoined + u'\n' + PhonesSwitch::tr("%n claims waiting", nullptr, 1)));
+    QVERIFY(child<QLabel>(caller, QStringLiteral("1 phone joined\n1 claim waiting")));
 
     auto *confirm = child<QPushButton>(caller, QStringLiteral("Confirm Winner"));
     auto *reject = child<QPushButton>(caller, QStringLiteral("Reject"));

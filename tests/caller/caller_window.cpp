@@ -25,6 +25,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QLockFile>
 #include <QPushButton>
 #include <QSpinBox>
@@ -354,8 +355,10 @@ void CallerWindowTest::openGameResumesASavedGame()
             texts << list->topLevelItem(index)->text(column);
         return texts;
     };
-    QCOMPARE(row(0), (QStringList{"BBB333", "14 Dec 2026 14:05", "1-5", "0"}));
-    QCOMPARE(row(1), (QStringList{"AAA222", "13 Dec 2026 14:05", "1-40", "17"}));
+    // When each was changed last, in the desktop's own format: BBB333 printed tomorrow, AAA222 called today.
+    const auto shown = [](const QDateTime &time) { return QLocale().toString(time, QLocale::ShortFormat); };
+    QCOMPARE(row(0), (QStringList{"BBB333", shown(fake->clock.addDays(1)), "1-5", "0"}));
+    QCOMPARE(row(1), (QStringList{"AAA222", shown(fake->clock), "1-40", "17"}));
     list->setCurrentItem(list->topLevelItem(1));
     QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());

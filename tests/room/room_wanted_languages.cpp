@@ -92,4 +92,4 @@ void RoomAcceptLanguageTest::bestOfShipped()
 }
 
 QTEST_GUILESS_MAIN(RoomAcceptLanguageTest)
-#include "room_accept_language.moc"
+#include "room_wanted_languages.moc"
