@@ -1,6 +1,7 @@
 #include "caller/CardGrid.h"
 
 #include "caller/GameColours.h"
+#include "display/FittedText.h"
 #include "sheet/SheetPainter.h"
 
 #include <QHelpEvent>
@@ -140,8 +141,10 @@ void CardGrid::paintEvent(QPaintEvent *)
                 continue;
             if (free) {
                 painter.setPen(GameColours::litText);
-                painter.setFont(small);
-                painter.drawText(cell, Qt::AlignCenter, tr("FREE", "the free space in the centre of a card"));
+                // Smaller where the language's word is longer than the cell is wide.
+                const QString freeText = tr("FREE", "the free space in the centre of a card");
+                painter.setFont(fittedFont(small, freeText, cell.size(), small.pixelSize(), Qt::AlignCenter, 4));
+                painter.drawText(cell, Qt::AlignCenter, freeText);
                 continue;
             }
             const QImage picture = look == CallLook::Pictures && pictures

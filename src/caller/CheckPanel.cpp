@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 CheckPanel::CheckPanel(GamePlay &shown, QWidget *parent) : QGroupBox(parent), play(shown)
@@ -20,6 +21,13 @@ CheckPanel::CheckPanel(GamePlay &shown, QWidget *parent) : QGroupBox(parent), pl
     cardEdit = new QLineEdit;
     cardEdit->setPlaceholderText(QStringLiteral("12-3")); // a card number, the same in every language
     cardEdit->setMaximumWidth(100);
+    // Room for the longest card number, which the row's buttons would squeeze out of sight.
+    QStyleOptionFrame field;
+    field.initFrom(cardEdit);
+    field.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &field, cardEdit);
+    const QString longest = QStringLiteral("%1-4").arg(LastGameSheet);
+    const QSize text(cardEdit->fontMetrics().horizontalAdvance(longest) + 4, cardEdit->fontMetrics().height());
+    cardEdit->setMinimumWidth(style()->sizeFromContents(QStyle::CT_LineEdit, &field, text, cardEdit).width());
     auto *checkButton = new QPushButton(tr("Check"));
     checkButton->setToolTip(tr("B puts the card number field in focus"));
     confirmButton = new QPushButton(tr("Confirm Winner"));

@@ -3,6 +3,7 @@
 #include "BuildInfo.h"
 #include "outside/Outside.h"
 #include "windows/SingleWindow.h"
+#include "windows/WidenForTexts.h"
 #include "windows/WindowParts.h"
 
 #include <QLabel>
@@ -63,6 +64,7 @@ AboutBox::AboutBox()
     PushButton2 = button("PushButton2", tr("Visit Web Site"), {122, 217, 120, 21});
     connect(PushButton1, &QPushButton::clicked, this, &AboutBox::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &AboutBox::PushButton2_Action);
+    widenForTexts(this);
 }
 
 void AboutBox::PushButton1_Action()

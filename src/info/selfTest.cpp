@@ -3,6 +3,7 @@
 #include "BuildInfo.h"
 #include "update/updateWindow.h"
 #include "windows/SingleWindow.h"
+#include "windows/WidenForTexts.h"
 #include "windows/WindowParts.h"
 
 #include <QKeyEvent>
@@ -36,6 +37,7 @@ selfTest::selfTest()
     PushButton1->setDefault(true);
     PushButton1->setFocus();
     connect(PushButton1, &QPushButton::clicked, this, &selfTest::PushButton1_Action);
+    widenForTexts(this);
 }
 
 void selfTest::PushButton1_Action()

@@ -10,6 +10,7 @@
 #include "sheet/Window2.h"
 #include "text/SettingText.h"
 #include "windows/SingleWindow.h"
+#include "windows/WidenForTexts.h"
 #include "windows/WindowParts.h"
 
 #include <QCheckBox>
@@ -206,6 +207,19 @@ void Window1::createControls()
         {CheckBox1, "CheckBox1"},           {content, "content"}};
     for (const auto &[control, name] : names)
         control->setObjectName(QLatin1String(name));
+
+    // A translation's longer texts widen the panel, and the menu bar's too; English fits as laid out. Once it
+    // widens, the captions shrunk to the narrower panel's room widen it at their full size as well.
+    const auto *bar = findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+    if (widenForTexts(content, bar ? bar->sizeHint().width() : 0)) {
+        const QList<QLabel *> captions = content->findChildren<QLabel *>();
+        for (QLabel *label : captions) {
+            label->setFont(content->font());
+            makeBold(label);
+        }
+        widenForTexts(content);
+        fitTogether(captions);
+    }
 }
 
 void Window1::setTabOrder()

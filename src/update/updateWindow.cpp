@@ -4,6 +4,7 @@
 #include "outside/Outside.h"
 #include "update/Feed.h"
 #include "windows/SingleWindow.h"
+#include "windows/WidenForTexts.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -87,6 +88,7 @@ updateWindow::updateWindow(std::chrono::milliseconds giveUpAfter) : giveUpAfter(
     PushButton1->setGeometry(208, 80, 72, 20);
     PushButton1->setDefault(true);
     connect(PushButton1, &QPushButton::clicked, this, &updateWindow::PushButton1_Action);
+    widenForTexts(this);
 
     hp = new QNetworkAccessManager(this);
 }
