@@ -165,7 +165,15 @@ PhonesWindow::PhonesWindow(GamePlay &shown, RoomServer &server, QWidget *parent)
     layout->addLayout(lists, 1);
 
     connect(&room, &RoomServer::runningChanged, this, &PhonesWindow::showRoom);
-    connect(&room, &RoomServer::phonesChanged, this, &PhonesWindow::showPhones);
+    // A hall of phones joining at once changes the list thousands of times a second; drawing every row each
+    // time would hold the Caller up.
+    phonesShownAgain.setSingleShot(true);
+    phonesShownAgain.setInterval(200);
+    connect(&phonesShownAgain, &QTimer::timeout, this, &PhonesWindow::showPhones);
+    connect(&room, &RoomServer::phonesChanged, this, [this] {
+        if (!phonesShownAgain.isActive())
+            phonesShownAgain.start();
+    });
     connect(&room, &RoomServer::approvalsChanged, this, &PhonesWindow::showApprovals);
     connect(&play, &GamePlay::changed, this, &PhonesWindow::showClaims);
     showRoom();

@@ -6,6 +6,7 @@
 
 #include "cards/Card.h"
 
+#include <QTimer>
 #include <QWidget>
 
 class GamePlay;
@@ -48,4 +49,5 @@ private:
     QListWidget *approvalList = nullptr;
     QPushButton *approveButton = nullptr;
     QPushButton *refuseButton = nullptr;
+    QTimer phonesShownAgain; // a few times a second at most, however fast phones join
 };
