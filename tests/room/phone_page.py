@@ -274,6 +274,25 @@ def deal(host, page, folder, kind, count):
     page.shoot(folder, "phone-%s-390x844.png" % kind, ".card .bingo")
 
 
+def in_german(host, page, folder):
+    join = host.expect("join")[0]
+    host.expect("card")
+    host.expect("other")
+    host.expect("ready")
+    driver = page.driver
+    print("A phone that wants German gets the page in German, and English when it wants what there is not")
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.setExtraHTTPHeaders", {"headers": {"Accept-Language": "de-AT,de;q=0.9,en;q=0.5"}})
+    driver.get(join)
+    page.see_text("#count", "Ziehung 5 von 75")
+    page.until("the page's language", lambda: driver.execute_script("return document.documentElement.lang") == "de")
+    page.shoot(folder, "phone-de-390x844.png")
+    driver.execute_cdp_cmd("Network.setExtraHTTPHeaders", {"headers": {"Accept-Language": "ja,pl;q=0.8"}})
+    driver.get(join)
+    page.see_text("#count", "Call 5 of 75")
+    driver.execute_cdp_cmd("Network.setExtraHTTPHeaders", {"headers": {}})
+
+
 def main():
     program, folder = sys.argv[1], sys.argv[2]
     os.makedirs(folder, exist_ok=True)
@@ -289,6 +308,9 @@ def main():
                 host.close()
                 host = Host([program, kind])
                 deal(host, page, folder, kind, count)
+            host.close()
+            host = Host([program])
+            in_german(host, page, folder)
         except Exception:
             page.shoot(folder, "phone-failure.png")
             for entry in driver.get_log("browser"):

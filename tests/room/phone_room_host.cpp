@@ -1,6 +1,6 @@
 // The room a real browser plays in for the phone page's test: a game with sheets 1 to 10 made (in a temporary
 // data home), its game in play and the room server on 127.0.0.1. The game is 75-ball, or the kind named by the
-// one argument: 90 or words. It tells on stdout the join address and two printed cards with their check codes:
+// one argument: 90 or words. A phone wanting German or French gets the page in its language. It tells on stdout the join address and two printed cards with their check codes:
 // card 1-1, whose first row is called already so that it can win, and card 2-1. Then it obeys one line at a time
 // on stdin and answers each with one line:
 //   call      a call through the game in play: "called N"
@@ -150,6 +150,10 @@ int main(int argc, char **argv)
     auto play = std::make_shared<GamePlay>([] { return QDateTime::currentDateTime(); });
     play->play(game);
     RoomServer room(play);
+    // The program's translations, so that a phone wanting German gets the page in German; the program's own
+    // language is English.
+    room.setLanguages({qEnvironmentVariable("QUILLBROOK_TEST_RESOURCES") + QStringLiteral("/translations"),
+                       {QStringLiteral("de"), QStringLiteral("fr")}});
     if (!room.startOn(QHostAddress::LocalHost)) {
         say(QStringLiteral("failed %1").arg(room.errorString()));
         return 1;
