@@ -4,7 +4,7 @@
 <context>
     <name>AboutBox</name>
     <message>
-        <location filename="../src/info/AboutBox.cpp" line="+37"/>
+        <location filename="../src/info/AboutBox.cpp" line="+38"/>
         <source>About...</source>
         <translation>Über...</translation>
     </message>
@@ -205,7 +205,7 @@ Leitender Betatester
 <context>
     <name>CardGrid</name>
     <message>
-        <location filename="../src/caller/CardGrid.cpp" line="+144"/>
+        <location filename="../src/caller/CardGrid.cpp" line="+145"/>
         <source>FREE</source>
         <comment>the free space in the centre of a card</comment>
         <translation>FREI</translation>
@@ -257,7 +257,7 @@ Leitender Betatester
 <context>
     <name>CheckPanel</name>
     <message>
-        <location filename="../src/caller/CheckPanel.cpp" line="+23"/>
+        <location filename="../src/caller/CheckPanel.cpp" line="+31"/>
         <source>Check</source>
         <translation>Prüfen</translation>
     </message>
@@ -3092,7 +3092,7 @@ Muster %2 (%3)</translation>
         <translation>Gedruckte Karten, die auf Zulassung warten (ein Spiel ohne Prüfcodes)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+42"/>
         <source>The phones are off: turn them on beside the Caller&apos;s board or in Game &gt; Players&apos; Phones.</source>
         <translation>Die Handys sind aus: Schalten Sie sie neben der Anzeigetafel der Spielleitung oder unter Spiel &gt; Handys der Spieler ein.</translation>
     </message>
@@ -3578,7 +3578,17 @@ Muster %2 (%3)</translation>
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../src/prefs/PrefFile.cpp" line="+168"/>
+        <location filename="../src/prefs/PrefFile.cpp" line="+97"/>
+        <source>Title 1</source>
+        <translation>Titel 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Title 2</source>
+        <translation>Titel 2</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>The settings could not be read from &quot;%1&quot;: %2 The defaults are used.</source>
         <translation>Die Einstellungen konnten nicht aus „%1“ gelesen werden: %2 Es werden die Standardwerte verwendet.</translation>
     </message>
@@ -3725,7 +3735,7 @@ Muster %2 (%3)</translation>
 <context>
     <name>Window1</name>
     <message>
-        <location filename="../src/panel/Window1.cpp" line="+153"/>
+        <location filename="../src/panel/Window1.cpp" line="+154"/>
         <source>Background</source>
         <translation>Hintergrund</translation>
     </message>
@@ -3832,7 +3842,7 @@ Muster %2 (%3)</translation>
 <context>
     <name>selfTest</name>
     <message>
-        <location filename="../src/info/selfTest.cpp" line="+28"/>
+        <location filename="../src/info/selfTest.cpp" line="+29"/>
         <source>Self Test</source>
         <translation>Selbsttest</translation>
     </message>
@@ -3850,7 +3860,7 @@ Muster %2 (%3)</translation>
 <context>
     <name>updateWindow</name>
     <message>
-        <location filename="../src/update/updateWindow.cpp" line="+68"/>
+        <location filename="../src/update/updateWindow.cpp" line="+69"/>
         <source>Update</source>
         <translation>Aktualisierung</translation>
     </message>
@@ -3865,7 +3875,7 @@ Muster %2 (%3)</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>This version is current.</source>
         <translation>Diese Version ist aktuell.</translation>
     </message>

@@ -133,7 +133,7 @@
 <context>
     <name>Window1</name>
     <message numerus="yes">
-        <location filename="../src/panel/Window1.cpp" line="+158"/>
+        <location filename="../src/panel/Window1.cpp" line="+159"/>
         <source>Title 1 (up to %n characters)</source>
         <translation>
             <numerusform>Title 1 (up to %n character)</numerusform>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutBox</name>
     <message>
-        <location filename="../src/info/AboutBox.cpp" line="+37"/>
+        <location filename="../src/info/AboutBox.cpp" line="+38"/>
         <source>About...</source>
         <translation>À propos…</translation>
     </message>
@@ -205,7 +205,7 @@ Bêta-testeur principal
 <context>
     <name>CardGrid</name>
     <message>
-        <location filename="../src/caller/CardGrid.cpp" line="+144"/>
+        <location filename="../src/caller/CardGrid.cpp" line="+145"/>
         <source>FREE</source>
         <comment>the free space in the centre of a card</comment>
         <translation>LIBRE</translation>
@@ -257,7 +257,7 @@ Bêta-testeur principal
 <context>
     <name>CheckPanel</name>
     <message>
-        <location filename="../src/caller/CheckPanel.cpp" line="+23"/>
+        <location filename="../src/caller/CheckPanel.cpp" line="+31"/>
         <source>Check</source>
         <translation>Vérifier</translation>
     </message>
@@ -3093,7 +3093,7 @@ Figure %2 (%3)</translation>
         <translation>Cartons imprimés en attente d&apos;accord (partie sans codes de contrôle)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+42"/>
         <source>The phones are off: turn them on beside the Caller&apos;s board or in Game &gt; Players&apos; Phones.</source>
         <translation>Les téléphones sont désactivés&#xa0;: activez-les à côté du tableau du Boulier ou dans Partie &gt; Téléphones des joueurs.</translation>
     </message>
@@ -3579,7 +3579,17 @@ Figure %2 (%3)</translation>
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../src/prefs/PrefFile.cpp" line="+168"/>
+        <location filename="../src/prefs/PrefFile.cpp" line="+97"/>
+        <source>Title 1</source>
+        <translation>Titre 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Title 2</source>
+        <translation>Titre 2</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>The settings could not be read from &quot;%1&quot;: %2 The defaults are used.</source>
         <translation>Les réglages n&apos;ont pas pu être lus depuis «&#xa0;%1&#xa0;»&#xa0;: %2 Les valeurs par défaut sont utilisées.</translation>
     </message>
@@ -3726,7 +3736,7 @@ Figure %2 (%3)</translation>
 <context>
     <name>Window1</name>
     <message>
-        <location filename="../src/panel/Window1.cpp" line="+153"/>
+        <location filename="../src/panel/Window1.cpp" line="+154"/>
         <source>Background</source>
         <translation>Fond</translation>
     </message>
@@ -3833,7 +3843,7 @@ Figure %2 (%3)</translation>
 <context>
     <name>selfTest</name>
     <message>
-        <location filename="../src/info/selfTest.cpp" line="+28"/>
+        <location filename="../src/info/selfTest.cpp" line="+29"/>
         <source>Self Test</source>
         <translation>Autotest</translation>
     </message>
@@ -3851,7 +3861,7 @@ Figure %2 (%3)</translation>
 <context>
     <name>updateWindow</name>
     <message>
-        <location filename="../src/update/updateWindow.cpp" line="+68"/>
+        <location filename="../src/update/updateWindow.cpp" line="+69"/>
         <source>Update</source>
         <translation>Mise à jour</translation>
     </message>
@@ -3866,7 +3876,7 @@ Figure %2 (%3)</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>This version is current.</source>
         <translation>Cette version est à jour.</translation>
     </message>

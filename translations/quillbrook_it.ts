@@ -4,7 +4,7 @@
 <context>
     <name>AboutBox</name>
     <message>
-        <location filename="../src/info/AboutBox.cpp" line="+37"/>
+        <location filename="../src/info/AboutBox.cpp" line="+38"/>
         <source>About...</source>
         <translation>Informazioni…</translation>
     </message>
@@ -205,7 +205,7 @@ Capo dei beta tester
 <context>
     <name>CardGrid</name>
     <message>
-        <location filename="../src/caller/CardGrid.cpp" line="+144"/>
+        <location filename="../src/caller/CardGrid.cpp" line="+145"/>
         <source>FREE</source>
         <comment>the free space in the centre of a card</comment>
         <translation>LIBERA</translation>
@@ -257,7 +257,7 @@ Capo dei beta tester
 <context>
     <name>CheckPanel</name>
     <message>
-        <location filename="../src/caller/CheckPanel.cpp" line="+23"/>
+        <location filename="../src/caller/CheckPanel.cpp" line="+31"/>
         <source>Check</source>
         <translation>Verifica</translation>
     </message>
@@ -3089,7 +3089,7 @@ Schema %2 (%3)</translation>
         <translation>Cartelle stampate in attesa di approvazione (partita senza codici di controllo)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+42"/>
         <source>The phones are off: turn them on beside the Caller&apos;s board or in Game &gt; Players&apos; Phones.</source>
         <translation>I telefoni sono disattivati: attivali accanto al tabellone o da Partita &gt; Telefoni dei giocatori.</translation>
     </message>
@@ -3575,7 +3575,17 @@ Schema %2 (%3)</translation>
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../src/prefs/PrefFile.cpp" line="+168"/>
+        <location filename="../src/prefs/PrefFile.cpp" line="+97"/>
+        <source>Title 1</source>
+        <translation>Titolo 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Title 2</source>
+        <translation>Titolo 2</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>The settings could not be read from &quot;%1&quot;: %2 The defaults are used.</source>
         <translation>Non è stato possibile leggere le impostazioni da &quot;%1&quot;: %2 Vengono usati i valori predefiniti.</translation>
     </message>
@@ -3722,7 +3732,7 @@ Schema %2 (%3)</translation>
 <context>
     <name>Window1</name>
     <message>
-        <location filename="../src/panel/Window1.cpp" line="+153"/>
+        <location filename="../src/panel/Window1.cpp" line="+154"/>
         <source>Background</source>
         <translation>Sfondo</translation>
     </message>
@@ -3829,7 +3839,7 @@ Schema %2 (%3)</translation>
 <context>
     <name>selfTest</name>
     <message>
-        <location filename="../src/info/selfTest.cpp" line="+28"/>
+        <location filename="../src/info/selfTest.cpp" line="+29"/>
         <source>Self Test</source>
         <translation>Autodiagnosi</translation>
     </message>
@@ -3847,7 +3857,7 @@ Schema %2 (%3)</translation>
 <context>
     <name>updateWindow</name>
     <message>
-        <location filename="../src/update/updateWindow.cpp" line="+68"/>
+        <location filename="../src/update/updateWindow.cpp" line="+69"/>
         <source>Update</source>
         <translation>Aggiornamento</translation>
     </message>
@@ -3862,7 +3872,7 @@ Schema %2 (%3)</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>This version is current.</source>
         <translation>Questa versione è aggiornata.</translation>
     </message>

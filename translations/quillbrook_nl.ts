@@ -4,7 +4,7 @@
 <context>
     <name>AboutBox</name>
     <message>
-        <location filename="../src/info/AboutBox.cpp" line="+37"/>
+        <location filename="../src/info/AboutBox.cpp" line="+38"/>
         <source>About...</source>
         <translation>Over...</translation>
     </message>
@@ -205,7 +205,7 @@ Hoofdbètatester
 <context>
     <name>CardGrid</name>
     <message>
-        <location filename="../src/caller/CardGrid.cpp" line="+144"/>
+        <location filename="../src/caller/CardGrid.cpp" line="+145"/>
         <source>FREE</source>
         <comment>the free space in the centre of a card</comment>
         <translation>VRIJ</translation>
@@ -257,7 +257,7 @@ Hoofdbètatester
 <context>
     <name>CheckPanel</name>
     <message>
-        <location filename="../src/caller/CheckPanel.cpp" line="+23"/>
+        <location filename="../src/caller/CheckPanel.cpp" line="+31"/>
         <source>Check</source>
         <translation>Controleren</translation>
     </message>
@@ -3093,7 +3093,7 @@ Patroon %2 (%3)</translation>
         <translation>Gedrukte kaarten die wachten op goedkeuring (een spel zonder controlecodes)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+42"/>
         <source>The phones are off: turn them on beside the Caller&apos;s board or in Game &gt; Players&apos; Phones.</source>
         <translation>De telefoons staan uit: zet ze aan naast het bord van de spelleider of via Spel &gt; Telefoons van de spelers.</translation>
     </message>
@@ -3579,7 +3579,17 @@ Patroon %2 (%3)</translation>
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../src/prefs/PrefFile.cpp" line="+168"/>
+        <location filename="../src/prefs/PrefFile.cpp" line="+97"/>
+        <source>Title 1</source>
+        <translation>Titel 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Title 2</source>
+        <translation>Titel 2</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>The settings could not be read from &quot;%1&quot;: %2 The defaults are used.</source>
         <translation>De instellingen konden niet worden gelezen uit “%1”: %2 De standaardwaarden worden gebruikt.</translation>
     </message>
@@ -3726,7 +3736,7 @@ Patroon %2 (%3)</translation>
 <context>
     <name>Window1</name>
     <message>
-        <location filename="../src/panel/Window1.cpp" line="+153"/>
+        <location filename="../src/panel/Window1.cpp" line="+154"/>
         <source>Background</source>
         <translation>Achtergrond</translation>
     </message>
@@ -3833,7 +3843,7 @@ Patroon %2 (%3)</translation>
 <context>
     <name>selfTest</name>
     <message>
-        <location filename="../src/info/selfTest.cpp" line="+28"/>
+        <location filename="../src/info/selfTest.cpp" line="+29"/>
         <source>Self Test</source>
         <translation>Zelftest</translation>
     </message>
@@ -3851,7 +3861,7 @@ Patroon %2 (%3)</translation>
 <context>
     <name>updateWindow</name>
     <message>
-        <location filename="../src/update/updateWindow.cpp" line="+68"/>
+        <location filename="../src/update/updateWindow.cpp" line="+69"/>
         <source>Update</source>
         <translation>Update</translation>
     </message>
@@ -3866,7 +3876,7 @@ Patroon %2 (%3)</translation>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>This version is current.</source>
         <translation>Deze versie is actueel.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutBox</name>
     <message>
-        <location filename="../src/info/AboutBox.cpp" line="+37"/>
+        <location filename="../src/info/AboutBox.cpp" line="+38"/>
         <source>About...</source>
         <translation>Sobre...</translation>
     </message>
@@ -205,7 +205,7 @@ Testador beta sênior
 <context>
     <name>CardGrid</name>
     <message>
-        <location filename="../src/caller/CardGrid.cpp" line="+144"/>
+        <location filename="../src/caller/CardGrid.cpp" line="+145"/>
         <source>FREE</source>
         <comment>the free space in the centre of a card</comment>
         <translation>LIVRE</translation>
@@ -257,7 +257,7 @@ Testador beta sênior
 <context>
     <name>CheckPanel</name>
     <message>
-        <location filename="../src/caller/CheckPanel.cpp" line="+23"/>
+        <location filename="../src/caller/CheckPanel.cpp" line="+31"/>
         <source>Check</source>
         <translation>Conferir</translation>
     </message>
@@ -3084,7 +3084,7 @@ Figura %2 (%3)</translation>
         <translation>Cartelas impressas aguardando aprovação (jogo sem códigos de verificação)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+42"/>
         <source>The phones are off: turn them on beside the Caller&apos;s board or in Game &gt; Players&apos; Phones.</source>
         <translation>Os celulares estão desligados: ligue-os ao lado do painel do Locutor ou em Jogo &gt; Celulares dos jogadores.</translation>
     </message>
@@ -3570,7 +3570,17 @@ Figura %2 (%3)</translation>
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../src/prefs/PrefFile.cpp" line="+168"/>
+        <location filename="../src/prefs/PrefFile.cpp" line="+97"/>
+        <source>Title 1</source>
+        <translation>Título 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Title 2</source>
+        <translation>Título 2</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>The settings could not be read from &quot;%1&quot;: %2 The defaults are used.</source>
         <translation>Não foi possível ler as configurações de &quot;%1&quot;: %2 Os valores padrão são usados.</translation>
     </message>
@@ -3717,7 +3727,7 @@ Figura %2 (%3)</translation>
 <context>
     <name>Window1</name>
     <message>
-        <location filename="../src/panel/Window1.cpp" line="+153"/>
+        <location filename="../src/panel/Window1.cpp" line="+154"/>
         <source>Background</source>
         <translation>Fundo</translation>
     </message>
@@ -3824,7 +3834,7 @@ Figura %2 (%3)</translation>
 <context>
     <name>selfTest</name>
     <message>
-        <location filename="../src/info/selfTest.cpp" line="+28"/>
+        <location filename="../src/info/selfTest.cpp" line="+29"/>
         <source>Self Test</source>
         <translation>Autoteste</translation>
     </message>
@@ -3842,7 +3852,7 @@ Figura %2 (%3)</translation>
 <context>
     <name>updateWindow</name>
     <message>
-        <location filename="../src/update/updateWindow.cpp" line="+68"/>
+        <location filename="../src/update/updateWindow.cpp" line="+69"/>
         <source>Update</source>
         <translation>Atualizar</translation>
     </message>
@@ -3857,7 +3867,7 @@ Figura %2 (%3)</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>This version is current.</source>
         <translation>Esta versão está atualizada.</translation>
     </message>

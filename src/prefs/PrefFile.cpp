@@ -74,6 +74,7 @@ struct PrefKey {
     const char *defaultValue;
     QString (*value)();
     void (*apply)(const QString &);
+    bool wordsShown = false; // the default is words on the sheet, in the user's language; the rest are keys
 };
 
 // The key of one setting, written and read back as its kind is.
@@ -86,15 +87,15 @@ constexpr PrefKey settingKey(const char *name, const char *defaultValue)
 template <QString SheetSettings::*title>
 constexpr PrefKey titleKey(const char *name, const char *defaultValue)
 {
-    return {name, defaultValue, titleText<title>, applyValue<Module1, title>};
+    return {name, defaultValue, titleText<title>, applyValue<Module1, title>, true};
 }
 
 const PrefKey prefKeys[] = {
     {"Window1Position", "45,10", positionText, applyPosition},
     settingKey<Module1, &SheetSettings::FreeSPicture>("FreeSpacePicture", "Cross"),
     settingKey<Module1, &SheetSettings::Background>("Background", "Artistic"),
-    titleKey<&SheetSettings::MyTitle1>("MyTitle1", "Title 1"),
-    titleKey<&SheetSettings::MyTitle2>("MyTitle2", "Title 2"),
+    titleKey<&SheetSettings::MyTitle1>("MyTitle1", QT_TRANSLATE_NOOP("Settings", "Title 1")),
+    titleKey<&SheetSettings::MyTitle2>("MyTitle2", QT_TRANSLATE_NOOP("Settings", "Title 2")),
     settingKey<Module1, &SheetSettings::Title1C>("Title1Color", "Black"),
     settingKey<Module1, &SheetSettings::Title2C>("Title2Color", "Black"),
     settingKey<Module1, &SheetSettings::Title1FB>("Title1FontBold", "True"),
@@ -161,7 +162,8 @@ QString loadPrefsFrom(const QString &path)
     QString unreadable;
     if (!prefModule.extractDirectives(path, &unreadable)) {
         for (const PrefKey &key : prefKeys)
-            key.apply(QLatin1String(key.defaultValue));
+            key.apply(key.wordsShown ? QCoreApplication::translate("Settings", key.defaultValue)
+                                     : QLatin1String(key.defaultValue));
         prefModule.ownPatterns.clear();
         if (unreadable.isEmpty())
             return {};

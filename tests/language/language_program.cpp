@@ -87,6 +87,8 @@ void LanguageProgramTest::helpAndSheetsSpeakTheLanguage()
     QCOMPARE(cards.exitCode, 0);
     const QString sheetLine = translated(language, "PrintedSheet", "Game %1 \u00b7 Sheet %2").arg("ABC234").arg(1);
     QVERIFY2(oneLine(Pdf::text(file, 1)).contains(oneLine(sheetLine)), qPrintable(Pdf::text(file, 1)));
+    // A first start's titles are words on the sheet, in the language too.
+    QVERIFY(Pdf::text(file, 1).contains(translated(language, "Settings", "Title 1")));
 
     const ProgramRun strips =
         runProgram({"--export", file, "--sheets", "1", "--game", "DEF567", "--balls", "90"}, environment(desktop));
