@@ -12,20 +12,6 @@
 
 namespace {
 
-// The style's margins around a push button's text, without its smallest width for any button.
-int pushButtonWidth(const QPushButton *button)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.features = button->autoDefault() ? QStyleOptionButton::AutoDefaultButton : QStyleOptionButton::None;
-    if (button->isDefault())
-        option.features |= QStyleOptionButton::DefaultButton;
-    QSize contents = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
-    if (!button->icon().isNull())
-        contents.rwidth() += button->iconSize().width() + 4;
-    return button->style()->sizeFromContents(QStyle::CT_PushButton, &option, contents, button).width();
-}
-
 // A check box's width for its text beside the indicator.
 int checkBoxWidth(const QAbstractButton *box)
 {
@@ -68,7 +54,7 @@ int widthForText(const QWidget *control)
             : 0;
     }
     if (const auto *button = qobject_cast<const QPushButton *>(control))
-        return button->text().isEmpty() ? 0 : pushButtonWidth(button);
+        return button->text().isEmpty() ? 0 : pushButtonTextWidth(button);
     if (qobject_cast<const QCheckBox *>(control) || qobject_cast<const QRadioButton *>(control))
         return checkBoxWidth(static_cast<const QAbstractButton *>(control));
     if (const auto *box = qobject_cast<const QComboBox *>(control))
@@ -95,4 +81,19 @@ bool widenForTexts(QWidget *area, int atLeast)
     }
     area->setFixedWidth(int(std::ceil(area->width() * factor)));
     return true;
+}
+
+int pushButtonTextWidth(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.features = button->autoDefault() ? QStyleOptionButton::AutoDefaultButton : QStyleOptionButton::None;
+    if (button->isDefault())
+        option.features |= QStyleOptionButton::DefaultButton;
+    if (button->isFlat())
+        option.features |= QStyleOptionButton::Flat;
+    QSize contents = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    if (!button->icon().isNull())
+        contents.rwidth() += button->iconSize().width() + 4;
+    return button->style()->sizeFromContents(QStyle::CT_PushButton, &option, contents, button).width();
 }

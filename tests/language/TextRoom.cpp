@@ -1,5 +1,7 @@
 #include "TextRoom.h"
 
+#include "windows/WidenForTexts.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,23 +59,6 @@ void checkLabel(Findings &findings, const QLabel *label)
         findings.check(label, label->text(), label->sizeHint(), label->size());
 }
 
-// A push button's width for its text: the style's margins around it, without the style's smallest width for
-// any button with a text (which no text needs).
-int pushButtonWidth(const QPushButton *button)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.features = button->autoDefault() ? QStyleOptionButton::AutoDefaultButton : QStyleOptionButton::None;
-    if (button->isDefault())
-        option.features |= QStyleOptionButton::DefaultButton;
-    if (button->isFlat())
-        option.features |= QStyleOptionButton::Flat;
-    QSize contents = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
-    if (!button->icon().isNull())
-        contents.rwidth() += button->iconSize().width() + 4;
-    return button->style()->sizeFromContents(QStyle::CT_PushButton, &option, contents, button).width();
-}
-
 // A check box's or radio button's room for its text beside the indicator, against the text's width. The style's
 // margin for the focus frame around the text is not counted: the text shows whole without it.
 std::pair<int, int> checkTextRoom(const QAbstractButton *button)
@@ -92,7 +77,7 @@ void checkButton(Findings &findings, const QAbstractButton *button)
     if (button->text().isEmpty())
         return;
     if (const auto *push = qobject_cast<const QPushButton *>(button)) {
-        findings.check(button, button->text(), {pushButtonWidth(push), 0}, {button->width(), 0});
+        findings.check(button, button->text(), {pushButtonTextWidth(push), 0}, {button->width(), 0});
     } else if (qobject_cast<const QCheckBox *>(button) || qobject_cast<const QRadioButton *>(button)) {
         const auto [needed, room] = checkTextRoom(button);
         findings.check(button, button->text(), {needed, 0}, {room, 0});
