@@ -107,7 +107,7 @@ Leitender Betatester
     <message>
         <location line="+2"/>
         <source>Traditional calls</source>
-        <translation>Traditionelle Zahlensprüche</translation>
+        <translation>Englische Zahlensprüche</translation>
     </message>
     <message>
         <location line="+83"/>

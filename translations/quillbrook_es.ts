@@ -107,7 +107,7 @@ Jefe de pruebas beta
     <message>
         <location line="+2"/>
         <source>Traditional calls</source>
-        <translation>Apodos tradicionales</translation>
+        <translation>Apodos tradicionales ingleses</translation>
     </message>
     <message>
         <location line="+83"/>

@@ -107,7 +107,7 @@ Bêta-testeur principal
     <message>
         <location line="+2"/>
         <source>Traditional calls</source>
-        <translation>Surnoms traditionnels</translation>
+        <translation>Surnoms anglais traditionnels</translation>
     </message>
     <message>
         <location line="+83"/>

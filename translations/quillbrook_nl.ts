@@ -107,7 +107,7 @@ Hoofdbètatester
     <message>
         <location line="+2"/>
         <source>Traditional calls</source>
-        <translation>Traditionele bijnamen</translation>
+        <translation>Traditionele Engelse bijnamen</translation>
     </message>
     <message>
         <location line="+83"/>

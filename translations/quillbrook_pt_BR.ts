@@ -107,7 +107,7 @@ Testador beta sênior
     <message>
         <location line="+2"/>
         <source>Traditional calls</source>
-        <translation>Apelidos tradicionais</translation>
+        <translation>Apelidos tradicionais ingleses</translation>
     </message>
     <message>
         <location line="+83"/>
