@@ -26,15 +26,23 @@ QString firstPart(const QString &code)
 
 QString matchingLanguage(const QStringList &wanted)
 {
+    QStringList codes;
+    for (const ShippedLanguage &shipped : shippedLanguages())
+        codes << shipped.code;
+    return matchingLanguage(wanted, codes);
+}
+
+QString matchingLanguage(const QStringList &wanted, const QStringList &offered)
+{
     for (QString language : wanted) {
         language = language.trimmed().replace(u'-', u'_');
-        for (const ShippedLanguage &shipped : shippedLanguages())
-            if (language.compare(shipped.code, Qt::CaseInsensitive) == 0)
-                return shipped.code;
+        for (const QString &code : offered)
+            if (language.compare(code, Qt::CaseInsensitive) == 0)
+                return code;
         const QString part = firstPart(language);
-        for (const ShippedLanguage &shipped : shippedLanguages())
-            if (part.compare(firstPart(shipped.code), Qt::CaseInsensitive) == 0)
-                return shipped.code;
+        for (const QString &code : offered)
+            if (part.compare(firstPart(code), Qt::CaseInsensitive) == 0)
+                return code;
     }
     return {};
 }

@@ -18,6 +18,8 @@ const QList<ShippedLanguage> &shippedLanguages();
 // none does. A language matches on its first part when its region has no translation of its own ("de-AT" is
 // German, "pt-PT" the one Portuguese there is).
 QString matchingLanguage(const QStringList &wanted);
+// The same among `offered` ("en", "de", "pt_BR"), such as the languages a page has translations for.
+QString matchingLanguage(const QStringList &wanted, const QStringList &offered);
 
 // The language of a run: the one the settings name when it is shipped, else the desktop's, else English.
 QString runLanguage(const QString &setting, const QStringList &desktopLanguages);

@@ -1,5 +1,7 @@
 #include "room/AcceptLanguage.h"
 
+#include "language/Languages.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -60,25 +62,16 @@ std::optional<int> weight(QByteArrayView value)
     return thousandths;
 }
 
-QByteArrayView trimmed(QByteArrayView text)
-{
-    while (!text.isEmpty() && (text.front() == ' ' || text.front() == '\t'))
-        text = text.sliced(1);
-    while (!text.isEmpty() && (text.back() == ' ' || text.back() == '\t'))
-        text.chop(1);
-    return text;
-}
-
 // The range of one comma-separated piece and its weight; nothing when the piece is not well formed.
 std::optional<std::pair<QByteArray, int>> readPiece(QByteArrayView piece)
 {
     const qsizetype semicolon = piece.indexOf(';');
-    const QByteArrayView range = trimmed(semicolon < 0 ? piece : piece.first(semicolon));
+    const QByteArrayView range = (semicolon < 0 ? piece : piece.first(semicolon)).trimmed();
     if (!wellFormed(range))
         return std::nullopt;
     int thousandths = 1000;
     if (semicolon >= 0) {
-        const QByteArrayView parameter = trimmed(piece.sliced(semicolon + 1));
+        const QByteArrayView parameter = piece.sliced(semicolon + 1).trimmed();
         if (parameter.size() < 2 || (parameter[0] != 'q' && parameter[0] != 'Q') || parameter[1] != '=')
             return std::nullopt;
         const std::optional<int> given = weight(parameter.sliced(2));
@@ -87,12 +80,6 @@ std::optional<std::pair<QByteArray, int>> readPiece(QByteArrayView piece)
         thousandths = *given;
     }
     return std::pair{range.toByteArray().toLower(), thousandths};
-}
-
-QByteArray primary(QByteArrayView range)
-{
-    const qsizetype dash = range.indexOf('-');
-    return (dash < 0 ? range : range.first(dash)).toByteArray();
 }
 
 } // namespace
@@ -119,20 +106,13 @@ QList<QByteArray> ranges(QByteArrayView field)
 
 QString best(QByteArrayView field, const QStringList &available)
 {
+    QStringList wanted;
     for (const QByteArray &range : ranges(field)) {
         if (range == "*")
-            return {};
-        const auto same = [&](auto named) {
-            return std::find_if(available.begin(), available.end(),
-                                [&](const QString &language) { return named(tag(language).toLower()); });
-        };
-        auto found = same([&](const QByteArray &language) { return language == range; });
-        if (found == available.end())
-            found = same([&](const QByteArray &language) { return primary(language) == primary(range); });
-        if (found != available.end())
-            return *found;
+            break; // any language will do
+        wanted << QString::fromLatin1(range);
     }
-    return {};
+    return matchingLanguage(wanted, available);
 }
 
 QByteArray tag(const QString &language)
